@@ -1,0 +1,76 @@
+#include "engine/math/math.h"
+
+#include <cmath>
+
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+namespace {
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod of a tiny negative number can round up to exactly 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+Quaternion Euler(float pitchX, float yawY, float rollZ) {
+    const Quaternion yaw = glm::angleAxis(yawY * kDeg2Rad, Vectors::up);
+    const Quaternion pitch = glm::angleAxis(pitchX * kDeg2Rad, Vectors::right);
+    const Quaternion roll = glm::angleAxis(rollZ * kDeg2Rad, Vectors::forward);
+    return yaw * pitch * roll;
+}
+
+Vector3 EulerAngles(Quaternion q) {
+    q = glm::normalize(q);
+    // The rotation matrix of Y * X * Z; its third column is forward and its second row holds the pitch sine.
+    const glm::mat3 m = glm::mat3_cast(q);
+    const float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    const float pitch = std::asin(sinPitch);
+    float yaw;
+    float roll;
+    if (std::abs(sinPitch) < 0.9999f) {
+        yaw = std::atan2(m[2][0], m[2][2]);
+        roll = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: fold the whole turn about the vertical into yaw.
+        yaw = std::atan2(-m[0][2], m[0][0]);
+        roll = 0.0f;
+    }
+    return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), Wrap360(roll * kRad2Deg)};
+}
+
+Quaternion AngleAxis(float degrees, Vector3 axis) {
+    const float length = glm::length(axis);
+    if (length < 1e-12f) return kIdentityRotation;
+    return glm::angleAxis(degrees * kDeg2Rad, axis / length);
+}
+
+Quaternion LookRotation(Vector3 forward, Vector3 up) {
+    const float forwardLength = glm::length(forward);
+    if (forwardLength < 1e-9f) return kIdentityRotation;
+    const Vector3 f = forward / forwardLength;
+    Vector3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) {
+        // Looking straight along `up`: any right-hand side perpendicular to forward will do.
+        r = glm::cross(std::abs(f.y) < 0.99f ? Vectors::up : Vectors::forward, f);
+    }
+    r = glm::normalize(r);
+    const Vector3 u = glm::cross(f, r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
+    if (glm::length(from) < 1e-9f || glm::length(to) < 1e-9f) return kIdentityRotation;
+    return glm::rotation(glm::normalize(from), glm::normalize(to));
+}
+
+float Angle(Quaternion a, Quaternion b) {
+    const float dot = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+    return 2.0f * std::acos(dot) * kRad2Deg;
+}
+
+}  // namespace engine
