@@ -1,0 +1,44 @@
+#include "engine/core/component.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return m_Object->transform(); }
+const std::string& Component::name() const { return m_Object->name(); }
+const std::string& Component::tag() const { return m_Object->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return m_Object->CompareTag(tag); }
+
+void Component::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
+
+bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return World::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle& handle) {
+    World::Current().routines().Stop(handle);
+    handle = {};
+}
+
+void Component::StopAllCoroutines() { World::Current().routines().StopAllOf(this); }
+
+void Component::Invoke(std::string name, float delay, std::function<void()> call) {
+    World::Current().invoker().Add(this, std::move(name), delay, 0.0, std::move(call));
+}
+
+void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call) {
+    World::Current().invoker().Add(this, std::move(name), delay, rate, std::move(call));
+}
+
+void Component::CancelInvoke(std::string_view name) { World::Current().invoker().Cancel(this, name); }
+
+void Component::CancelInvoke() { World::Current().invoker().CancelAll(this); }
+
+bool Component::IsInvoking(std::string_view name) const { return World::Current().invoker().IsInvoking(this, name); }
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// Base of every behaviour that lives on a scene object. The world calls the hooks; a component never calls its
+// own hooks. Hooks run only while the component's object is active in the hierarchy, and the per-frame hooks only
+// while the component is enabled too.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Handled {
+public:
+    virtual ~Component();
+
+    Object& object() const { return *m_Object; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Hook order among component types: lower runs first, for every hook.
+    virtual int ExecutionOrder() const { return 0; }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    // Routines owned by this component; they stop when its object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Delayed calls by name, in seconds of game time.
+    void Invoke(std::string name, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+public:
+    // Contact hooks are public so the physics module can deliver them.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* m_Object = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_InBuild = false;        // made inside a build; wakes when the build ends
+    bool m_DestroyQueued = false;
+    bool m_Destroyed = false;
+    int m_Order = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+template <typename T>
+T* Component::GetComponent() const {
+    return m_Object->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return m_Object->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return m_Object->GetComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Transform::~Transform() = default;
+
+Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::rotation() const {
+    RefreshWorld();
+    return m_WorldRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * rotation) : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    m_LocalPosition = position;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    m_LocalRotation = glm::normalize(rotation);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    m_LocalScale = scale;
+    MarkDirty();
+}
+
+void Transform::Translate(Vector3 offset, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    const Quaternion turn = Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    const Quaternion turn = AngleAxis(degrees, axis);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    const Vector3 direction = target - position();
+    if (glm::length(direction) > 1e-9f) SetRotation(LookRotation(direction, worldUp));
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 0.0f));
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 0.0f));
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+    RefreshWorld();
+    return m_LocalToWorld;
+}
+
+Object* Transform::parentObject() const { return m_Parent ? m_Parent->m_Object : nullptr; }
+
+Transform& Transform::root() {
+    Transform* node = this;
+    while (node->m_Parent) node = node->m_Parent;
+    return *node;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) return;
+    assert(parent != this && !(parent && parent->IsChildOf(*this)) && "a transform cannot become its own descendant");
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+
+    std::vector<std::unique_ptr<Object>>& from = SiblingList();
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == m_Object; });
+    assert(it != from.end());
+    std::unique_ptr<Object> self = std::move(*it);
+    from.erase(it);
+
+    Scene* scene = m_Object->scene();
+    m_Parent = parent;
+    m_Object->m_Scene = parent ? nullptr : scene;
+    SiblingList().push_back(std::move(self));
+    MarkDirty();
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+    }
+    World::Current().OnParentChanged(*m_Object);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* node = this; node; node = node->m_Parent) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform& Transform::GetChild(int index) const {
+    assert(index >= 0 && index < childCount());
+    return m_Children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& child : m_Children) {
+        if (child->name() != head) continue;
+        if (slash == std::string_view::npos) return &child->transform();
+        if (Transform* found = child->transform().Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = SiblingList();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == m_Object) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = SiblingList();
+    const int current = GetSiblingIndex();
+    const int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, std::move(self));
+}
+
+void Transform::MarkDirty() {
+    // Dirty nodes only ever have dirty descendants, so an already dirty node ends the walk.
+    if (m_Dirty) return;
+    m_Dirty = true;
+    for (const auto& child : m_Children) child->transform().MarkDirty();
+}
+
+void Transform::RefreshWorld() const {
+    if (!m_Dirty) return;
+    Matrix4 local = glm::translate(Matrix4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                    glm::scale(Matrix4(1.0f), m_LocalScale);
+    if (m_Parent) {
+        m_LocalToWorld = m_Parent->localToWorldMatrix() * local;
+        m_WorldRotation = glm::normalize(m_Parent->rotation() * m_LocalRotation);
+    } else {
+        m_LocalToWorld = local;
+        m_WorldRotation = m_LocalRotation;
+    }
+    m_Dirty = false;
+}
+
+std::vector<std::unique_ptr<Object>>& Transform::SiblingList() const {
+    if (m_Parent) return m_Parent->m_Children;
+    Scene* scene = m_Object->scene();
+    assert(scene && "a root object always belongs to a scene");
+    return scene->m_Roots;
+}
+
+}  // namespace engine

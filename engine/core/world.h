@@ -1,0 +1,220 @@
+#pragma once
+// The world: every loaded scene with its objects, the clock, the routines and delayed calls, the engine's
+// systems (physics, tweens, rendering) and the frame loop that drives them all. One world is current at a time;
+// the static helpers (Time, Scenes, Find..., Destroy) act on it.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/time/invoker.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class Component;
+class Object;
+
+// An engine module that takes part in the frame loop. Each hook runs once for every system, in the order the
+// systems were first asked for.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void OnFrameStart() {}               // input
+    virtual void OnPhysicsStep(float /*dt*/) {}  // inside each fixed step, after FixedUpdate
+    virtual void OnAfterUpdate() {}              // after Update, routines and delayed calls: tweens
+    virtual void OnRender() {}                   // after LateUpdate
+    virtual void OnObjectDestroyed(Object& /*object*/) {}
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneLoadOperation final : public AsyncOperation {
+public:
+    Scene* scene = nullptr;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    TimeState& time() { return m_Time; }
+    RoutineScheduler& routines() { return m_Routines; }
+    Invoker& invoker() { return m_Invoker; }
+
+    // The system of type T, made on first use.
+    template <typename T>
+    T& System();
+    template <typename T>
+    T* FindSystem() const;
+
+    // One frame of `realDeltaSeconds` real time, in the engine's fixed phase order.
+    void Step(double realDeltaSeconds);
+    // OnApplicationQuit to every live component.
+    void Quit();
+
+    // Scenes. Loads and unloads take effect at the end of the frame, in the order asked.
+    std::shared_ptr<SceneLoadOperation> LoadScene(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<SceneLoadOperation> UnloadScene(const std::string& name);
+    // Carries out the loads and unloads asked for so far (start-up and tests use it outside the loop).
+    void ProcessSceneRequests();
+    int sceneCount() const;
+    Scene* activeScene() const { return m_ActiveScene; }
+    Scene* GetSceneAt(int index) const;
+    Scene* GetSceneByName(std::string_view name) const;
+    void DontDestroyOnLoad(Object& object);
+    Event<void(Scene&, LoadSceneMode)> sceneLoaded;
+    Event<void(Scene&)> sceneUnloaded;
+
+    // Destruction happens at the end of the frame (or once `delay` seconds of game time have passed).
+    void Destroy(Object& object, float delay = 0.0f);
+    void Destroy(Component& component, float delay = 0.0f);
+
+    // Every object of the loaded scenes in hierarchy order; `visit` returns true to stop.
+    template <typename Visit>
+    void ForEachObject(bool includeInactive, Visit&& visit) const;
+
+    // Objects and components made inside a build (a scene builder, a prefab) wake together when it ends.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world, Scene* scene = nullptr);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& m_World;
+        Scene* m_PreviousScene;
+    };
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Transform;
+
+    struct SceneRequest {
+        bool load;
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<SceneLoadOperation> operation;
+    };
+    struct TimedDestroy {
+        Ref<Object> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    // Object and component lifecycle (world_lifecycle.cpp).
+    Scene& SceneForNewObject();
+    void OnComponentAdded(Component& component);
+    void OnParentChanged(Object& object);
+    void SetActive(Object& object, bool active);
+    void SetEnabled(Component& component, bool enabled);
+    void ApplyActivity(Object& root);
+    void Wake(Component& component);
+    void WakeBuilt();
+    void RunPendingStarts();
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void DestroyNow(Object& object);
+    void DestroyNow(Component& component);
+    void ProcessDestroys();
+    void Register(Component& component);
+    void CompactRegistry();
+    template <typename Hook>
+    void CallHook(Hook hook);
+
+    // Scene loading (world_scenes.cpp).
+    void LoadNow(SceneRequest& request);
+    void UnloadNow(SceneRequest& request);
+    void DestroyScene(Scene& scene);
+
+    TimeState m_Time;
+    RoutineScheduler m_Routines{m_Time};
+    Invoker m_Invoker{m_Time};
+
+    std::vector<std::unique_ptr<Scene>> m_Scenes;  // loaded scenes in load order
+    std::unique_ptr<Scene> m_DontDestroyScene;
+    Scene* m_ActiveScene = nullptr;
+    Scene* m_BuildScene = nullptr;
+    std::vector<SceneRequest> m_SceneRequests;
+
+    int m_BuildDepth = 0;
+    std::vector<Ref<Component>> m_Built;
+    std::vector<Ref<Component>> m_PendingStart;
+    std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
+    bool m_RegistryDirty = false;
+    std::vector<Ref<Object>> m_DestroyObjects;
+    std::vector<Ref<Component>> m_DestroyComponents;
+    std::vector<TimedDestroy> m_TimedDestroys;
+
+    std::vector<std::unique_ptr<WorldSystem>> m_Systems;
+    std::unordered_map<std::type_index, WorldSystem*> m_SystemsByType;
+
+    World* m_Previous = nullptr;
+};
+
+// Free helpers on the current world.
+void Destroy(Object* object, float delay = 0.0f);
+void Destroy(Component* component, float delay = 0.0f);
+void DontDestroyOnLoad(Object* object);
+
+namespace Scenes {
+std::shared_ptr<SceneLoadOperation> Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+std::shared_ptr<SceneLoadOperation> Unload(const std::string& name);
+int sceneCount();
+Scene* activeScene();
+Event<void(Scene&, LoadSceneMode)>& sceneLoaded();
+}  // namespace Scenes
+
+template <typename T>
+T& World::System() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto system = std::make_unique<T>();
+    T& made = *system;
+    m_SystemsByType[std::type_index(typeid(T))] = system.get();
+    m_Systems.push_back(std::move(system));
+    return made;
+}
+
+template <typename T>
+T* World::FindSystem() const {
+    auto it = m_SystemsByType.find(std::type_index(typeid(T)));
+    return it == m_SystemsByType.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+}  // namespace engine
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+template <typename Visit>
+void World::ForEachObject(bool includeInactive, Visit&& visit) const {
+    auto visitScene = [&](const Scene& scene) {
+        for (const auto& root : scene.m_Roots) {
+            if (root->VisitDepthFirst(includeInactive, visit)) return true;
+        }
+        return false;
+    };
+    for (const auto& scene : m_Scenes) {
+        if (visitScene(*scene)) return;
+    }
+    if (m_DontDestroyScene) visitScene(*m_DontDestroyScene);
+}
+
+}  // namespace engine

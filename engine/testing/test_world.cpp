@@ -1,0 +1,52 @@
+#include "engine/testing/test_world.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace engine::testing {
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+TestWorld::TestWorld(TestWorldOptions options) : m_Options(options), m_PersistentFolder(MakeTemporaryFolder()) {
+    m_World.time().fixedDeltaTime = options.fixedDeltaTime;
+    m_World.time().timeScale = options.timeScale;
+}
+
+TestWorld::~TestWorld() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_PersistentFolder, ignored);
+}
+
+void TestWorld::Step(int frames) { Step(frames, m_Options.frameSeconds); }
+
+void TestWorld::Step(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) m_World.Step(frameSeconds);
+}
+
+void TestWorld::StepSeconds(double seconds) {
+    const double end = m_World.time().unscaledTime + seconds - 1e-9;
+    while (m_World.time().unscaledTime < end) m_World.Step(m_Options.frameSeconds);
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        m_World.Step(m_Options.frameSeconds);
+    }
+    return condition();
+}
+
+void TestWorld::LoadScene(const std::string& name, LoadSceneMode mode) {
+    m_World.LoadScene(name, mode);
+    m_World.ProcessSceneRequests();
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,46 @@
+#pragma once
+// A headless world for tests: frames and fixed steps of chosen lengths, a temporary persistent folder and a
+// capture of everything logged.
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine::testing {
+
+struct TestWorldOptions {
+    double frameSeconds = 1.0 / 60.0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1.0f;
+};
+
+class TestWorld {
+public:
+    explicit TestWorld(TestWorldOptions options = {});
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    World& world() { return m_World; }
+    LogCapture& log() { return m_Log; }
+    const std::filesystem::path& persistentFolder() const { return m_PersistentFolder; }
+
+    void Step(int frames = 1);
+    void Step(int frames, double frameSeconds);
+    // Frames of the default length until at least `seconds` of real time have passed.
+    void StepSeconds(double seconds);
+    // Steps until the condition holds; false when `maxFrames` ran out first.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+    // Loads a registered scene at once, outside the frame loop.
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+private:
+    LogCapture m_Log;
+    World m_World;
+    TestWorldOptions m_Options;
+    std::filesystem::path m_PersistentFolder;
+};
+
+}  // namespace engine::testing

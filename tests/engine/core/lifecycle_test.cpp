@@ -1,0 +1,220 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/find.h"
+#include "engine/core/prefab.h"
+#include "engine/testing/test_world.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_Calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label = "r", int order = 0) : m_Label(std::move(label)), m_OrderValue(order) {}
+    int ExecutionOrder() const override { return m_OrderValue; }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { g_Calls.push_back(m_Label + "." + hook); }
+    std::string m_Label;
+    int m_OrderValue;
+};
+
+class Derived : public Recorder {};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_Calls.clear(); }
+    testing::TestWorld world{{.frameSeconds = 0.02, .fixedDeltaTime = 0.02f}};
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, HooksRunInFrameOrderAndDestroyEndsWithDisableThenDestroy) {
+    Object* object = Object::Create("a");
+    object->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_Calls, (Calls{"a.Awake", "a.OnEnable"}));
+    g_Calls.clear();
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    g_Calls.clear();
+    Destroy(object);
+    Destroy(object);  // a second destroy is harmless
+    EXPECT_TRUE(g_Calls.empty()) << "destruction waits for the end of the frame";
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderAppliesToEveryHookAndToAwakeInsideABuild) {
+    const Prefab prefab("pair", [] {
+        Object* root = Object::Create("root");
+        root->AddComponent<Recorder>("late", 50);
+        root->AddComponent<Recorder>("early", -10);
+        return root;
+    });
+    Instantiate(prefab);
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable", "early.Start",
+                              "late.Start", "early.FixedUpdate", "late.FixedUpdate", "early.Update", "late.Update",
+                              "early.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabledAndItsObjectActive) {
+    Object* object = Object::Create("a");
+    auto* recorder = object->AddComponent<Recorder>("a");
+    recorder->SetEnabled(false);
+    EXPECT_EQ(g_Calls.back(), "a.OnDisable");
+    g_Calls.clear();
+    world.Step(2);
+    EXPECT_TRUE(g_Calls.empty()) << "disabled: no Start, no Update";
+    g_Calls.clear();
+    object->SetActive(false);
+    recorder->SetEnabled(true);
+    world.Step();
+    EXPECT_TRUE(g_Calls.empty()) << "inactive objects get no callbacks";
+    object->SetActive(true);
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, OnDestroyRunsOnlyForComponentsThatWoke) {
+    Object* parent = Object::Create("parent");
+    parent->SetActive(false);
+    Object* child = Object::Create("child", parent);
+    child->AddComponent<Recorder>("sleeper");
+    EXPECT_TRUE(g_Calls.empty());
+    Destroy(parent);
+    world.Step();
+    EXPECT_TRUE(g_Calls.empty());
+}
+
+TEST_F(LifecycleTest, RefsReadEmptyOnceDestructionTookEffect) {
+    Object* object = Object::Create("a");
+    Ref<Recorder> recorder = object->AddComponent<Recorder>();
+    Ref<Object> objectRef = object;
+    Destroy(object);
+    EXPECT_TRUE(recorder && objectRef) << "still there until the end of the frame";
+    world.Step();
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(objectRef);
+    Object* reused = Object::Create("b");  // a new object may take the freed slot; old refs stay empty
+    EXPECT_FALSE(objectRef);
+    EXPECT_TRUE(Ref<Object>(reused));
+}
+
+TEST_F(LifecycleTest, FindDistinguishesExactAndBaseTypesAndSkipsInactiveObjects) {
+    Object* a = Object::Create("a");
+    a->AddComponent<Derived>();
+    EXPECT_EQ(FindObjectOfExactType<Recorder>(), nullptr);
+    EXPECT_NE(FindObjectOfType<Recorder>(), nullptr);
+    Object* b = Object::Create("b");
+    b->SetTag("target");
+    b->AddComponent<Recorder>();
+    EXPECT_EQ(&FindObjectOfExactType<Recorder>()->object(), b);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(FindWithTag("target"), b);
+    EXPECT_EQ(FindObject("a"), a);
+    a->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(FindObject("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
+    Object* parent = Object::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Euler(0, 90, 0));
+    Object* child = Object::Create("child", parent);
+    child->transform().SetLocalPosition({0, 0, 1});
+    const Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().position().x, 11.0f, 1e-5f) << "the world pose stays by default";
+    child->transform().SetParent(&parent->transform());
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(parent->transform().Find("child"), &child->transform());
+    EXPECT_EQ(child->GetComponentInParent<Recorder>(), nullptr);
+}
+
+struct SceneCase {
+    LoadSceneMode mode;
+    int scenesAfter;
+    bool firstSurvives;
+};
+
+class SceneLoadTest : public LifecycleTest, public ::testing::WithParamInterface<SceneCase> {};
+
+TEST_P(SceneLoadTest, LoadsReplaceOrJoinAndKeptObjectsSurvive) {
+    SceneRegistry::Register("first", [] { Object::Create("in-first")->AddComponent<Recorder>("first"); });
+    SceneRegistry::Register("second", [] { Object::Create("in-second")->AddComponent<Recorder>("second"); });
+    world.LoadScene("first");
+    Object* kept = Object::Create("kept");
+    DontDestroyOnLoad(kept);
+    int loaded = 0;
+    world.world().sceneLoaded.Add([&](Scene& scene, LoadSceneMode) { loaded += scene.name() == "second"; });
+
+    auto operation = Scenes::Load("second", GetParam().mode);
+    EXPECT_FALSE(operation->isDone()) << "loads happen at the end of the frame";
+    world.Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Scenes::sceneCount(), GetParam().scenesAfter);
+    EXPECT_EQ(FindObject("in-first") != nullptr, GetParam().firstSurvives);
+    EXPECT_NE(FindObject("in-second"), nullptr);
+    EXPECT_NE(FindObject("kept"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SceneLoadTest,
+                         ::testing::Values(SceneCase{LoadSceneMode::Single, 1, false},
+                                           SceneCase{LoadSceneMode::Additive, 2, true}));
+
+TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjects) {
+    SceneRegistry::Register("extra", [] { Object::Create("in-extra")->AddComponent<Recorder>("extra"); });
+    world.LoadScene("extra", LoadSceneMode::Additive);
+    EXPECT_EQ(Scenes::sceneCount(), 2);
+    g_Calls.clear();
+    Scenes::Unload("extra");
+    world.Step();
+    EXPECT_EQ(Scenes::sceneCount(), 1);
+    EXPECT_EQ(FindObject("in-extra"), nullptr);
+    EXPECT_EQ(g_Calls.back(), "extra.OnDestroy");
+}
+
+TEST(EventTest, HandlersCanRemoveThemselvesAndOthersWhileFiring) {
+    Event<void(int)> event;
+    std::vector<std::string> calls;
+    EventHandlerId second = 0;
+    EventHandlerId first = 0;
+    first = event.Add([&](int) {
+        calls.push_back("first");
+        event.Remove(first);
+        event.Remove(second);
+        event.Add([&](int) { calls.push_back("added"); });
+    });
+    second = event.Add([&](int) { calls.push_back("second"); });
+    event.Add([&](int v) { calls.push_back("third" + std::to_string(v)); });
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third1"}));
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"third2", "added"}));
+}
+
+}  // namespace
+}  // namespace engine
