@@ -15,6 +15,10 @@ float Wrap360(float degrees) {
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
+// Below this pitch cosine yaw and roll can no longer be told apart in float precision. Folding roll into yaw
+// earlier than this would drop real roll from pitches a degree short of vertical.
+constexpr float kGimbalCosine = 5e-4f;
+
 }  // namespace
 
 Quaternion Euler(float pitchX, float yawY, float rollZ) {
@@ -28,11 +32,13 @@ Vector3 EulerAngles(Quaternion q) {
     q = glm::normalize(q);
     // The rotation matrix of Y * X * Z; its third column is forward and its second row holds the pitch sine.
     const glm::mat3 m = glm::mat3_cast(q);
-    const float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
+    const float sinPitch = -m[2][1];
+    // The pitch cosine from the other two forward components keeps pitch exact near +-90, where asin is not.
+    const float cosPitch = std::hypot(m[2][0], m[2][2]);
+    const float pitch = std::atan2(sinPitch, cosPitch);
     float yaw;
     float roll;
-    if (std::abs(sinPitch) < 0.9999f) {
+    if (cosPitch > kGimbalCosine) {
         yaw = std::atan2(m[2][0], m[2][2]);
         roll = std::atan2(m[0][1], m[1][1]);
     } else {
@@ -55,8 +61,10 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     const Vector3 f = forward / forwardLength;
     Vector3 r = glm::cross(up, f);
     if (glm::length(r) < 1e-6f) {
-        // Looking straight along `up`: any right-hand side perpendicular to forward will do.
-        r = glm::cross(std::abs(f.y) < 0.99f ? Vectors::up : Vectors::forward, f);
+        // Looking straight along `up`: keep +X as the right-hand side, as a pitch of the identity would, so the
+        // rotation does not flip when forward reaches the vertical.
+        r = Vectors::right - f * glm::dot(f, Vectors::right);
+        if (glm::length(r) < 1e-6f) r = glm::cross(Vectors::up, f);
     }
     r = glm::normalize(r);
     const Vector3 u = glm::cross(f, r);

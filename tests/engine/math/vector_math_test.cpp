@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/vector_math.h"
+#include "tests/engine/math/math_expect.h"
+
+namespace engine {
+namespace {
+
+using testing::ExpectSameRotation;
+using testing::ExpectVectorNear;
+
+TEST(VectorAngle, UnsignedInDegreesAndZeroForZeroVectors) {
+    EXPECT_NEAR(Angle(Vectors::forward, Vectors::right * 3.0f), 90.0f, 1e-4f);
+    EXPECT_NEAR(Angle(Vectors::forward, Vectors::back), 180.0f, 1e-4f);
+    EXPECT_NEAR(Angle(Vectors::forward, AngleAxis(0.001f, Vectors::up) * Vectors::forward), 0.001f, 1e-5f);
+    EXPECT_EQ(Angle(Vectors::zero, Vectors::right), 0.0f);
+    EXPECT_EQ(Angle(Vectors::zero, Vectors::zero), 0.0f);
+}
+
+TEST(VectorAngle, SignedAngleTurnsTheWayAngleAxisDoes) {
+    EXPECT_NEAR(SignedAngle(Vectors::forward, Vectors::right, Vectors::up), 90.0f, 1e-4f);
+    EXPECT_NEAR(SignedAngle(Vectors::forward, Vectors::left, Vectors::up), -90.0f, 1e-4f);
+    const Vector3 turned = AngleAxis(-40.0f, Vectors::up) * Vectors::forward;
+    EXPECT_NEAR(SignedAngle(Vectors::forward, turned, Vectors::up), -40.0f, 1e-3f);
+}
+
+TEST(Slerp, TakesTheShorterPath) {
+    const Quaternion nearlyFullTurn = AngleAxis(350.0f, Vectors::up);
+    ExpectSameRotation(Slerp(kIdentityRotation, nearlyFullTurn, 0.5f), AngleAxis(-5.0f, Vectors::up));
+    ExpectSameRotation(Slerp(kIdentityRotation, -AngleAxis(40.0f, Vectors::up), 0.5f), AngleAxis(20.0f, Vectors::up));
+    ExpectSameRotation(Slerp(kIdentityRotation, nearlyFullTurn, 3.0f), nearlyFullTurn);
+}
+
+TEST(RotateTowards, StepsByAtMostTheGivenAngle) {
+    const Quaternion target = AngleAxis(90.0f, Vectors::up);
+    ExpectSameRotation(RotateTowards(kIdentityRotation, target, 30.0f), AngleAxis(30.0f, Vectors::up));
+    ExpectSameRotation(RotateTowards(kIdentityRotation, target, 200.0f), target);
+    ExpectSameRotation(RotateTowards(target, target, 5.0f), target);
+}
+
+TEST(VectorHelpers, MoveTowardsLerpAndDistance) {
+    ExpectVectorNear(MoveTowards(Vectors::zero, Vector3{0, 0, 10}, 3.0f), Vector3{0, 0, 3});
+    ExpectVectorNear(MoveTowards(Vectors::zero, Vector3{0, 0, 10}, 30.0f), Vector3{0, 0, 10});
+    ExpectVectorNear(MoveTowards(Vectors::one, Vectors::one, 1.0f), Vectors::one);
+    ExpectVectorNear(Lerp(Vectors::zero, Vector3{2, 4, 6}, 0.5f), Vector3{1, 2, 3});
+    ExpectVectorNear(Lerp(Vectors::zero, Vector3{2, 4, 6}, 2.0f), Vector3{2, 4, 6});
+    EXPECT_FLOAT_EQ(Distance(Vector3{1, 1, 1}, Vector3{4, 5, 1}), 5.0f);
+}
+
+TEST(VectorHelpers, ProjectOnPlaneIgnoresNormalLength) {
+    ExpectVectorNear(ProjectOnPlane(Vector3{1, 2, 3}, Vectors::up), Vector3{1, 0, 3});
+    ExpectVectorNear(ProjectOnPlane(Vector3{1, 2, 3}, Vector3{0, -5, 0}), Vector3{1, 0, 3});
+    ExpectVectorNear(ProjectOnPlane(Vector3{1, 2, 3}, Vectors::zero), Vector3{1, 2, 3});
+}
+
+TEST(VectorHelpers, ClampMagnitudeAndSafeNormalized) {
+    ExpectVectorNear(ClampMagnitude(Vector3{3, 4, 0}, 2.5f), Vector3{1.5f, 2, 0});
+    ExpectVectorNear(ClampMagnitude(Vector3{3, 4, 0}, 10.0f), Vector3{3, 4, 0});
+    ExpectVectorNear(Normalized(Vector3{0, 3, 4}), Vector3{0, 0.6f, 0.8f});
+    ExpectVectorNear(Normalized(Vectors::zero), Vectors::zero);
+    ExpectVectorNear(Normalized(Vector3{1e-6f, 0, 0}), Vectors::zero);
+}
+
+}  // namespace
+}  // namespace engine
