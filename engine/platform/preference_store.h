@@ -1,0 +1,78 @@
+#pragma once
+// Player preferences kept in one SQLite file. Each value remembers whether it was stored as an int, a float or a
+// string; reading it as another type gives the caller's default, so a key reused with a new type never yields
+// a reinterpreted value. Every set is committed before it returns, so a process killed right after keeps it.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    PreferenceStore();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Opens (or creates, with its folders) the store file; false, with an error logged, when that fails. A store
+    // that is not open reads every key as its default and refuses every write.
+    bool Open(const std::filesystem::path& path);
+    bool IsOpen() const;
+    void Close();
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // False, with an error logged, when the value could not be committed.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Folds the journal into the main file and syncs it, so the values also survive a power loss.
+    bool Flush();
+
+private:
+    enum class ValueType { Int = 1, Float = 2, String = 3 };
+
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    using ColumnReader = std::function<void(sqlite3_stmt* row)>;
+    using ValueBinder = std::function<int(sqlite3_stmt* statement)>;
+
+    void CloseLocked();
+    bool Configure();
+    bool Prepare(Statement& statement, const char* sql);
+    // Calls `readValue` with the key's row when the key holds a value of `type`.
+    void Read(std::string_view key, ValueType type, const ColumnReader& readValue) const;
+    bool Write(std::string_view key, ValueType type, const ValueBinder& bindValue);
+    bool Execute(const char* sql, std::string_view action);
+    void LogFailure(std::string_view action) const;
+
+    mutable std::mutex m_Mutex;
+    std::filesystem::path m_Path;
+    std::unique_ptr<sqlite3, DatabaseCloser> m_Database;
+    Statement m_Select;
+    Statement m_Upsert;
+    Statement m_Exists;
+    Statement m_Delete;
+};
+
+}  // namespace engine
