@@ -9,8 +9,6 @@
 
 #include "engine/audio/music_clip.h"
 
-struct _Mix_Music;
-
 namespace engine {
 
 class MusicSource;

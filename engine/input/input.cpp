@@ -9,15 +9,15 @@ InputSystem& System() { return World::Current().System<InputSystem>(); }
 
 }  // namespace
 
-bool GetMouseButtonDown(int button) { return System().ButtonDown(button); }
-bool GetMouseButton(int button) { return System().Button(button); }
-bool GetMouseButtonUp(int button) { return System().ButtonUp(button); }
+bool GetMouseButtonDown(int button) { return System().Button(button).down; }
+bool GetMouseButton(int button) { return System().Button(button).pressed(); }
+bool GetMouseButtonUp(int button) { return System().Button(button).up; }
 Vector2 mousePosition() { return System().pointerPosition(); }
-int touchCount() { return System().Button(0) ? 1 : 0; }
+int touchCount() { return System().Button(0).pressed() ? 1 : 0; }
 
-bool GetKeyDown(KeyCode key) { return System().KeyDown(key); }
-bool GetKey(KeyCode key) { return System().Key(key); }
-bool GetKeyUp(KeyCode key) { return System().KeyUp(key); }
+bool GetKeyDown(KeyCode key) { return System().Key(key).down; }
+bool GetKey(KeyCode key) { return System().Key(key).pressed(); }
+bool GetKeyUp(KeyCode key) { return System().Key(key).up; }
 const std::string& inputString() { return System().text(); }
 
 void QueuePointerDown(Vector2 position, int button) { System().QueuePointer(position, button, true); }

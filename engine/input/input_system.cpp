@@ -26,48 +26,23 @@ void InputSystem::QueueKey(KeyCode key, bool down) { m_Queue.emplace_back(KeyEve
 
 void InputSystem::QueueText(std::string utf8) { m_Queue.emplace_back(TextEvent{std::move(utf8)}); }
 
-bool InputSystem::ButtonDown(int button) const {
-    const SwitchState* state = ButtonState(button);
-    return state && state->down;
+InputSystem::SwitchState InputSystem::Button(int button) const {
+    if (button < 0 || button >= kButtonCount) return {};
+    return m_Buttons[static_cast<std::size_t>(button)];
 }
 
-bool InputSystem::Button(int button) const {
-    const SwitchState* state = ButtonState(button);
-    return state && (state->held || state->down);
-}
-
-bool InputSystem::ButtonUp(int button) const {
-    const SwitchState* state = ButtonState(button);
-    return state && state->up;
-}
-
-bool InputSystem::KeyDown(KeyCode key) const {
-    const SwitchState* state = KeyState(key);
-    return state && state->down;
-}
-
-bool InputSystem::Key(KeyCode key) const {
-    const SwitchState* state = KeyState(key);
-    return state && (state->held || state->down);
-}
-
-bool InputSystem::KeyUp(KeyCode key) const {
-    const SwitchState* state = KeyState(key);
-    return state && state->up;
+InputSystem::SwitchState InputSystem::Key(KeyCode key) const {
+    const auto index = static_cast<int>(key);
+    if (index <= 0 || index >= kKeyCount) return {};
+    return m_Keys[static_cast<std::size_t>(index)];
 }
 
 // A second press while held (a repeat, or a script pressing twice) is no new press; a release of something
 // not held is no release.
-void InputSystem::SwitchState::Press() {
-    if (held) return;
-    held = true;
-    down = true;
-}
-
-void InputSystem::SwitchState::Release() {
-    if (!held) return;
-    held = false;
-    up = true;
+void InputSystem::SwitchState::Apply(bool press) {
+    if (held == press) return;
+    held = press;
+    (press ? down : up) = true;
 }
 
 void InputSystem::RunScripts() {
@@ -89,35 +64,15 @@ void InputSystem::ApplyQueue() {
 void InputSystem::Apply(const PointerEvent& event) {
     m_PointerPosition = event.position;
     if (event.button < 0 || event.button >= kButtonCount) return;
-    SwitchState& button = m_Buttons[static_cast<std::size_t>(event.button)];
-    if (event.down) {
-        button.Press();
-    } else {
-        button.Release();
-    }
+    m_Buttons[static_cast<std::size_t>(event.button)].Apply(event.down);
 }
 
 void InputSystem::Apply(const KeyEvent& event) {
-    if (event.key == KeyCode::None) return;
-    SwitchState& key = m_Keys[static_cast<std::size_t>(event.key)];
-    if (event.down) {
-        key.Press();
-    } else {
-        key.Release();
-    }
+    const auto index = static_cast<int>(event.key);
+    if (index <= 0 || index >= kKeyCount) return;
+    m_Keys[static_cast<std::size_t>(index)].Apply(event.down);
 }
 
 void InputSystem::Apply(const TextEvent& event) { m_Text += event.utf8; }
-
-const InputSystem::SwitchState* InputSystem::ButtonState(int button) const {
-    if (button < 0 || button >= kButtonCount) return nullptr;
-    return &m_Buttons[static_cast<std::size_t>(button)];
-}
-
-const InputSystem::SwitchState* InputSystem::KeyState(KeyCode key) const {
-    const auto index = static_cast<int>(key);
-    if (index <= 0 || index >= kKeyCount) return nullptr;
-    return &m_Keys[static_cast<std::size_t>(index)];
-}
 
 }  // namespace engine

@@ -30,25 +30,24 @@ public:
     void QueueKey(KeyCode key, bool down);
     void QueueText(std::string utf8);
 
-    bool ButtonDown(int button) const;
-    bool Button(int button) const;
-    bool ButtonUp(int button) const;
-    Vector2 pointerPosition() const { return m_PointerPosition; }
-    bool KeyDown(KeyCode key) const;
-    bool Key(KeyCode key) const;
-    bool KeyUp(KeyCode key) const;
-    const std::string& text() const { return m_Text; }
-
-private:
-    // One button or key: held persists across frames, the rest is about the current frame only.
+    // One button or key: held persists across frames, down and up are about the current frame only.
     struct SwitchState {
         bool held = false;
         bool down = false;
         bool up = false;
-        void Press();
-        void Release();
+        // Held, or pressed and released within this frame.
+        bool pressed() const { return held || down; }
+        void Apply(bool press);
         void StartFrame() { down = up = false; }
     };
+
+    // Unknown buttons and keys read as never pressed.
+    SwitchState Button(int button) const;
+    SwitchState Key(KeyCode key) const;
+    Vector2 pointerPosition() const { return m_PointerPosition; }
+    const std::string& text() const { return m_Text; }
+
+private:
     struct PointerEvent {
         Vector2 position;
         int button;  // -1: a move
@@ -68,8 +67,6 @@ private:
     void Apply(const PointerEvent& event);
     void Apply(const KeyEvent& event);
     void Apply(const TextEvent& event);
-    const SwitchState* ButtonState(int button) const;
-    const SwitchState* KeyState(KeyCode key) const;
 
     std::vector<std::shared_ptr<ScriptedInput>> m_Scripts;
     std::vector<QueuedEvent> m_Queue;

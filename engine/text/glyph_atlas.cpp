@@ -37,6 +37,8 @@ Vector2 GlyphAtlas::UvMax(const PackedRect& rect) const {
 }
 
 std::optional<PackedRect> GlyphAtlas::Place(int width, int height) {
+    // Growth only adds rows: a bitmap wider than the atlas would never fit, however tall it grew.
+    if (width + kGap > kWidth || height + kGap > Texture2D::kMaxSide) return std::nullopt;
     while (true) {
         if (auto spot = m_Packer.Insert(width + kGap, height + kGap)) {
             return PackedRect{spot->x, spot->y, width, height};

@@ -64,15 +64,17 @@ TEST_F(InputTest, RepeatedPressesAndStrayReleasesAreIgnored) {
     EXPECT_EQ(KeyFlags(KeyCode::A), (ButtonFlags{false, false, false}));
 }
 
-TEST_F(InputTest, OtherButtonsAreSeparateAndUnknownOnesNeverPressed) {
+TEST_F(InputTest, OtherButtonsAreSeparateAndUnknownButtonsOrKeysNeverPressed) {
     Input::QueuePointerDown({0, 0}, 1);
     Input::QueuePointerDown({0, 0}, 7);
+    Input::QueueKeyDown(static_cast<KeyCode>(9999));
     m_World.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetMouseButton(7));
     EXPECT_FALSE(Input::GetMouseButton(-1));
+    EXPECT_FALSE(Input::GetKey(static_cast<KeyCode>(9999)));
 }
 
 TEST_F(InputTest, KeysAndTypedText) {
