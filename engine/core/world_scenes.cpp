@@ -78,6 +78,7 @@ void World::LoadNow(SceneRequest& request) {
         BuildScope build(*this, &scene);
         builder();
     }
+    Log::Info("Scene \"{}\" loaded", request.name);
     request.operation->scene = &scene;
     request.operation->Complete();
     sceneLoaded.Invoke(scene, request.mode);

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the game executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long> frames;       // stop after this many frames
+    bool autoplay = false;            // scripted touch plays whole races
+    std::string screenshotPath;       // written after the last frame
+    std::string dataDir;              // persistent folder; empty: the per-user default
+    std::string channel = "desktop";  // what the channel service reports
+};
+
+// Options from argv; an error text for anything it does not understand.
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;
+    bool help = false;
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+std::string AppUsage();

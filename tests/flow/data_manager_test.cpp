@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "content/game_scenes.h"
+#include "engine/core/object.h"
+#include "engine/platform/preferences.h"
+#include "flow/data_manager.h"
+#include "flow/environment_manager.h"
+#include "flow/game_data.h"
+#include "flow/record_fields.h"
+#include "tests/flow/flow_fixture.h"
+
+namespace {
+
+using engine::Preferences;
+using records::Json;
+
+Json Stored(const char* key) { return Json::parse(Preferences::GetString(key, "")); }
+
+void LoadDataManager() { engine::Object::Create("data")->AddComponent<DataManager>(); }
+
+class DataManagerTest : public ::testing::Test, public FlowFixture {};
+
+TEST_F(DataManagerTest, ANewInstallationWritesEveryKeyWithItsDefaults) {
+    LoadDataManager();
+    EXPECT_EQ(Preferences::GetString("NickName", ""), "玩家");
+    EXPECT_EQ(DataManager::Gems, 0);
+    EXPECT_EQ(DataManager::BonusPoints, 0);
+    EXPECT_EQ(DataManager::BestScore, 0);
+
+    const Json race = Stored("RaceSettings");
+    EXPECT_EQ(race["last10Plays"], Json::array());
+    EXPECT_EQ(race["lastSavedScene"], Json::array());
+    EXPECT_EQ(race["LastGeneratedRaceNum"], -1);
+    EXPECT_EQ(race["LastSavedColor"], -1);
+    EXPECT_EQ(Stored("ShopSettings")["purchasedSkins"], Json::array({0}));
+    EXPECT_EQ(Stored("AchievementSettings")["watchedRewardedVideos"], Json::array());
+    const Json marketing = Stored("MarketingSettings");
+    EXPECT_EQ(marketing["backgroundColorHex"], "#ffffff");
+    EXPECT_EQ(marketing["showUI"], 1);
+    EXPECT_EQ(marketing["botsAmount"], 15);
+    EXPECT_EQ(marketing["botsDensity"], 15);
+    EXPECT_TRUE(Preferences::HasKey("GameSettings"));
+}
+
+TEST_F(DataManagerTest, AbsentListsAreFilledButEmptyOnesKept) {
+    Preferences::SetString("RaceSettings", R"({"RaceNum":3,"last10Plays":null,"lastSavedScene":[4,5]})");
+    Preferences::SetString("ShopSettings", R"({"purchasedSkins":[],"currentSkin":2})");
+    LoadDataManager();
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 3);
+    EXPECT_EQ(DataManager::GetRaceSettings().last10Plays, std::vector<bool>{false});
+    EXPECT_EQ(DataManager::GetRaceSettings().lastSavedScene, (std::vector<int>{4, 5}));
+    EXPECT_EQ(DataManager::GetShopSettings().purchasedSkins, std::vector<int>{}) << "only an absent list owns item 0";
+    EXPECT_EQ(Stored("RaceSettings")["last10Plays"], Json::array({false})) << "written back normalised";
+}
+
+struct MigrationCase {
+    int raceNum;
+    int completedBefore;
+    int racesPerEnvironment;  // 0: no environment manager in the scenes
+    int progress, completed, current;
+    friend void PrintTo(const MigrationCase& c, std::ostream* os) {
+        *os << "race " << c.raceNum << ", completed " << c.completedBefore << ", per environment " << c.racesPerEnvironment;
+    }
+};
+
+class EnvironmentMigrationTest : public DataManagerTest, public ::testing::WithParamInterface<MigrationCase> {};
+
+TEST_P(EnvironmentMigrationTest, OldProgressGetsTheEnvironmentsItsRaceNumberEarned) {
+    const MigrationCase& c = GetParam();
+    if (c.racesPerEnvironment != 0) {
+        engine::Object::Create("env")->AddComponent<EnvironmentManager>()->M_EnvironmentsDeltaLevels =
+            c.racesPerEnvironment;
+    }
+    RaceSettings stored;
+    stored.RaceNum = c.raceNum;
+    stored.CompletedEnvironment = c.completedBefore;
+    Preferences::SetString("RaceSettings", records::ToJson(stored));
+    LoadDataManager();
+    const RaceSettings& loaded = DataManager::GetRaceSettings();
+    EXPECT_EQ(loaded.EnvironmentProgress, c.progress);
+    EXPECT_EQ(loaded.CompletedEnvironment, c.completed);
+    EXPECT_EQ(loaded.CurrentEnvironment, c.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnvironmentMigrationTest,
+                         ::testing::Values(MigrationCase{12, 0, 0, 2, 2, 2}, MigrationCase{23, 0, 0, 3, 3, 2},
+                                           MigrationCase{4, 0, 0, 0, 0, 0}, MigrationCase{12, 1, 0, 0, 1, 0},
+                                           MigrationCase{12, 0, 4, 0, 3, 2},
+                                           MigrationCase{12, 0, -1, 2, 2, 2}));  // a broken designer value: 5
+
+TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
+    Preferences::SetString("GameSettings", "{not json");
+    Preferences::SetString("ShopSettings", R"({"currentSkin":"two"})");
+    LoadDataManager();
+    EXPECT_EQ(Preferences::GetString("GameSettings.unreadable", ""), "{not json");
+    EXPECT_EQ(Preferences::GetString("ShopSettings.unreadable", ""), R"({"currentSkin":"two"})");
+    EXPECT_EQ(Stored("GameSettings")["SessionCount"], 0);
+    EXPECT_EQ(DataManager::GetShopSettings().purchasedSkins, std::vector<int>{0});
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "could not be read"), 2);
+}
+
+TEST_F(DataManagerTest, ASecondLoadKeepsScalarsButRewritesRecords) {
+    content::RegisterGameScenes();
+    world.LoadScene("game");
+    DataManager::SetGems(40);
+    Preferences::SetInt("Gems", 7);
+    DataManager::GetGameSettings().SessionCount = 3;  // changed in place, never saved
+    Preferences::DeleteKey("RaceSettings");
+    world.LoadScene("game");
+    EXPECT_EQ(DataManager::Gems, 40);
+    EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 0) << "records are read again";
+    EXPECT_TRUE(Preferences::HasKey("RaceSettings"));
+}
+
+TEST_F(DataManagerTest, SettersSaveAtOnceAndSurviveAReopenedStore) {
+    LoadDataManager();
+    DataManager::SetGems(125);
+    DataManager::AddBonusPoints(3);
+    DataManager::SetNickName("racer");
+    DataManager::GetRaceSettings().RaceNum = 9;
+    DataManager::SetRaceSettings(DataManager::GetRaceSettings());
+    ReopenStore();
+    EXPECT_EQ(Preferences::GetInt("Gems"), 125);
+    EXPECT_EQ(Preferences::GetInt("BonusPoints"), 3);
+    EXPECT_EQ(Preferences::GetString("NickName"), "racer");
+    EXPECT_EQ(Stored("RaceSettings")["RaceNum"], 9);
+}
+
+TEST_F(DataManagerTest, GameDataPrefixesKeysAndReadsBoolsStrictly) {
+    Preferences::SetInt("TARNWICK_flag", 2);
+    EXPECT_FALSE(GameData::GetBool("flag", true)) << "only exactly 1 is true";
+    EXPECT_TRUE(GameData::GetBool("absent", true));
+    EXPECT_FALSE(GameData::GetBool("absent", false));
+    GameData::SetBool("flag", true);
+    EXPECT_EQ(Preferences::GetInt("TARNWICK_flag"), 1);
+    GameData::SetString("name", "x");
+    EXPECT_EQ(Preferences::GetString("TARNWICK_name"), "x");
+    GameData::SetData("", 5);
+    EXPECT_EQ(GameData::GetData(""), nullptr);
+    GameData::SetData("level", 5);
+    ASSERT_NE(GameData::GetData("level"), nullptr);
+    EXPECT_EQ(std::get<int>(*GameData::GetData("level")), 5);
+    EXPECT_NE(GameData::GetData(GameData::kOptionSound), nullptr);
+}
+
+}  // namespace
