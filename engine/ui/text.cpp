@@ -5,15 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-Vector2 SizeOf(const TexturePtr& texture) {
-    return texture ? Vector2(static_cast<float>(texture->width()), static_cast<float>(texture->height()))
-                   : Vector2(0.0f);
-}
-
-}  // namespace
-
 Text::Text() : m_Font(Font::Default()) { SetColor(Color(0.196f, 0.196f, 0.196f, 1.0f)); }
 
 void Text::SetText(std::string text) { SetLayoutProperty(m_Text, text); }
@@ -54,15 +45,13 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     if (m_BestFit) s.fontSize = BestFitSize(s, rect.size());
     TextGenerator::Populate(m_Text, s, rect, vh);
     // Asked after laying out: new glyphs may have grown the atlas.
-    const TexturePtr atlas = mainTexture();
-    m_BuiltAtlas = atlas.get();
-    m_BuiltAtlasSize = SizeOf(atlas);
+    m_BuiltAtlasGeneration = m_Font ? m_Font->atlasGeneration() : 0;
     m_BuiltScale = s.scaleFactor;
 }
 
 bool Text::MeshOutdated() const {
-    const TexturePtr atlas = mainTexture();
-    return atlas.get() != m_BuiltAtlas || SizeOf(atlas) != m_BuiltAtlasSize || PixelScale() != m_BuiltScale;
+    const std::uint64_t generation = m_Font ? m_Font->atlasGeneration() : 0;
+    return generation != m_BuiltAtlasGeneration || PixelScale() != m_BuiltScale;
 }
 
 float Text::PixelScale() const {

@@ -2,6 +2,7 @@
 // A graphic that draws a string with a font: size, style, alignment in its rectangle, wrapping and truncation,
 // line spacing, the rich-text subset and optional best fit. Its preferred size is the laid-out text's size.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,8 +70,7 @@ private:
     bool m_BestFit = false;
 
     // What the cached mesh was built against: glyph coordinates change when the atlas grows.
-    const Texture2D* m_BuiltAtlas = nullptr;
-    Vector2 m_BuiltAtlasSize{0.0f};
+    std::uint64_t m_BuiltAtlasGeneration = 0;
     float m_BuiltScale = 0.0f;
 };
 

@@ -72,7 +72,7 @@ private:
             const int px = PixelSize(c.size);
             float advance = c.codepoint == U'\n' ? 0.0f : font.Glyph(c.codepoint, px, c.style).advance;
             if (i > 0 && m_Chars[i - 1].size == c.size && m_Chars[i - 1].codepoint != U'\n') {
-                advance += font.Kerning(m_Chars[i - 1].codepoint, c.codepoint, px);
+                advance += font.Kerning(m_Chars[i - 1].codepoint, c.codepoint, px, c.style);
             }
             m_Advances[i] = advance / m_Scale;
         }
