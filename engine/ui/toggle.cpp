@@ -9,6 +9,8 @@ void Toggle::SetIsOn(bool on) { Set(on, true); }
 
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
+ToggleGroup* Toggle::group() const { return m_Group.get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (m_Group.get() == group) return;
     if (ToggleGroup* old = m_Group.get()) old->UnregisterToggle(*this);

@@ -20,7 +20,7 @@ public:
     bool isOn() const { return m_IsOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    ToggleGroup* group() const { return m_Group.get(); }
+    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
