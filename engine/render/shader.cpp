@@ -11,7 +11,9 @@ namespace {
 std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>, std::less<>> registry = [] {
         std::map<std::string, std::shared_ptr<Shader>, std::less<>> known;
-        for (std::string_view name : {Shader::kStandard, Shader::kUnlit, Shader::kUIDefault, Shader::kParticles}) {
+        // Known before anyone asks, headless runs included, whatever the order of static initialisation.
+        for (std::string_view name : {Shader::kStandard, Shader::kUnlit, Shader::kUIDefault, Shader::kParticles,
+                                      Shader::kPelmakUIAdditive, Shader::kPondelUIAdditive}) {
             known.emplace(std::string(name), std::make_shared<Shader>(std::string(name)));
         }
         return known;

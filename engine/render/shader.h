@@ -22,6 +22,10 @@ public:
     static constexpr std::string_view kUnlit = "Unlit/Color";
     static constexpr std::string_view kUIDefault = "UI/Default";
     static constexpr std::string_view kParticles = "Particles/Standard";
+    // UI shaders that add light instead of covering, scaled by the material float "_Alpha".
+    static constexpr std::string_view kPelmakUIAdditive = "Pelmak/UI/Additive";
+    static constexpr std::string_view kPondelUIAdditive = "Pondel/UI/Additive";
+    static constexpr std::string_view kAdditiveAlpha = "_Alpha";
 
 private:
     std::string m_Name;

@@ -1,0 +1,45 @@
+#pragma once
+// One linked GLSL ES 3.00 program and the locations of its uniforms, looked up once by name.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+#include "engine/render/gl/gl_functions.h"
+
+namespace engine::gl {
+
+class GLProgram {
+public:
+    // Compiles and links; a failure is logged with the driver's message and leaves the program unusable.
+    GLProgram(const GLFunctions& gl, std::string_view name, std::string_view vertexSource,
+              std::string_view fragmentSource);
+    ~GLProgram();
+    GLProgram(const GLProgram&) = delete;
+    GLProgram& operator=(const GLProgram&) = delete;
+
+    bool valid() const { return m_Id != 0; }
+    void Use() const;
+
+    void Set(std::string_view uniform, int value);
+    void Set(std::string_view uniform, float value);
+    void Set(std::string_view uniform, Vector2 value);
+    void Set(std::string_view uniform, Vector3 value);
+    void Set(std::string_view uniform, Vector4 value);
+    void Set(std::string_view uniform, Color value);
+    void Set(std::string_view uniform, const Matrix4& value);
+    void Set(std::string_view uniform, const glm::mat3& value);
+
+private:
+    GLuint Compile(GLenum stage, std::string_view source);
+    GLint Location(std::string_view uniform);
+
+    const GLFunctions& m_Gl;
+    std::string m_Name;
+    GLuint m_Id = 0;
+    std::unordered_map<std::string, GLint> m_Locations;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,158 @@
+#include "engine/render/gl/gl_resources.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/log.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr std::array kSurfaceLayout{
+    VertexAttribute{kPositionSlot, 3, GL_FLOAT, GL_FALSE, offsetof(SurfaceVertex, position)},
+    VertexAttribute{kNormalSlot, 3, GL_FLOAT, GL_FALSE, offsetof(SurfaceVertex, normal)},
+    VertexAttribute{kUvSlot, 2, GL_FLOAT, GL_FALSE, offsetof(SurfaceVertex, uv)},
+    VertexAttribute{kColorSlot, 4, GL_FLOAT, GL_FALSE, offsetof(SurfaceVertex, color)},
+};
+
+std::vector<SurfaceVertex> Interleave(const Mesh& mesh) {
+    std::vector<SurfaceVertex> vertices(mesh.vertexCount());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        // Missing channels read as facing up, at the texture's corner, in white.
+        vertices[i] = {mesh.vertices()[i], i < mesh.normals().size() ? mesh.normals()[i] : Vectors::up,
+                       i < mesh.uvs().size() ? mesh.uvs()[i] : Vector2(0.0f),
+                       i < mesh.colors().size() ? mesh.colors()[i] : Vector4(1.0f)};
+    }
+    return vertices;
+}
+
+template <typename T>
+std::span<const std::uint8_t> Bytes(const std::vector<T>& values) {
+    return {reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)};
+}
+
+}  // namespace
+
+std::span<const VertexAttribute> SurfaceLayout() { return kSurfaceLayout; }
+
+GLResources::GLResources(const GLFunctions& gl)
+    : m_Gl(gl),
+      m_Meshes([this](const engine::Mesh& mesh, GLGeometry& geometry) { UploadMesh(mesh, geometry); },
+               [this](GLGeometry& geometry) { Free(geometry); }),
+      m_Textures([this](const Texture2D& texture, GLuint& name) { UploadTexture(texture, name); },
+                 [this](GLuint& name) { m_Gl.DeleteTextures(1, &name); }),
+      m_Targets([this](const RenderTexture& target, GLRenderTarget& made) { UploadTarget(target, made); },
+                [this](GLRenderTarget& target) { FreeTarget(target); }) {
+    UploadTexture(Texture2D(1, 1, Color32(255, 255, 255, 255)), m_White);
+}
+
+GLResources::~GLResources() { m_Gl.DeleteTextures(1, &m_White); }
+
+GLuint GLResources::Texture(const TexturePtr& texture) {
+    if (!texture || texture->width() == 0 || texture->height() == 0) return m_White;
+    return m_Textures.Get(texture);
+}
+
+void GLResources::Sweep() {
+    m_Meshes.Sweep();
+    m_Textures.Sweep();
+    m_Targets.Sweep();
+}
+
+GLGeometry GLResources::MakeStream(std::size_t stride, std::span<const VertexAttribute> layout) {
+    GLGeometry geometry;
+    m_Gl.GenVertexArrays(1, &geometry.vertexArray);
+    m_Gl.GenBuffers(1, &geometry.vertexBuffer);
+    m_Gl.GenBuffers(1, &geometry.indexBuffer);
+    m_Gl.BindVertexArray(geometry.vertexArray);
+    m_Gl.BindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
+    m_Gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
+    for (const VertexAttribute& attribute : layout) {
+        m_Gl.EnableVertexAttribArray(attribute.slot);
+        m_Gl.VertexAttribPointer(attribute.slot, attribute.components, attribute.type, attribute.normalized,
+                                 static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    }
+    m_Gl.BindVertexArray(0);
+    return geometry;
+}
+
+void GLResources::Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices,
+                         std::span<const std::uint32_t> indices) {
+    m_Gl.BindVertexArray(geometry.vertexArray);
+    m_Gl.BindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
+    m_Gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+    m_Gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                    GL_STREAM_DRAW);
+    geometry.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+void GLResources::Free(GLGeometry& geometry) {
+    m_Gl.DeleteVertexArrays(1, &geometry.vertexArray);
+    m_Gl.DeleteBuffers(1, &geometry.vertexBuffer);
+    m_Gl.DeleteBuffers(1, &geometry.indexBuffer);
+    geometry = GLGeometry{};
+}
+
+void GLResources::UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry) {
+    if (!geometry.vertexArray) geometry = MakeStream(sizeof(SurfaceVertex), kSurfaceLayout);
+    const std::vector<SurfaceVertex> vertices = Interleave(mesh);
+    // Indices past the vertex list would read outside the buffer on some drivers; such a mesh draws nothing.
+    for (std::uint32_t index : mesh.triangles()) {
+        if (index >= vertices.size()) {
+            Log::Warning("Mesh index {} is past its {} vertices; not drawn", index, vertices.size());
+            Stream(geometry, {}, {});
+            return;
+        }
+    }
+    const auto& triangles = mesh.triangles();
+    Stream(geometry, Bytes(vertices), std::span(triangles.data(), triangles.size() - triangles.size() % 3));
+    m_Gl.BindVertexArray(0);
+}
+
+void GLResources::UploadTexture(const Texture2D& texture, GLuint& name) {
+    if (!name) m_Gl.GenTextures(1, &name);
+    m_Gl.BindTexture(GL_TEXTURE_2D, name);
+    m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up in memory from the top, so v = 0 samples the image's top row: texture coordinates run down from
+    // the top, as the font atlas's glyph rectangles do.
+    m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.pixels().data());
+    const GLint filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.wrapMode == WrapMode2D::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GLResources::UploadTarget(const RenderTexture& target, GLRenderTarget& made) {
+    FreeTarget(made);
+    made.width = target.width();
+    made.height = target.height();
+    m_Gl.GenTextures(1, &made.color);
+    m_Gl.BindTexture(GL_TEXTURE_2D, made.color);
+    m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, made.width, made.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_Gl.GenRenderbuffers(1, &made.depth);
+    m_Gl.BindRenderbuffer(GL_RENDERBUFFER, made.depth);
+    m_Gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, made.width, made.height);
+    m_Gl.GenFramebuffers(1, &made.framebuffer);
+    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    m_Gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.color, 0);
+    m_Gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made.depth);
+    if (m_Gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Render texture of {} x {} is not usable by this driver", made.width, made.height);
+    }
+    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLResources::FreeTarget(GLRenderTarget& target) {
+    if (target.framebuffer) m_Gl.DeleteFramebuffers(1, &target.framebuffer);
+    if (target.color) m_Gl.DeleteTextures(1, &target.color);
+    if (target.depth) m_Gl.DeleteRenderbuffers(1, &target.depth);
+    target = GLRenderTarget{};
+}
+
+}  // namespace engine::gl

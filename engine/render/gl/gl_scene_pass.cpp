@@ -1,0 +1,208 @@
+#include "engine/render/gl/gl_scene_pass.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace engine::gl {
+
+namespace {
+
+bool IsAdditive(std::string_view shader) {
+    return shader == Shader::kPelmakUIAdditive || shader == Shader::kPondelUIAdditive;
+}
+
+Vector4 TextureTransform(const Material& material) {
+    const Vector2 scale = material.GetTextureScale("_MainTex");
+    const Vector2 offset = material.mainTextureOffset();
+    return {scale.x, scale.y, offset.x, offset.y};
+}
+
+Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+}  // namespace
+
+BlendMode BlendFor(const Material& material) {
+    const std::string_view shader = material.shader() ? std::string_view(material.shader()->name()) : Shader::kStandard;
+    if (IsAdditive(shader)) return BlendMode::Additive;
+    if (shader == Shader::kParticles || shader == Shader::kUIDefault || material.color().a < 1.0f) {
+        return BlendMode::Alpha;
+    }
+    return BlendMode::Opaque;
+}
+
+GLScenePass::GLScenePass(const GLFunctions& gl, GLResources& resources)
+    : m_Gl(gl),
+      m_Resources(resources),
+      m_Lit(gl, "Standard", ShaderSources::WithDefines("LIT", ShaderSources::kSurfaceVertex),
+            ShaderSources::WithDefines("LIT", ShaderSources::kSurfaceFragment)),
+      m_Unlit(gl, "Unlit", ShaderSources::WithDefines("", ShaderSources::kSurfaceVertex),
+              ShaderSources::WithDefines("", ShaderSources::kSurfaceFragment)),
+      m_Sky(gl, "Sky", ShaderSources::WithDefines("", ShaderSources::kSkyVertex),
+            ShaderSources::WithDefines("", ShaderSources::kSkyFragment)) {
+    // GLES draws without attributes only with some vertex array bound.
+    m_Gl.GenVertexArrays(1, &m_EmptyVertexArray);
+}
+
+std::vector<SceneItem> GLScenePass::Gather() {
+    std::vector<SceneItem> items;
+    World* world = World::TryCurrent();
+    if (!world) return items;
+    world->ForEachObject(false, [&](Object& object) {
+        auto* renderer = object.GetComponent<MeshRenderer>();
+        auto* filter = object.GetComponent<MeshFilter>();
+        if (!renderer || !renderer->enabled() || !filter || !filter->sharedMesh()) return false;
+        const Material* material = renderer->sharedMaterial() ? renderer->sharedMaterial().get() : &m_DefaultMaterial;
+        items.push_back({&m_Resources.Mesh(filter->sharedMesh()), material, object.transform().localToWorldMatrix(),
+                         object.layer()});
+        return false;
+    });
+    return items;
+}
+
+void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items) {
+    const Vector4 pixels = camera.pixelRect();
+    const auto x = static_cast<GLint>(pixels.x);
+    const auto y = static_cast<GLint>(pixels.y);
+    const auto width = static_cast<GLsizei>(pixels.z);
+    const auto height = static_cast<GLsizei>(pixels.w);
+    m_Gl.Viewport(x, y, width, height);
+    m_Gl.Scissor(x, y, width, height);
+    m_Gl.Enable(GL_SCISSOR_TEST);
+
+    const Light* sun = Light::sun();
+    // The light shines along its forward; surfaces are lit from the opposite way.
+    const CameraView view{camera.worldToCameraMatrix(), camera.projectionMatrix(),
+                          sun ? -sun->transform().forward() : Vectors::up,
+                          sun ? Rgb(sun->color * sun->intensity) : Vector3(0.0f)};
+    Clear(camera, view);
+
+    m_Gl.Enable(GL_DEPTH_TEST);
+    m_Gl.DepthFunc(GL_LEQUAL);
+    // Front faces wind clockwise on screen in a left-handed view.
+    m_Gl.Enable(GL_CULL_FACE);
+    m_Gl.FrontFace(GL_CW);
+    m_Gl.CullFace(GL_BACK);
+
+    std::vector<const SceneItem*> opaque;
+    std::vector<std::pair<float, const SceneItem*>> blended;
+    for (const SceneItem& item : items) {
+        if (!camera.DrawsLayer(item.layer)) continue;
+        if (BlendFor(*item.material) == BlendMode::Opaque) {
+            opaque.push_back(&item);
+        } else {
+            blended.emplace_back((view.view * item.localToWorld[3]).z, &item);
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    for (const SceneItem* item : opaque) DrawItem(*item, view);
+    for (const auto& [depth, item] : blended) DrawItem(*item, view);
+    ApplyBlend(BlendMode::Opaque);
+    m_Gl.Disable(GL_SCISSOR_TEST);
+}
+
+void GLScenePass::Clear(const Camera& camera, const CameraView& view) {
+    m_Gl.DepthMask(GL_TRUE);
+    m_Gl.ClearDepthf(1.0f);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+            m_Gl.Clear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(view, camera.transform().rotation());
+            break;
+        case CameraClearFlags::SolidColor: {
+            const Color background = camera.backgroundColor;
+            m_Gl.ClearColor(background.r, background.g, background.b, background.a);
+            m_Gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth: m_Gl.Clear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+}
+
+void GLScenePass::DrawSky(const CameraView& view, const Quaternion& cameraRotation) {
+    const RenderSettings& settings = RenderSettings::current();
+    const Material* sky = settings.skybox.get();
+    auto colour = [&](std::string_view name, Color fallback) {
+        return sky && sky->HasProperty(name) ? sky->GetColor(name) : fallback;
+    };
+    const TexturePtr panorama = sky ? sky->mainTexture() : nullptr;
+
+    m_Gl.Disable(GL_DEPTH_TEST);
+    m_Gl.Disable(GL_CULL_FACE);
+    m_Gl.DepthMask(GL_FALSE);
+    ApplyBlend(BlendMode::Opaque);
+    m_Sky.Use();
+    // Only the camera's turn matters to the sky, never its position.
+    m_Sky.Set("u_InverseViewRotationProjection", glm::inverse(view.projection * glm::mat4_cast(glm::inverse(cameraRotation))));
+    m_Sky.Set("u_TopColor", colour("_TopColor", settings.skyTopColor));
+    m_Sky.Set("u_HorizonColor", colour("_HorizonColor", settings.skyHorizonColor));
+    m_Sky.Set("u_BottomColor", colour("_BottomColor", settings.skyBottomColor));
+    m_Sky.Set("u_HasPanorama", panorama ? 1.0f : 0.0f);
+    m_Gl.ActiveTexture(GL_TEXTURE0);
+    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(panorama));
+    m_Sky.Set("u_Panorama", 0);
+    m_Gl.BindVertexArray(m_EmptyVertexArray);
+    m_Gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    m_Gl.BindVertexArray(0);
+    m_Gl.DepthMask(GL_TRUE);
+}
+
+GLProgram& GLScenePass::ProgramFor(const Material& material) {
+    const std::string_view shader = material.shader() ? std::string_view(material.shader()->name()) : Shader::kStandard;
+    return shader == Shader::kStandard ? m_Lit : m_Unlit;
+}
+
+void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
+    const RenderSettings& settings = RenderSettings::current();
+    program.Set("u_View", view.view);
+    program.Set("u_Projection", view.projection);
+    program.Set("u_Ambient", Rgb(settings.ambientLight));
+    program.Set("u_FogColor", Rgb(settings.fogColor));
+    program.Set("u_Fog", Vector3(settings.fogStartDistance, settings.fogEndDistance, settings.fog ? 1.0f : 0.0f));
+    program.Set("u_LightDirection", view.lightDirection);
+    program.Set("u_LightColor", view.lightColor);
+    program.Set("u_MainTex", 0);
+}
+
+void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view) {
+    if (item.geometry->indexCount == 0) return;
+    const Material& material = *item.material;
+    GLProgram& program = ProgramFor(material);
+    program.Use();
+    SetFrameUniforms(program, view);
+    program.Set("u_Model", item.localToWorld);
+    program.Set("u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.localToWorld))));
+    program.Set("u_MainTexST", TextureTransform(material));
+    program.Set("u_Color", material.color());
+    m_Gl.ActiveTexture(GL_TEXTURE0);
+    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(material.mainTexture()));
+
+    const BlendMode blend = BlendFor(material);
+    ApplyBlend(blend);
+    m_Gl.DepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    m_Gl.BindVertexArray(item.geometry->vertexArray);
+    m_Gl.DrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
+    m_Gl.BindVertexArray(0);
+    m_Gl.DepthMask(GL_TRUE);
+}
+
+void GLScenePass::ApplyBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        m_Gl.Disable(GL_BLEND);
+        return;
+    }
+    m_Gl.Enable(GL_BLEND);
+    // Alpha of the target gathers coverage, so read-back images of translucent UI stay opaque where drawn.
+    const GLenum destination = mode == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    m_Gl.BlendFuncSeparate(GL_SRC_ALPHA, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,131 @@
+#include "engine/render/gl/gl_shader_sources.h"
+
+#include <sstream>
+
+namespace engine::gl::ShaderSources {
+
+const std::string_view kSurfaceVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_Uv;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Projection;
+uniform mat3 u_NormalMatrix;
+uniform vec4 u_MainTexST;  // scale in xy, offset in zw
+out vec3 v_Normal;
+out vec2 v_Uv;
+out vec4 v_Color;
+out float v_Depth;
+void main() {
+    vec4 view = u_View * (u_Model * vec4(a_Position, 1.0));
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Uv = a_Uv * u_MainTexST.xy + u_MainTexST.zw;
+    v_Color = a_Color;
+    v_Depth = view.z;
+    gl_Position = u_Projection * view;
+}
+)";
+
+const std::string_view kSurfaceFragment = R"(
+precision mediump float;
+in vec3 v_Normal;
+in vec2 v_Uv;
+in vec4 v_Color;
+in float v_Depth;
+uniform sampler2D u_MainTex;
+uniform vec4 u_Color;
+uniform vec3 u_LightDirection;  // towards the light
+uniform vec3 u_LightColor;      // colour times intensity
+uniform vec3 u_Ambient;
+uniform vec3 u_FogColor;
+uniform vec3 u_Fog;             // start, end, 1 when on
+out vec4 o_Color;
+float FogVisibility(float depth) {
+    float range = u_Fog.y - u_Fog.x;
+    float visibility = range > 0.0 ? clamp((u_Fog.y - depth) / range, 0.0, 1.0) : (depth < u_Fog.x ? 1.0 : 0.0);
+    return mix(1.0, visibility, u_Fog.z);
+}
+void main() {
+    vec4 albedo = texture(u_MainTex, v_Uv) * u_Color * v_Color;
+#ifdef LIT
+    float diffuse = max(dot(normalize(v_Normal), u_LightDirection), 0.0);
+    vec3 rgb = albedo.rgb * (u_Ambient + u_LightColor * diffuse);
+#else
+    vec3 rgb = albedo.rgb;
+#endif
+    o_Color = vec4(mix(u_FogColor, rgb, FogVisibility(v_Depth)), albedo.a);
+}
+)";
+
+const std::string_view kSkyVertex = R"(
+out vec2 v_Ndc;
+void main() {
+    // One triangle that covers the viewport.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Ndc = corner * 2.0 - 1.0;
+    gl_Position = vec4(v_Ndc, 1.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(
+precision highp float;
+in vec2 v_Ndc;
+uniform mat4 u_InverseViewRotationProjection;
+uniform vec4 u_TopColor;
+uniform vec4 u_HorizonColor;
+uniform vec4 u_BottomColor;
+uniform sampler2D u_Panorama;
+uniform float u_HasPanorama;
+out vec4 o_Color;
+void main() {
+    vec4 far = u_InverseViewRotationProjection * vec4(v_Ndc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w);
+    vec4 gradient = direction.y >= 0.0 ? mix(u_HorizonColor, u_TopColor, direction.y)
+                                        : mix(u_HorizonColor, u_BottomColor, -direction.y);
+    vec2 uv = vec2(atan(direction.x, direction.z) / 6.2831853 + 0.5, acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927);
+    o_Color = mix(gradient, texture(u_Panorama, uv) * gradient, u_HasPanorama);
+}
+)";
+
+const std::string_view kScreenVertex = R"(
+layout(location = 0) in vec2 a_Position;
+layout(location = 2) in vec2 a_Uv;
+layout(location = 3) in vec4 a_Color;
+uniform vec2 u_ScreenSize;
+out vec2 v_Uv;
+out vec4 v_Color;
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kScreenFragment = R"(
+precision mediump float;
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_MainTex;
+uniform float u_Alpha;
+out vec4 o_Color;
+void main() {
+    vec4 color = texture(u_MainTex, v_Uv) * v_Color;
+#ifdef ADDITIVE
+    color.a *= u_Alpha;
+#endif
+    o_Color = color;
+}
+)";
+
+std::string WithDefines(std::string_view defines, std::string_view body) {
+    std::ostringstream source;
+    source << "#version 300 es\n";
+    std::istringstream names{std::string(defines)};
+    for (std::string name; names >> name;) source << "#define " << name << "\n";
+    source << body;
+    return source.str();
+}
+
+}  // namespace engine::gl::ShaderSources

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+
+namespace engine {
+namespace {
+
+class QualitySettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { QualitySettings::Reset(); }
+};
+
+TEST_F(QualitySettingsTest, LevelsAreClampedAndChangesAnnouncedOnce) {
+    std::vector<int> announced;
+    const auto id = QualitySettings::levelChanged().Add([&](int level) { announced.push_back(level); });
+    const int highest = static_cast<int>(QualitySettings::names().size()) - 1;
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), highest);
+
+    QualitySettings::SetQualityLevel(0);
+    QualitySettings::SetQualityLevel(0);
+    QualitySettings::SetQualityLevel(-4);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    QualitySettings::SetQualityLevel(99);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), highest);
+    EXPECT_EQ(announced, (std::vector<int>{0, highest}));
+    QualitySettings::levelChanged().Remove(id);
+}
+
+TEST_F(QualitySettingsTest, NamesFindLevelsAndShorterListsKeepTheLevelValid) {
+    QualitySettings::SetNames({"Fast", "Good", "Fancy"});
+    EXPECT_EQ(QualitySettings::IndexOf("Good"), 1);
+    EXPECT_EQ(QualitySettings::IndexOf("Ultra"), -1);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+
+    QualitySettings::SetNames({});
+    EXPECT_EQ(QualitySettings::names().size(), 1u);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+}
+
+struct FogCase {
+    bool fog;
+    float start;
+    float end;
+    float distance;
+    float visibility;
+};
+
+class FogVisibilityTest : public ::testing::TestWithParam<FogCase> {};
+
+TEST_P(FogVisibilityTest, LinearBetweenStartAndEnd) {
+    RenderSettings settings;
+    settings.fog = GetParam().fog;
+    settings.fogStartDistance = GetParam().start;
+    settings.fogEndDistance = GetParam().end;
+    EXPECT_FLOAT_EQ(settings.FogVisibility(GetParam().distance), GetParam().visibility);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FogVisibilityTest,
+                         ::testing::Values(FogCase{false, 10, 20, 100, 1.0f}, FogCase{true, 10, 20, 5, 1.0f},
+                                           FogCase{true, 10, 20, 15, 0.5f}, FogCase{true, 10, 20, 25, 0.0f},
+                                           FogCase{true, 10, 10, 9, 1.0f}, FogCase{true, 10, 10, 10, 0.0f},
+                                           FogCase{true, 30, 10, 40, 0.0f}));
+
+TEST(RenderSettingsTest, ResetRestoresTheDefaults) {
+    RenderSettings::current().fog = true;
+    RenderSettings::current().skybox = std::make_shared<Material>();
+    RenderSettings::Reset();
+    EXPECT_FALSE(RenderSettings::current().fog);
+    EXPECT_EQ(RenderSettings::current().skybox, nullptr);
+}
+
+}  // namespace
+}  // namespace engine
