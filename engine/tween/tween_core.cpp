@@ -132,6 +132,11 @@ float TweenCore::EasedShare(int loop, double cyclePosition) const {
     return easing.Evaluate(reversed ? m_Duration - cyclePosition : cyclePosition, m_Duration);
 }
 
+double TweenCore::EasedTime(int loop, double cyclePosition) const {
+    if (!easing.IsLinear()) return static_cast<double>(EasedShare(loop, cyclePosition)) * m_Duration;
+    return IsReversedLoop(loop) ? m_Duration - cyclePosition : cyclePosition;
+}
+
 void TweenCore::MoveTo(double position) {
     const bool wasComplete = m_Complete;
     EnsureStarted();

@@ -87,6 +87,8 @@ protected:
     bool IsReversedLoop(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     // The eased share of loop `loop` at `cyclePosition`, yoyo loops mirrored.
     float EasedShare(int loop, double cyclePosition) const;
+    // The same as a time within the loop, exact when the ease is linear.
+    double EasedTime(int loop, double cyclePosition) const;
     bool TargetLost() const { return m_HasTarget && !m_Target; }
     bool StartupDone() const { return m_StartupDone; }
     void MarkStartupDone() { m_StartupDone = true; }
