@@ -40,7 +40,6 @@ public:
     std::string id;
     void SetTarget(const Handled* target);
     const Handled* target() const { return m_Target.get(); }
-    bool hasTarget() const { return m_HasTarget; }
 
     void SetOnStart(TweenCallback callback) { m_OnStart = Share(std::move(callback)); }
     void SetOnUpdate(TweenCallback callback) { m_OnUpdate = Share(std::move(callback)); }
@@ -103,7 +102,8 @@ private:
     void MoveForward(double position);
     void MoveBack(double position);
     void EnsureStarted();
-    void Die();
+    // A tween whose target was destroyed dies quietly: no callback runs for it any more.
+    bool DiesWithLostTarget();
 
     double m_Duration;  // of one loop
     Ref<Handled> m_Target;

@@ -122,6 +122,23 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceTest, ALoopingTweenWithADelayRepeatsInsideALoopingSequence) {
+    Sequence sequence = Tweens::Sequence();
+    sequence.Insert(0.0f, Linear(a, 1.0f, 0.25f).SetDelay(0.125f).SetLoops(2, LoopType::Yoyo))
+        .AppendInterval(0.375f)
+        .SetLoops(-1);
+    EXPECT_FLOAT_EQ(sequence.Duration(false), 1.0f);
+    world.Step(2);  // 0.25: out
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    world.Step(2);  // 0.5: back
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    world.Step(1);  // 0.625: home, resting
+    EXPECT_EQ(a, 0.0f);
+    world.Step(6);  // 1.375: the next pass, out at the top
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_EQ(sequence.CompletedLoops(), 1);
+}
+
 TEST_F(SequenceTest, NestedTweensDoNotTickOnTheirOwn) {
     Tween inner = Linear(a, 1.0f, 1.0f);
     Sequence sequence = Tweens::Sequence();
