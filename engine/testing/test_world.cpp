@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/math/random.h"
+#include "engine/platform/app_folders.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
+
 namespace engine::testing {
 
 namespace {
@@ -18,11 +23,25 @@ std::filesystem::path MakeTemporaryFolder() {
 TestWorld::TestWorld(TestWorldOptions options) : m_Options(options), m_PersistentFolder(MakeTemporaryFolder()) {
     m_World.time().fixedDeltaTime = options.fixedDeltaTime;
     m_World.time().timeScale = options.timeScale;
+    Random::InitState(options.randomSeed);
+    Clock::Use(m_Clock);
+    AppFolders::SetPersistentPath(m_PersistentFolder);
+    ReopenPreferences();
 }
 
 TestWorld::~TestWorld() {
+    Preferences::Use(nullptr);
+    m_Preferences.reset();
+    Clock::Use(nullptr);
+    AppFolders::ResetForTests();
     std::error_code ignored;
     std::filesystem::remove_all(m_PersistentFolder, ignored);
+}
+
+void TestWorld::ReopenPreferences() {
+    m_Preferences = std::make_shared<PreferenceStore>();
+    m_Preferences->Open(m_PersistentFolder / "preferences.db");
+    Preferences::Use(m_Preferences);
 }
 
 void TestWorld::Step(int frames) { Step(frames, m_Options.frameSeconds); }

@@ -1,12 +1,15 @@
 #pragma once
-// A headless world for tests: frames and fixed steps of chosen lengths, a temporary persistent folder and a
-// capture of everything logged.
+// A headless world for tests: frames and fixed steps of chosen lengths, a fake clock, seeded random numbers, a
+// temporary persistent folder with a real preference store in use, and a capture of everything logged. What it
+// installs is put back when it ends.
 
 #include <filesystem>
 #include <functional>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/fake_clock.h"
+#include "engine/platform/preference_store.h"
 
 namespace engine::testing {
 
@@ -14,6 +17,7 @@ struct TestWorldOptions {
     double frameSeconds = 1.0 / 60.0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    std::uint32_t randomSeed = 12345;
 };
 
 class TestWorld {
@@ -26,6 +30,10 @@ public:
     World& world() { return m_World; }
     LogCapture& log() { return m_Log; }
     const std::filesystem::path& persistentFolder() const { return m_PersistentFolder; }
+    FakeClock& clock() { return *m_Clock; }
+    PreferenceStore& preferences() { return *m_Preferences; }
+    // A new store object on the same file, as a restarted game would open it.
+    void ReopenPreferences();
 
     void Step(int frames = 1);
     void Step(int frames, double frameSeconds);
@@ -41,6 +49,8 @@ private:
     World m_World;
     TestWorldOptions m_Options;
     std::filesystem::path m_PersistentFolder;
+    std::shared_ptr<FakeClock> m_Clock = std::make_shared<FakeClock>();
+    std::shared_ptr<PreferenceStore> m_Preferences;
 };
 
 }  // namespace engine::testing

@@ -2,6 +2,7 @@
 
 #include "content/game_scenes.h"
 #include "engine/core/object.h"
+#include "engine/platform/preferences.h"
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/game_data.h"
@@ -57,6 +58,9 @@ struct MigrationCase {
     int completedBefore;
     int racesPerEnvironment;  // 0: no environment manager in the scenes
     int progress, completed, current;
+    friend void PrintTo(const MigrationCase& c, std::ostream* os) {
+        *os << "race " << c.raceNum << ", completed " << c.completedBefore << ", per environment " << c.racesPerEnvironment;
+    }
 };
 
 class EnvironmentMigrationTest : public DataManagerTest, public ::testing::WithParamInterface<MigrationCase> {};

@@ -45,6 +45,7 @@ struct LanguageCase {
     const char* locale;
     bool development;
     const char* expected;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale << (c.development ? " dev" : ""); }
 };
 
 class DeviceLanguageTest : public LocalizationTest, public ::testing::WithParamInterface<LanguageCase> {};

@@ -54,6 +54,7 @@ struct ChannelCase {
     const char* name;
     bool isEnabled;
     bool isTestAd;
+    friend void PrintTo(const ChannelCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
 class ChannelNameTest : public ::testing::TestWithParam<ChannelCase> {};

@@ -156,6 +156,7 @@ struct SceneCase {
     LoadSceneMode mode;
     int scenesAfter;
     bool firstSurvives;
+    friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << (c.mode == LoadSceneMode::Single ? "single" : "additive"); }
 };
 
 class SceneLoadTest : public LifecycleTest, public ::testing::WithParamInterface<SceneCase> {};

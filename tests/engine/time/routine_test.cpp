@@ -195,6 +195,7 @@ struct StepCase {
     float timeScale;
     int frames;
     int expectedSteps;
+    friend void PrintTo(const StepCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
 };
 
 class FixedStepTest : public ::testing::TestWithParam<StepCase> {};

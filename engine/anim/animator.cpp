@@ -1,0 +1,223 @@
+#include "engine/anim/animator.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/animation_event_receiver.h"
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+// One frame delivers the events of at most this many passes of a looping state.
+constexpr int kMaxPassesPerStep = 64;
+
+std::string_view TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Bool: return "bool";
+        case AnimatorParameterType::Int: return "int";
+        case AnimatorParameterType::Float: return "float";
+        case AnimatorParameterType::Trigger: return "trigger";
+    }
+    return "?";
+}
+
+bool Compare(float value, AnimatorConditionMode mode, float threshold) {
+    switch (mode) {
+        case AnimatorConditionMode::If: return value != 0.0f;
+        case AnimatorConditionMode::IfNot: return value == 0.0f;
+        case AnimatorConditionMode::Greater: return value > threshold;
+        case AnimatorConditionMode::Less: return value < threshold;
+        case AnimatorConditionMode::Equals: return value == threshold;
+        case AnimatorConditionMode::NotEqual: return value != threshold;
+    }
+    return false;
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Graph = m_Controller ? AnimatorGraph(*m_Controller) : AnimatorGraph();
+    ResetParameters();
+    m_State = AnimatorGraph::kNone;
+    m_Time = 0.0f;
+    ++m_Entries;  // a step under way must not read the old graph's state
+    if (m_Woken && m_Graph.defaultState() != AnimatorGraph::kNone) Enter(m_Graph.defaultState(), 0.0f);
+}
+
+void Animator::ResetParameters() {
+    m_Values.clear();
+    for (const AnimatorParameter& parameter : m_Graph.parameters()) {
+        m_Values.push_back({parameter.defaultValue != 0.0f, static_cast<int>(std::lround(parameter.defaultValue)),
+                            parameter.defaultValue});
+    }
+}
+
+void Animator::SetBool(std::string_view name, bool value) { SetFlag(name, value); }
+
+bool Animator::GetBool(std::string_view name) const {
+    const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
+    return i != AnimatorGraph::kNone && m_Values[i].flag;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (const int i = Parameter(name, {AnimatorParameterType::Int}); i != AnimatorGraph::kNone) {
+        m_Values[i].integer = value;
+    }
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const int i = Parameter(name, {AnimatorParameterType::Int});
+    return i == AnimatorGraph::kNone ? 0 : m_Values[i].integer;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (const int i = Parameter(name, {AnimatorParameterType::Float}); i != AnimatorGraph::kNone) {
+        m_Values[i].number = value;
+    }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const int i = Parameter(name, {AnimatorParameterType::Float});
+    return i == AnimatorGraph::kNone ? 0.0f : m_Values[i].number;
+}
+
+void Animator::SetFlag(std::string_view name, bool value) {
+    if (const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
+        i != AnimatorGraph::kNone) {
+        m_Values[i].flag = value;
+    }
+}
+
+int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
+    const int i = m_Graph.FindParameter(name);
+    if (i == AnimatorGraph::kNone) {
+        Log::Warning("Animator on '{0}': no parameter '{1}'", object().name(), name);
+        return AnimatorGraph::kNone;
+    }
+    const AnimatorParameterType type = m_Graph.parameters()[i].type;
+    for (AnimatorParameterType allowed : types) {
+        if (type == allowed) return i;
+    }
+    Log::Warning("Animator on '{0}': parameter '{1}' is a {2}", object().name(), name, TypeName(type));
+    return AnimatorGraph::kNone;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    const int state = m_Graph.FindState(stateName);
+    if (state == AnimatorGraph::kNone) {
+        Log::Warning("Animator on '{0}': no state '{1}'", object().name(), stateName);
+        return;
+    }
+    Enter(state, normalizedTime);
+}
+
+AnimatorStateInfo Animator::CurrentState() const {
+    if (m_State == AnimatorGraph::kNone) return {};
+    const AnimatorGraph::State& state = m_Graph.states()[m_State];
+    return {state.name, m_Time, state.length, state.loop};
+}
+
+bool Animator::IsInState(std::string_view stateName) const {
+    return m_State != AnimatorGraph::kNone && m_Graph.states()[m_State].name == stateName;
+}
+
+void Animator::Awake() {
+    m_Woken = true;
+    // A Play made while the object was being built has already chosen the state.
+    if (m_State == AnimatorGraph::kNone && m_Graph.defaultState() != AnimatorGraph::kNone) {
+        Enter(m_Graph.defaultState(), 0.0f);
+    }
+}
+
+void Animator::Update() { Advance(Time::deltaTime() * speed); }
+
+void Animator::Enter(int state, float normalizedTime) {
+    m_State = state;
+    m_Time = normalizedTime;
+    m_FreshEntry = true;
+    ++m_Entries;
+    onStateEntered(m_Graph.states()[state].name);
+}
+
+void Animator::Advance(float seconds) {
+    if (m_State == AnimatorGraph::kNone) return;
+    const AnimatorGraph::State& state = m_Graph.states()[m_State];
+    const float from = m_Time;
+    m_Time += seconds * state.speed / state.length;
+    const bool fromEntry = m_FreshEntry;
+    m_FreshEntry = false;
+    if (!DeliverEvents(from, m_Time, fromEntry)) return;
+    TakeTransition();
+}
+
+bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
+    if (!(to > from)) return true;  // events run forwards only
+    const unsigned entries = m_Entries;
+    // The graph may be replaced by a receiver, so the state is read afresh for every event.
+    auto state = [this]() -> const AnimatorGraph::State& { return m_Graph.states()[m_State]; };
+    const int lastPass = state().loop ? static_cast<int>(std::floor(to)) : 0;
+    const int firstPass = state().loop ? std::max(static_cast<int>(std::floor(from)), lastPass - kMaxPassesPerStep + 1) : 0;
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (std::size_t i = 0; i < state().events.size(); ++i) {
+            const float at = static_cast<float>(pass) + state().events[i].normalizedTime;
+            const bool passed = at > from || (fromEntry && at == from);
+            if (!passed || at > to) continue;
+            Deliver(state().events[i].name);
+            if (m_Entries != entries) return false;
+        }
+    }
+    return true;
+}
+
+void Animator::Deliver(std::string_view eventName) {
+    // A copy, because a receiver may replace the controller that holds the name.
+    const std::string name(eventName);
+    for (AnimationEventReceiver* receiver : object().GetComponents<AnimationEventReceiver>()) {
+        receiver->OnAnimationEvent(name);
+    }
+}
+
+bool Animator::TakeTransition() {
+    for (const AnimatorGraph::Transition& transition : m_Graph.transitions()) {
+        if (!Holds(transition)) continue;
+        for (const AnimatorGraph::Condition& condition : transition.conditions) {
+            if (m_Graph.parameters()[condition.parameter].type == AnimatorParameterType::Trigger) {
+                m_Values[condition.parameter].flag = false;
+            }
+        }
+        Enter(transition.to, 0.0f);
+        return true;
+    }
+    return false;
+}
+
+bool Animator::Holds(const AnimatorGraph::Transition& transition) const {
+    if (transition.from == AnimatorGraph::kAnyState) {
+        if (transition.to == m_State && !transition.canTransitionToSelf) return false;
+    } else if (transition.from != m_State) {
+        return false;
+    }
+    if (transition.hasExitTime && m_Time < transition.exitTime) return false;
+    for (const AnimatorGraph::Condition& condition : transition.conditions) {
+        if (!Holds(condition)) return false;
+    }
+    return true;
+}
+
+bool Animator::Holds(const AnimatorGraph::Condition& condition) const {
+    const Value& value = m_Values[condition.parameter];
+    switch (m_Graph.parameters()[condition.parameter].type) {
+        case AnimatorParameterType::Bool:
+        case AnimatorParameterType::Trigger: return Compare(value.flag ? 1.0f : 0.0f, condition.mode, 0.5f);
+        case AnimatorParameterType::Int: return Compare(static_cast<float>(value.integer), condition.mode, condition.threshold);
+        case AnimatorParameterType::Float: return Compare(value.number, condition.mode, condition.threshold);
+    }
+    return false;
+}
+
+}  // namespace engine

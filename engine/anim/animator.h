@@ -1,0 +1,94 @@
+#pragma once
+// Runs a state machine (AnimatorController) for its object: parameters set by game code, the current state and
+// its time, transitions that switch instantly, and events at moments of a state. Each frame the state advances
+// by Time::deltaTime() * speed * the state's speed; then the first transition that holds fires.
+//
+// What a state looks like is content's business: onStateEntered tells it which state to pose, and
+// CurrentState().normalizedTime how far in it is.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/animator_graph.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace engine {
+
+struct AnimatorStateInfo {
+    std::string_view name;       // empty when no state runs
+    float normalizedTime = 0.0f;  // passes so far: 0 at the start, 1 at the end of the first pass, on past it
+    float length = 0.0f;          // seconds of one pass
+    bool loop = false;
+};
+
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+
+    const std::shared_ptr<const AnimatorController>& controller() const { return m_Controller; }
+    // Parameters go back to their defaults and the default state is entered (once the object has woken).
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+
+    float speed = 1.0f;
+
+    // A name the controller does not have, or of another type, is logged as a warning and changes nothing.
+    // Bools and triggers are both flags: either setter works on either.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetTrigger(std::string_view name) { SetFlag(name, true); }
+    void ResetTrigger(std::string_view name) { SetFlag(name, false); }
+    bool HasParameter(std::string_view name) const { return m_Graph.FindParameter(name) != AnimatorGraph::kNone; }
+
+    // Enters a state at a normalized time at once; an unknown name is logged and ignored.
+    void Play(std::string_view stateName, float normalizedTime = 0.0f);
+    AnimatorStateInfo CurrentState() const;
+    bool IsInState(std::string_view stateName) const;
+    bool HasState(std::string_view stateName) const { return m_Graph.FindState(stateName) != AnimatorGraph::kNone; }
+
+    // Raised with the state's name whenever a state is entered, by a transition or by Play.
+    engine::Event<void(std::string_view)> onStateEntered;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Value {
+        bool flag = false;
+        int integer = 0;
+        float number = 0.0f;
+    };
+
+    void ResetParameters();
+    void Enter(int state, float normalizedTime);
+    void Advance(float seconds);
+    // Delivers the events in (from, to], and one at `from` itself on the first step after entering; false when
+    // a receiver switched the state.
+    bool DeliverEvents(float from, float to, bool fromEntry);
+    void Deliver(std::string_view eventName);
+    bool TakeTransition();
+    bool Holds(const AnimatorGraph::Transition& transition) const;
+    bool Holds(const AnimatorGraph::Condition& condition) const;
+    void SetFlag(std::string_view name, bool value);
+    // The parameter's index when it exists and is one of the given types; otherwise a warning and kNone.
+    int Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const;
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    AnimatorGraph m_Graph;
+    std::vector<Value> m_Values;
+    int m_State = AnimatorGraph::kNone;
+    float m_Time = 0.0f;
+    bool m_FreshEntry = false;  // no step has run since the state was entered
+    unsigned m_Entries = 0;     // counts state entries, so a step notices one made under it
+    bool m_Woken = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/anim/animator_graph.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+AnimatorGraph::AnimatorGraph(const AnimatorController& controller) : m_Parameters(controller.parameters) {
+    for (const AnimatorState& source : controller.states) {
+        State state{source.name, std::max(source.length, kMinStateLength), source.loop, source.speed, {}};
+        for (const AnimatorStateEvent& event : source.events) {
+            state.events.push_back({event.normalizedTime ? event.time : event.time / state.length, event.name});
+        }
+        std::stable_sort(state.events.begin(), state.events.end(),
+                         [](const Event& a, const Event& b) { return a.normalizedTime < b.normalizedTime; });
+        m_States.push_back(std::move(state));
+    }
+    m_DefaultState = controller.defaultState.empty() ? (m_States.empty() ? kNone : 0)
+                                                     : FindState(controller.defaultState);
+    if (m_DefaultState == kNone && !controller.defaultState.empty()) {
+        Log::Error("Animator controller: default state '{0}' does not exist", controller.defaultState);
+    }
+    for (bool anyState : {true, false}) {
+        for (const AnimatorTransition& transition : controller.transitions) {
+            if (transition.from.empty() == anyState) AddTransition(transition);
+        }
+    }
+}
+
+int AnimatorGraph::FindParameter(std::string_view name) const {
+    for (int i = 0; i < static_cast<int>(m_Parameters.size()); ++i) {
+        if (m_Parameters[i].name == name) return i;
+    }
+    return kNone;
+}
+
+int AnimatorGraph::FindState(std::string_view name) const {
+    for (int i = 0; i < static_cast<int>(m_States.size()); ++i) {
+        if (m_States[i].name == name) return i;
+    }
+    return kNone;
+}
+
+void AnimatorGraph::AddTransition(const AnimatorTransition& source) {
+    const int from = source.from.empty() ? kAnyState : FindState(source.from);
+    const int to = FindState(source.to);
+    if (from == kNone && !source.from.empty()) {
+        Log::Error("Animator controller: transition from unknown state '{0}' dropped", source.from);
+        return;
+    }
+    if (to == kNone) {
+        Log::Error("Animator controller: transition to unknown state '{0}' dropped", source.to);
+        return;
+    }
+    Transition transition{from, to, {}, source.hasExitTime, source.exitTime, source.canTransitionToSelf};
+    for (const AnimatorCondition& condition : source.conditions) {
+        const int parameter = FindParameter(condition.parameter);
+        if (parameter == kNone) {
+            Log::Error("Animator controller: transition to '{0}' tests unknown parameter '{1}', dropped", source.to,
+                       condition.parameter);
+            return;
+        }
+        transition.conditions.push_back({parameter, condition.mode, condition.threshold});
+    }
+    m_Transitions.push_back(std::move(transition));
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// An AnimatorController with its names resolved to indices, ready to run: what an Animator steps through every
+// frame without looking anything up by name. Transitions that name an unknown state or parameter are dropped
+// with an error in the log, so a typo in content shows at once instead of a state that never changes.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+
+namespace engine {
+
+class AnimatorGraph {
+public:
+    struct Event {
+        float normalizedTime;
+        std::string name;
+    };
+    struct State {
+        std::string name;
+        float length;  // never below kMinStateLength
+        bool loop;
+        float speed;
+        std::vector<Event> events;  // by time
+    };
+    struct Condition {
+        int parameter;
+        AnimatorConditionMode mode;
+        float threshold;
+    };
+    struct Transition {
+        int from;  // kAnyState for any state
+        int to;
+        std::vector<Condition> conditions;
+        bool hasExitTime;
+        float exitTime;
+        bool canTransitionToSelf;
+    };
+
+    static constexpr int kAnyState = -1;
+    static constexpr int kNone = -1;
+    // Shorter states count as this long, so that one frame never runs through thousands of passes.
+    static constexpr float kMinStateLength = 1e-3f;
+
+    AnimatorGraph() = default;
+    explicit AnimatorGraph(const AnimatorController& controller);
+
+    const std::vector<AnimatorParameter>& parameters() const { return m_Parameters; }
+    const std::vector<State>& states() const { return m_States; }
+    // Any-state transitions first, then the rest, each group in the controller's order.
+    const std::vector<Transition>& transitions() const { return m_Transitions; }
+    int defaultState() const { return m_DefaultState; }
+
+    int FindParameter(std::string_view name) const;
+    int FindState(std::string_view name) const;
+
+private:
+    void AddTransition(const AnimatorTransition& transition);
+
+    std::vector<AnimatorParameter> m_Parameters;
+    std::vector<State> m_States;
+    std::vector<Transition> m_Transitions;
+    int m_DefaultState = kNone;
+};
+
+}  // namespace engine

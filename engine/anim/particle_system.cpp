@@ -1,0 +1,113 @@
+#include "engine/anim/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+float MinMaxFloat::Draw() const { return min == max ? min : Random::Range(min, max); }
+
+Color MinMaxColor::Draw() const { return min == max ? min : LerpUnclamped(min, max, Random::Value()); }
+
+void ParticleSystem::Play() {
+    if (m_Playing) return;
+    m_Playing = true;
+    m_Emitting = true;
+    m_CycleTime = 0.0f;
+    m_TimeCarry = 0.0f;
+    m_DistanceCarry = 0.0f;
+    m_LastPosition = transform().position();
+}
+
+void ParticleSystem::Stop() {
+    m_Playing = false;
+    m_Emitting = false;
+}
+
+void ParticleSystem::Clear() { m_Particles.clear(); }
+
+void ParticleSystem::Emit(int count) {
+    const int room = std::max(maxParticles, 0) - particleCount();
+    const int made = std::clamp(count, 0, room);
+    const bool inWorld = simulationSpace == ParticleSimulationSpace::World;
+    const Transform& t = transform();
+    for (int i = 0; i < made; ++i) {
+        const ParticleLaunch launch = shape.Draw();
+        Particle particle;
+        particle.startLifetime = std::max(startLifetime.Draw(), 0.0f);
+        particle.remainingLifetime = particle.startLifetime;
+        const Vector3 velocity = launch.direction * startSpeed.Draw();
+        particle.position = inWorld ? t.TransformPoint(launch.position) : launch.position;
+        particle.velocity = inWorld ? t.TransformDirection(velocity) : velocity;
+        particle.size = startSize.Draw();
+        particle.color = startColor.Draw();
+        m_Particles.push_back(particle);
+    }
+}
+
+Matrix4 ParticleSystem::simulationToWorld() const {
+    return simulationSpace == ParticleSimulationSpace::World ? Matrix4(1.0f) : transform().localToWorldMatrix();
+}
+
+void ParticleSystem::OnEnable() {
+    if (!playOnAwake) return;
+    Stop();
+    Clear();
+    Play();
+}
+
+void ParticleSystem::Update() {
+    const float seconds = Time::deltaTime();
+    Simulate(seconds);
+    if (m_Emitting) {
+        EmitOverTime(seconds);
+        EmitOverDistance();
+    }
+    m_LastPosition = transform().position();
+    if (m_Playing && !m_Emitting && m_Particles.empty()) m_Playing = false;
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    const Vector3 worldPull = kGravity * gravityModifier;
+    const Vector3 pull =
+        simulationSpace == ParticleSimulationSpace::World ? worldPull : transform().InverseTransformVector(worldPull);
+    for (Particle& particle : m_Particles) {
+        particle.remainingLifetime -= seconds;
+        particle.velocity += pull * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+}
+
+void ParticleSystem::EmitOverTime(float seconds) {
+    float emitting = seconds;
+    m_CycleTime += seconds;
+    if (m_CycleTime >= duration) {
+        if (looping) {
+            m_CycleTime = duration > 0.0f ? std::fmod(m_CycleTime, duration) : 0.0f;
+        } else {
+            // Only the part of the frame before the cycle's end emits.
+            emitting = std::max(seconds - (m_CycleTime - duration), 0.0f);
+            m_Emitting = false;
+        }
+    }
+    EmitCarried(m_TimeCarry, rateOverTime * emitting);
+}
+
+void ParticleSystem::EmitOverDistance() {
+    if (rateOverDistance <= 0.0f) return;
+    EmitCarried(m_DistanceCarry, rateOverDistance * glm::length(transform().position() - m_LastPosition));
+}
+
+void ParticleSystem::EmitCarried(float& carry, float amount) {
+    carry += std::max(amount, 0.0f);
+    const float whole = std::floor(carry);
+    carry -= whole;
+    Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// Particles simulated on the CPU each frame with Time::deltaTime(): emitted over time, over the distance the
+// emitter moves, or in bursts, from a shape; they fly with gravity and die at the end of their lifetime. The
+// renderer draws particles() as billboards. Randomness comes from engine::Random.
+//
+// A playing system emits; Stop() ends the emission and lets the living particles finish. A system that does not
+// loop stops emitting after `duration` and stops playing once its last particle has died.
+
+#include <span>
+#include <vector>
+
+#include "engine/anim/particle_shape.h"
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+// A value drawn for each new particle, evenly between two constants (one constant when they are equal).
+struct MinMaxFloat {
+    constexpr MinMaxFloat(float value) : min(value), max(value) {}
+    constexpr MinMaxFloat(float low, float high) : min(low), max(high) {}
+    float Draw() const;
+
+    float min;
+    float max;
+};
+
+// A colour between two constants, blended by one draw.
+struct MinMaxColor {
+    constexpr MinMaxColor(Color color) : min(color), max(color) {}
+    constexpr MinMaxColor(Color low, Color high) : min(low), max(high) {}
+    Color Draw() const;
+
+    Color min;
+    Color max;
+};
+
+enum class ParticleSimulationSpace {
+    Local,  // particles live in the emitter's local space and move with it
+    World,  // particles are left behind where they were emitted
+};
+
+struct Particle {
+    Vector3 position{0.0f};  // in the simulation space
+    Vector3 velocity{0.0f};  // units per second, in the simulation space
+    float size = 1.0f;
+    Color color = Color::white;
+    float remainingLifetime = 0.0f;  // seconds
+    float startLifetime = 0.0f;
+};
+
+class ParticleSystem : public Component {
+public:
+    // Gravity at a gravityModifier of 1, the physics world's default pull.
+    static constexpr Vector3 kGravity{0.0f, -9.81f, 0.0f};
+
+    float duration = 5.0f;  // seconds of one emission cycle
+    bool looping = true;
+    bool playOnAwake = true;  // restart, cleared, whenever the component is enabled with its object active
+    MinMaxFloat startLifetime{5.0f};
+    MinMaxFloat startSpeed{5.0f};
+    MinMaxFloat startSize{1.0f};
+    MinMaxColor startColor{Color::white};
+    float gravityModifier = 0.0f;
+    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    int maxParticles = 1000;
+    float rateOverTime = 10.0f;     // particles per second while emitting
+    float rateOverDistance = 0.0f;  // particles per world unit the emitter moves while emitting
+    ParticleShape shape;
+
+    // Starts emitting from the beginning of a cycle; a system already playing carries on.
+    void Play();
+    void Stop();
+    void Clear();
+    // Emits `count` particles now, playing or not, as far as maxParticles allows.
+    void Emit(int count);
+
+    bool isPlaying() const { return m_Playing; }
+    bool isEmitting() const { return m_Emitting; }
+    // True while particles live or more are to come.
+    bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
+    int particleCount() const { return static_cast<int>(m_Particles.size()); }
+    std::span<const Particle> particles() const { return m_Particles; }
+    // Takes particle positions and velocities to world space.
+    Matrix4 simulationToWorld() const;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Simulate(float seconds);
+    void EmitOverTime(float seconds);
+    void EmitOverDistance();
+    void EmitCarried(float& carry, float amount);
+
+    std::vector<Particle> m_Particles;
+    bool m_Playing = false;
+    bool m_Emitting = false;
+    float m_CycleTime = 0.0f;     // seconds into the current emission cycle
+    float m_TimeCarry = 0.0f;     // fractions of a particle owed by rateOverTime
+    float m_DistanceCarry = 0.0f; // and by rateOverDistance
+    Vector3 m_LastPosition{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/text/utf8.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+struct LeadByte {
+    int length;           // bytes in the whole sequence; 0 for a byte that cannot start one
+    char32_t initialBits;
+};
+
+LeadByte ReadLead(unsigned char byte) {
+    if (byte < 0x80) return {1, byte};
+    if ((byte & 0xE0) == 0xC0) return {2, static_cast<char32_t>(byte & 0x1F)};
+    if ((byte & 0xF0) == 0xE0) return {3, static_cast<char32_t>(byte & 0x0F)};
+    if ((byte & 0xF8) == 0xF0) return {4, static_cast<char32_t>(byte & 0x07)};
+    return {0, 0};
+}
+
+bool IsWellFormed(char32_t codepoint, int length) {
+    static constexpr char32_t kSmallestForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codepoint < kSmallestForLength[length]) return false;  // overlong
+    if (codepoint >= 0xD800 && codepoint <= 0xDFFF) return false;
+    return codepoint <= 0x10FFFF;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const LeadByte lead = ReadLead(static_cast<unsigned char>(utf8[i]));
+        if (lead.length == 0) {
+            out.push_back(kReplacementCharacter);
+            ++i;
+            continue;
+        }
+        char32_t codepoint = lead.initialBits;
+        int read = 1;
+        while (read < lead.length && i + read < utf8.size() &&
+               IsContinuation(static_cast<unsigned char>(utf8[i + read]))) {
+            codepoint = (codepoint << 6) | (static_cast<unsigned char>(utf8[i + read]) & 0x3F);
+            ++read;
+        }
+        const bool complete = read == lead.length;
+        out.push_back(complete && IsWellFormed(codepoint, lead.length) ? codepoint : kReplacementCharacter);
+        i += static_cast<std::size_t>(read);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/math/random.h"
+#include "engine/testing/test_world.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    ParticleSystemTest() {
+        Random::InitState(7);
+        system = Object::Create("splash")->AddComponent<ParticleSystem>();
+        system->Stop();
+        system->Clear();
+        system->startLifetime = {1.0f, 2.0f};
+    }
+
+    testing::TestWorld world{{.frameSeconds = 0.1}};
+    ParticleSystem* system = nullptr;
+};
+
+TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeAndIsGone) {
+    system->Emit(25);
+    EXPECT_EQ(system->particleCount(), 25);
+    EXPECT_TRUE(system->IsAlive());
+    EXPECT_FALSE(system->isPlaying()) << "a burst does not start emission";
+    for (const Particle& p : system->particles()) {
+        EXPECT_GE(p.startLifetime, 1.0f);
+        EXPECT_LE(p.startLifetime, 2.0f);
+    }
+    world.Step(21);
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, RateOverTimeEmitsRateTimesSeconds) {
+    system->rateOverTime = 30.0f;
+    system->startLifetime = 100.0f;
+    system->Play();
+    world.Step(20);
+    EXPECT_NEAR(system->particleCount(), 60, 1);
+}
+
+TEST_F(ParticleSystemTest, RateOverDistanceFollowsTheEmitter) {
+    system->rateOverTime = 0.0f;
+    system->rateOverDistance = 2.0f;
+    system->startLifetime = 100.0f;
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->Play();
+    for (int i = 1; i <= 10; ++i) {
+        system->transform().SetPosition({0.0f, 0.0f, 0.5f * static_cast<float>(i)});
+        world.Step();
+    }
+    EXPECT_EQ(system->particleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, StoppingEndsEmissionButLetsParticlesFinish) {
+    system->rateOverTime = 50.0f;
+    system->Play();
+    world.Step(5);
+    const int living = system->particleCount();
+    ASSERT_GT(living, 0);
+    system->Stop();
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_TRUE(system->IsAlive());
+    world.Step();
+    EXPECT_EQ(system->particleCount(), living);
+    world.Step(25);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, AOneShotStopsAfterItsDurationAndItsLastParticle) {
+    system->looping = false;
+    system->duration = 0.5f;
+    system->rateOverTime = 20.0f;
+    system->startLifetime = 0.3f;
+    system->Play();
+    world.Step(5);
+    EXPECT_EQ(system->particleCount(), 10 - 2) << "the first two have already died";
+    EXPECT_FALSE(system->isEmitting());
+    world.Step(4);
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, MaxParticlesCapsEveryKindOfEmission) {
+    system->maxParticles = 8;
+    system->Emit(5);
+    system->Emit(5);
+    EXPECT_EQ(system->particleCount(), 8);
+}
+
+TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
+    system->shape.type = ParticleShapeType::Box;
+    system->shape.boxSize = Vectors::zero;
+    system->startSpeed = 2.0f;
+    system->gravityModifier = 1.0f;
+    system->startLifetime = 10.0f;
+    system->transform().SetRotation(Euler(0, 90, 0));  // +Z of the emitter is world +X
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->Emit(1);
+    world.Step(10);
+    const Particle& p = system->particles()[0];
+    EXPECT_NEAR(p.velocity.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
+    EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
+    struct Case {
+        ParticleShapeType type;
+        float maxDistance;  // of a start position from the emitter
+        float minForward;   // the least share of a direction along +Z
+    };
+    const Case cases[] = {
+        {ParticleShapeType::Point, 0.0f, -1.0f},
+        {ParticleShapeType::Sphere, 2.0f, -1.0f},
+        {ParticleShapeType::Cone, 2.0f, std::cos(30.0f * kDeg2Rad) - 1e-4f},
+        {ParticleShapeType::Box, std::sqrt(3.0f), 1.0f - 1e-6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        system->Clear();
+        system->shape = {c.type, 2.0f, 30.0f, Vector3(2.0f)};
+        system->startSpeed = 1.0f;
+        system->Emit(200);
+        for (const Particle& p : system->particles()) {
+            EXPECT_LE(glm::length(p.position), c.maxDistance + 1e-4f);
+            EXPECT_GE(p.velocity.z, c.minForward);
+            EXPECT_NEAR(glm::length(p.velocity), 1.0f, 1e-4f);
+        }
+    }
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeRestartsOnActivation) {
+    system->playOnAwake = true;
+    system->Emit(3);
+    system->object().SetActive(false);
+    system->object().SetActive(true);
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
