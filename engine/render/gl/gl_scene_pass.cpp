@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/light.h"
