@@ -15,7 +15,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>(*this)) {
+PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>(*this, &NearCallback)) {
     std::fill(std::begin(m_CollidingLayers), std::end(m_CollidingLayers), ~0u);
     m_Bullet->world.setGravity(ToBullet(m_Gravity));
     // Parts of a compound body each sit on their own object's layer.

@@ -16,6 +16,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     for (Collider* collider : m_Colliders) {
         if (collider->m_Standalone) PushStandalone(*collider);
     }
+    m_TriggerMeshTouches.clear();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());
