@@ -77,8 +77,8 @@ private:
     void Place() {
         for (std::size_t i = 0; i < m_Racers.size(); ++i) {
             const TubeFrame frame = PathFrame(m_Distances[i]);
-            m_Racers[i]->transform().SetPositionAndRotation(frame.position + frame.rotation * Vector3(0.0f, 1.0f - kTubeRadius, 0.0f),
-                                                            frame.rotation);
+            m_Racers[i]->transform().SetPositionAndRotation(
+                frame.position + frame.rotation * Vector3(0.0f, 1.0f - kTubeRadius, 0.0f), frame.rotation);
         }
     }
 

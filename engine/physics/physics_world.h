@@ -5,8 +5,8 @@
 //
 // Contact rules, as game code expects them: a trigger pair reports when at least one side has a body (kinematic
 // or not); a solid pair reports when at least one side is a dynamic body. Contacts go to every component of the
-// collider's object and of its body's object. A collider that leaves (disabled, deactivated, destroyed) takes its
-// pairs with it: neither side hears an exit.
+// collider's object and of its body's object, enabled or not, while the object is active. A collider that leaves
+// (disabled, deactivated, destroyed) takes its pairs with it: neither side hears an exit.
 
 #include <cstdint>
 #include <map>

@@ -67,6 +67,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::Gather
         }
     }
     for (const auto& [a, b] : m_TriggerMeshTouches) {
+        if (!PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
         bool aFirst = true;
         Touch(touching, *a, *b, aFirst);
     }
@@ -76,7 +77,8 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::Gather
 PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::map<PairKey, TouchingPair>& touching, Collider& a, Collider& b,
                                                 bool& aFirst) {
     aFirst = a.m_Serial < b.m_Serial;
-    auto [entry, added] = touching.try_emplace(aFirst ? PairKey{a.m_Serial, b.m_Serial} : PairKey{b.m_Serial, a.m_Serial});
+    auto [entry, added] =
+        touching.try_emplace(aFirst ? PairKey{a.m_Serial, b.m_Serial} : PairKey{b.m_Serial, a.m_Serial});
     TouchingPair& pair = entry->second;
     if (added) {
         pair.first = aFirst ? &a : &b;
@@ -147,9 +149,7 @@ void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other
                 case ContactPhase::Enter:
                     trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(collision);
                     break;
-                case ContactPhase::Stay:
-                    component->OnCollisionStay(collision);
-                    break;
+                case ContactPhase::Stay: component->OnCollisionStay(collision); break;
                 case ContactPhase::Exit:
                     trigger ? component->OnTriggerExit(other) : component->OnCollisionExit(collision);
                     break;

@@ -21,7 +21,9 @@ constexpr float kTouchDistance = 0.01f;  // the contact offset of every other pa
 struct NearestDistance final : btDiscreteCollisionDetectorInterface::Result {
     void setShapeIdentifiersA(int, int) override {}
     void setShapeIdentifiersB(int, int) override {}
-    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override { distance = std::min(distance, depth); }
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        distance = std::min(distance, depth);
+    }
     btScalar distance = BT_LARGE_FLOAT;
 };
 
@@ -54,11 +56,13 @@ private:
 
 }  // namespace
 
-void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (IsTriggerMeshPair(a, b)) {
-        if (dispatcher.needsCollision(&a, &b)) static_cast<Bullet::Dispatcher&>(dispatcher).owner.NoteTriggerMeshPair(a, b);
+        if (dispatcher.needsCollision(&a, &b))
+            static_cast<Bullet::Dispatcher&>(dispatcher).owner.NoteTriggerMeshPair(a, b);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Movers, KinematicThroughTriggerTest,
 
 TEST_F(ContactsTest, KinematicTriggerSeesTheTubeItSlidesOnAndLeavesItAtTheAxis) {
     std::vector<TubeFrame> frames;
-    for (int i = 0; i <= 10; ++i) frames.push_back({Vector3(0.0f, 0.0f, 2.0f * static_cast<float>(i)), kIdentityRotation});
+    for (int i = 0; i <= 10; ++i)
+        frames.push_back({Vector3(0.0f, 0.0f, 2.0f * static_cast<float>(i)), kIdentityRotation});
     Object* tube = Make("Tube", Vectors::zero);
     tube->AddComponent<MeshCollider>()->SetSharedMesh(ProceduralMesh::Tube(frames, 2.0f, 16, 90.0f));
     auto* tubeLog = tube->AddComponent<ContactLog>();
