@@ -3,6 +3,7 @@
 // whether they share out free space even without flexible sizes of their own.
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_utility.h"
 
 namespace engine {
 
@@ -24,10 +25,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    struct ChildSizes {
-        float min, preferred, flexible;
-    };
-    ChildSizes GetChildSizes(const RectTransform& child, int axis) const;
+    LayoutSizes GetChildSizes(const RectTransform& child, int axis) const;
 
     float m_Spacing = 0.0f;
     bool m_ForceExpand[2] = {true, true};

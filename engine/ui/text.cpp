@@ -1,6 +1,5 @@
 #include "engine/ui/text.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ TextGenerationSettings Text::GetGenerationSettings() const {
     s.verticalOverflow = m_VerticalOverflow;
     s.lineSpacing = m_LineSpacing;
     s.richText = m_RichText;
-    s.scaleFactor = PixelScale();
+    s.scaleFactor = canvasPixelScale();
     return s;
 }
 
@@ -51,14 +50,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 
 bool Text::MeshOutdated() const {
     const std::uint64_t generation = m_Font ? m_Font->atlasGeneration() : 0;
-    return generation != m_BuiltAtlasGeneration || PixelScale() != m_BuiltScale;
-}
-
-float Text::PixelScale() const {
-    Canvas* own = canvas();
-    if (!own) return 1.0f;
-    Canvas* root = own->rootCanvas();
-    return root->isScreenSpace() ? root->scaleFactor() : 1.0f;
+    return generation != m_BuiltAtlasGeneration || canvasPixelScale() != m_BuiltScale;
 }
 
 int Text::BestFitSize(TextGenerationSettings settings, Vector2 size) const {

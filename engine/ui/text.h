@@ -42,7 +42,7 @@ public:
     int resizeTextMaxSize = 40;
 
     TexturePtr mainTexture() const override;
-    // The settings this text lays out with (at the canvas's pixel scale).
+    // The settings this text lays out with, at the canvas pixel scale of its last mesh update.
     TextGenerationSettings GetGenerationSettings() const;
 
     // Width of the widest line, unwrapped: what the text measures.
@@ -55,7 +55,6 @@ protected:
     bool MeshOutdated() const override;
 
 private:
-    float PixelScale() const;
     int BestFitSize(TextGenerationSettings settings, Vector2 size) const;
 
     std::string m_Text;
