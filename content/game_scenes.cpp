@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "flow/data_manager.h"
@@ -25,6 +26,7 @@ void BuildPreloadScene() {
 void BuildGameScene() {
     engine::Object::Create("DataManager")->AddComponent<DataManager>();
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
+    BuildTrackManagers();
 }
 
 }  // namespace content
