@@ -2,6 +2,8 @@
 
 #include "content/track_managers.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/core/scene.h"
 #include "flow/data_manager.h"
 #include "flow/force_preload.h"
@@ -23,9 +25,31 @@ void BuildPreloadScene() {
     engine::Object::Create("FrameRate")->AddComponent<FrameRate>();
 }
 
+namespace {
+
+// Sun from above and behind the start, tilted so the tube walls shade.
+constexpr engine::Vector3 kSunAngles{50.0f, -30.0f, 0.0f};
+constexpr engine::Vector3 kCameraStart{0.0f, 6.0f, -12.0f};
+constexpr engine::Vector3 kCameraAngles{15.0f, 0.0f, 0.0f};
+
+void BuildCameraAndSun() {
+    engine::Object* camera = engine::Object::Create("Main Camera");
+    camera->SetTag(std::string(engine::Camera::kMainCameraTag));
+    camera->transform().SetPosition(kCameraStart);
+    camera->transform().SetEulerAngles(kCameraAngles);
+    camera->AddComponent<engine::Camera>();
+
+    engine::Object* sun = engine::Object::Create("Directional Light");
+    sun->transform().SetEulerAngles(kSunAngles);
+    sun->AddComponent<engine::Light>();
+}
+
+}  // namespace
+
 void BuildGameScene() {
     engine::Object::Create("DataManager")->AddComponent<DataManager>();
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
+    BuildCameraAndSun();
     BuildTrackManagers();
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "apps/kestrune/app_options.h"
+#include "apps/kestrune/game_loop.h"
 #include "content/game_scenes.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_folders.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr const char* kPreferencesFile = "preferences.db";
 
 bool OpenPreferences() {
@@ -24,15 +25,6 @@ bool OpenPreferences() {
     if (!store->Open(engine::AppFolders::PersistentPath() / kPreferencesFile)) return false;
     engine::Preferences::Use(store);
     return true;
-}
-
-int RunHeadless(engine::World& world, const AppOptions& options) {
-    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (engine::AppFolders::QuitRequested()) break;
-        world.Step(kHeadlessFrameSeconds);
-    }
-    world.Quit();
-    return 0;
 }
 
 }  // namespace
@@ -53,21 +45,24 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(&console);
     if (!options.dataDir.empty()) engine::AppFolders::SetPersistentPath(options.dataDir);
     if (!OpenPreferences()) {
-        engine::Log::Error("The preference store in {} could not be opened", engine::AppFolders::PersistentPath().string());
+        engine::Log::Error("The preference store in {} could not be opened",
+                           engine::AppFolders::PersistentPath().string());
         return 1;
     }
     engine::Services::UseChannel(std::make_shared<engine::DesktopChannelService>(options.channel));
+    engine::AudioSystem::SetHeadless(options.headless);
 
     content::RegisterGameScenes();
-    engine::World world;
-    world.LoadScene("Preload", engine::LoadSceneMode::Single);
-    world.ProcessSceneRequests();
-
-    if (!options.headless) {
-        engine::Log::Error("This build has no window yet; run with --headless");
-        return 1;
+    int status = 0;
+    {
+        engine::World world;
+        world.LoadScene("Preload", engine::LoadSceneMode::Single);
+        world.ProcessSceneRequests();
+        status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+        world.Quit();
     }
-    const int status = RunHeadless(world, options);
+    engine::AudioSystem::Shutdown();
+    engine::Preferences::Use(nullptr);
     engine::Log::RemoveSink(&console);
     return status;
 }

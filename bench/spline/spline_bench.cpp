@@ -68,25 +68,25 @@ void BM_WorldFrameWithFollowers(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameWithFollowers);
 
-void BM_SplineEvaluate(benchmark::State& state) {
+// One query at fractions that stride unevenly through the table, so no two calls hit the same entry.
+template <typename Query>
+void EvaluateAtStridingFractions(benchmark::State& state, Query query) {
     Track track;
     const Spline& spline = *track.splines[0];
     double percent = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(spline.Evaluate(percent));
+        benchmark::DoNotOptimize(query(spline, percent));
         percent = percent >= 1.0 ? 0.0 : percent + 0.0137;
     }
+}
+
+void BM_SplineEvaluate(benchmark::State& state) {
+    EvaluateAtStridingFractions(state, [](const Spline& s, double percent) { return s.Evaluate(percent); });
 }
 BENCHMARK(BM_SplineEvaluate);
 
 void BM_SplineEvaluatePosition(benchmark::State& state) {
-    Track track;
-    const Spline& spline = *track.splines[0];
-    double percent = 0.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(spline.EvaluatePosition(percent));
-        percent = percent >= 1.0 ? 0.0 : percent + 0.0137;
-    }
+    EvaluateAtStridingFractions(state, [](const Spline& s, double percent) { return s.EvaluatePosition(percent); });
 }
 BENCHMARK(BM_SplineEvaluatePosition);
 

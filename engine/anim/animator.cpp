@@ -160,8 +160,9 @@ bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
     const unsigned entries = m_Entries;
     // The graph may be replaced by a receiver, so the state is read afresh for every event.
     auto state = [this]() -> const AnimatorGraph::State& { return m_Graph.states()[m_State]; };
-    const int lastPass = state().loop ? static_cast<int>(std::floor(to)) : 0;
-    const int firstPass = state().loop ? std::max(static_cast<int>(std::floor(from)), lastPass - kMaxPassesPerStep + 1) : 0;
+    const bool loop = state().loop;
+    const int lastPass = loop ? static_cast<int>(std::floor(to)) : 0;
+    const int firstPass = loop ? std::max(static_cast<int>(std::floor(from)), lastPass - kMaxPassesPerStep + 1) : 0;
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         for (std::size_t i = 0; i < state().events.size(); ++i) {
             const float at = static_cast<float>(pass) + state().events[i].normalizedTime;
@@ -214,7 +215,8 @@ bool Animator::Holds(const AnimatorGraph::Condition& condition) const {
     switch (m_Graph.parameters()[condition.parameter].type) {
         case AnimatorParameterType::Bool:
         case AnimatorParameterType::Trigger: return Compare(value.flag ? 1.0f : 0.0f, condition.mode, 0.5f);
-        case AnimatorParameterType::Int: return Compare(static_cast<float>(value.integer), condition.mode, condition.threshold);
+        case AnimatorParameterType::Int:
+            return Compare(static_cast<float>(value.integer), condition.mode, condition.threshold);
         case AnimatorParameterType::Float: return Compare(value.number, condition.mode, condition.threshold);
     }
     return false;

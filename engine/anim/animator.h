@@ -6,6 +6,7 @@
 // What a state looks like is content's business: onStateEntered tells it which state to pose, and
 // CurrentState().normalizedTime how far in it is.
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>

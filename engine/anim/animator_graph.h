@@ -3,7 +3,6 @@
 // frame without looking anything up by name. Transitions that name an unknown state or parameter are dropped
 // with an error in the log, so a typo in content shows at once instead of a state that never changes.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,14 +4,25 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 
 namespace engine {
 
-float MinMaxFloat::Draw() const { return min == max ? min : Random::Range(min, max); }
+namespace {
 
-Color MinMaxColor::Draw() const { return min == max ? min : LerpUnclamped(min, max, Random::Value()); }
+float Blend(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
+Color Blend(Color a, Color b, float t) { return LerpUnclamped(a, b, t); }
+
+}  // namespace
+
+template <typename T>
+T MinMax<T>::Draw() const {
+    return min == max ? min : Blend(min, max, Random::Value());
+}
+template struct MinMax<float>;
+template struct MinMax<Color>;
 
 void ParticleSystem::Play() {
     if (m_Playing) return;

@@ -15,25 +15,21 @@
 
 namespace engine {
 
-// A value drawn for each new particle, evenly between two constants (one constant when they are equal).
-struct MinMaxFloat {
-    constexpr MinMaxFloat(float value) : min(value), max(value) {}
-    constexpr MinMaxFloat(float low, float high) : min(low), max(high) {}
-    float Draw() const;
+// A value drawn for each new particle between two constants, blended by one draw (a constant when they are
+// equal, with no draw). Made for float and Color.
+template <typename T>
+struct MinMax {
+    constexpr MinMax(T value) : min(value), max(value) {}
+    constexpr MinMax(T low, T high) : min(low), max(high) {}
+    T Draw() const;
 
-    float min;
-    float max;
+    T min;
+    T max;
 };
-
-// A colour between two constants, blended by one draw.
-struct MinMaxColor {
-    constexpr MinMaxColor(Color color) : min(color), max(color) {}
-    constexpr MinMaxColor(Color low, Color high) : min(low), max(high) {}
-    Color Draw() const;
-
-    Color min;
-    Color max;
-};
+using MinMaxFloat = MinMax<float>;
+using MinMaxColor = MinMax<Color>;
+extern template struct MinMax<float>;
+extern template struct MinMax<Color>;
 
 enum class ParticleSimulationSpace {
     Local,  // particles live in the emitter's local space and move with it

@@ -59,6 +59,9 @@ public:
     // The system of type T, made on first use.
     template <typename T>
     T& System();
+    // A system that needs constructor arguments (a renderer over a window); it joins the frame loop at once.
+    template <typename T, typename... Args>
+    T& AddSystem(Args&&... args);
     template <typename T>
     T* FindSystem() const;
 
@@ -184,7 +187,12 @@ Event<void(Scene&, LoadSceneMode)>& sceneLoaded();
 template <typename T>
 T& World::System() {
     if (T* existing = FindSystem<T>()) return *existing;
-    auto system = std::make_unique<T>();
+    return AddSystem<T>();
+}
+
+template <typename T, typename... Args>
+T& World::AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& made = *system;
     m_SystemsByType[std::type_index(typeid(T))] = system.get();
     m_Systems.push_back(std::move(system));

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/enabled_components.h"
-#include "engine/render/render_screen.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 Vector2 Camera::targetSize() const {
     if (targetTexture) return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
-    return {static_cast<float>(std::max(RenderScreen::width(), 1)), static_cast<float>(std::max(RenderScreen::height(), 1))};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 Vector4 Camera::pixelRect() const {

@@ -133,7 +133,8 @@ bool IsDirection(Vector3 v) { return glm::length(v) > 1e-6f; }
 
 // A zero tangent (repeated points) borrows the nearest earlier one, or the first valid one at the start.
 void NormaliseTangents(std::vector<CurveSample>& samples) {
-    auto first = std::find_if(samples.begin(), samples.end(), [](const CurveSample& s) { return IsDirection(s.forward); });
+    auto first = std::find_if(samples.begin(), samples.end(),
+                              [](const CurveSample& s) { return IsDirection(s.forward); });
     Vector3 last = first == samples.end() ? Vectors::forward : glm::normalize(first->forward);
     for (CurveSample& sample : samples) {
         if (IsDirection(sample.forward)) last = glm::normalize(sample.forward);

@@ -9,11 +9,16 @@ namespace {
 constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kHalfPi = 1.57079632679489661923f;
 
-float PowerIn(float x, int power) { return std::pow(x, power); }
-float PowerOut(float x, int power) { return 1.0f - std::pow(1.0f - x, power); }
+// Multiplied out: std::pow with an integer exponent goes through double and costs several times more.
+float PowerIn(float x, int power) {
+    float result = x;
+    for (int i = 1; i < power; ++i) result *= x;
+    return result;
+}
+float PowerOut(float x, int power) { return 1.0f - PowerIn(1.0f - x, power); }
 float PowerInOut(float x, int power) {
-    if (x < 0.5f) return 0.5f * std::pow(2.0f * x, power);
-    return 1.0f - 0.5f * std::pow(2.0f * (1.0f - x), power);
+    if (x < 0.5f) return 0.5f * PowerIn(2.0f * x, power);
+    return 1.0f - 0.5f * PowerIn(2.0f * (1.0f - x), power);
 }
 
 // Square roots of circle eases stay real when a time outside the duration is asked for.

@@ -19,6 +19,7 @@ public:
 
     // The eased share at `time` of `duration`; a duration of 0 or less counts as over.
     float Evaluate(double time, double duration) const;
+    bool IsLinear() const { return !m_Custom && m_Ease == Ease::Linear; }
 
 private:
     Ease m_Ease = kDefaultEase;

@@ -55,7 +55,7 @@ bool SequenceCore::InsertCallback(double time, TweenCallback callback) {
 bool SequenceCore::AppendCallback(TweenCallback callback) { return InsertCallback(m_Length, std::move(callback)); }
 
 void SequenceCore::Render(int loop, double cyclePosition) {
-    const double time = std::clamp(static_cast<double>(EasedShare(loop, cyclePosition)) * m_Length, 0.0, m_Length);
+    const double time = std::clamp(EasedTime(loop, cyclePosition), 0.0, m_Length);
     bool includeFrom = false;
     if (loop != m_PassLoop) {
         // A yoyo turns where it is; every other kind of loop starts its pass from the beginning again.

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_controls.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/tween/sequence.h"
@@ -30,7 +31,7 @@ Self& TweenControls<Self>::SetDelay(float seconds) {
 template <typename Self>
 Self& TweenControls<Self>::SetLoops(int count, LoopType type) {
     return Set([&](TweenCore& t) {
-        t.loops = count < 0 ? -1 : count;
+        t.loops = count < 0 ? -1 : std::max(count, 1);  // no loops at all still plays once
         t.loopType = type;
     });
 }

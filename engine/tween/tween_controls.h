@@ -22,7 +22,7 @@ public:
     Self& SetEase(AnimationCurve curve);
     Self& SetEase(std::function<float(float)> ease);
     Self& SetDelay(float seconds);
-    // `count` -1 loops forever.
+    // `count` -1 loops forever; 0 plays once, like 1.
     Self& SetLoops(int count, LoopType type = LoopType::Restart);
     // Real time instead of game time: the tween runs on while the time scale is 0.
     Self& SetIgnoreTimeScale(bool ignore = true);

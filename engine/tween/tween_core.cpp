@@ -27,10 +27,7 @@ void TweenCore::Fire(const SharedCallback& callback) {
 
 void TweenCore::Tick(float deltaTime) {
     if (!m_Active || !m_Playing || m_Parent) return;
-    if (TargetLost()) {
-        Die();
-        return;
-    }
+    if (DiesWithLostTarget()) return;
     double step = deltaTime;
     if (m_DelayElapsed < delay) {
         m_DelayElapsed += step;
@@ -43,6 +40,7 @@ void TweenCore::Tick(float deltaTime) {
 
 void TweenCore::Kill(bool complete) {
     if (!m_Active) return;
+    if (DiesWithLostTarget()) return;
     if (m_Parent) {
         Log::Warning("A tween inside a sequence lives and dies with its sequence; kill the sequence instead");
         return;
@@ -57,10 +55,7 @@ void TweenCore::Kill(bool complete) {
 
 void TweenCore::Complete() {
     if (!m_Active || m_Parent) return;
-    if (TargetLost()) {
-        Die();
-        return;
-    }
+    if (DiesWithLostTarget()) return;
     m_DelayElapsed = delay;
     // A tween that loops forever completes at the end of the loop it is in.
     if (loops < 0) loops = m_CompletedLoops + 1;
@@ -79,10 +74,7 @@ void TweenCore::Restart() {
 
 void TweenCore::Goto(double position, bool andPlay) {
     if (!m_Active || m_Parent) return;
-    if (TargetLost()) {
-        Die();
-        return;
-    }
+    if (DiesWithLostTarget()) return;
     m_DelayElapsed = delay;
     if (andPlay) m_Playing = true;
     MoveTo(std::clamp(position, 0.0, Duration(true)));
@@ -130,6 +122,11 @@ float TweenCore::EasedShare(int loop, double cyclePosition) const {
     const bool reversed = IsReversedLoop(loop);
     if (m_Duration <= 0.0) return easing.Evaluate(reversed ? 0.0 : 1.0, 1.0);
     return easing.Evaluate(reversed ? m_Duration - cyclePosition : cyclePosition, m_Duration);
+}
+
+double TweenCore::EasedTime(int loop, double cyclePosition) const {
+    if (!easing.IsLinear()) return static_cast<double>(EasedShare(loop, cyclePosition)) * m_Duration;
+    return IsReversedLoop(loop) ? m_Duration - cyclePosition : cyclePosition;
 }
 
 void TweenCore::MoveTo(double position) {
@@ -201,9 +198,11 @@ void TweenCore::MoveBack(double position) {
     Render(m_CompletedLoops, position - m_Duration * m_CompletedLoops);
 }
 
-void TweenCore::Die() {
+bool TweenCore::DiesWithLostTarget() {
+    if (!TargetLost()) return false;
     m_Active = false;
     m_Playing = false;
+    return true;
 }
 
 }  // namespace engine

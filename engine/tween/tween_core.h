@@ -40,7 +40,6 @@ public:
     std::string id;
     void SetTarget(const Handled* target);
     const Handled* target() const { return m_Target.get(); }
-    bool hasTarget() const { return m_HasTarget; }
 
     void SetOnStart(TweenCallback callback) { m_OnStart = Share(std::move(callback)); }
     void SetOnUpdate(TweenCallback callback) { m_OnUpdate = Share(std::move(callback)); }
@@ -87,6 +86,8 @@ protected:
     bool IsReversedLoop(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     // The eased share of loop `loop` at `cyclePosition`, yoyo loops mirrored.
     float EasedShare(int loop, double cyclePosition) const;
+    // The same as a time within the loop, exact when the ease is linear.
+    double EasedTime(int loop, double cyclePosition) const;
     bool TargetLost() const { return m_HasTarget && !m_Target; }
     bool StartupDone() const { return m_StartupDone; }
     void MarkStartupDone() { m_StartupDone = true; }
@@ -101,7 +102,8 @@ private:
     void MoveForward(double position);
     void MoveBack(double position);
     void EnsureStarted();
-    void Die();
+    // A tween whose target was destroyed dies quietly: no callback runs for it any more.
+    bool DiesWithLostTarget();
 
     double m_Duration;  // of one loop
     Ref<Handled> m_Target;

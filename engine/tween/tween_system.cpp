@@ -12,12 +12,15 @@ void TweenSystem::OnAfterUpdate() {
     // Callbacks may add tweens (they wait for the next update) and kill any; the count is fixed up front and
     // the raw pointer stays valid because nothing leaves the list during the walk.
     const std::size_t count = m_Tweens.size();
+    bool anyLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
         TweenCore* tween = m_Tweens[i].get();
         tween->Tick(tween->ignoreTimeScale ? real : scaled);
+        anyLeft = anyLeft || !tween->IsActive() || tween->IsNested();
     }
     --m_Walking;
-    Compact();
+    // Tweens that die between updates are found here at the next one.
+    if (anyLeft) Compact();
 }
 
 void TweenSystem::Add(std::shared_ptr<TweenCore> tween) { m_Tweens.push_back(std::move(tween)); }

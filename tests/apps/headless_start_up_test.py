@@ -1,17 +1,24 @@
-"""Runs `kestrune --headless --frames 120` in a fresh data folder with no display and checks what it left."""
+"""Runs `kestrune --headless` with no display: it must start, load the game scene, leave the new-installation
+state in its data folder and never load a GL library."""
 import json
 import os
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
+
+GL_LIBRARIES = ("libGL.so", "libGLESv2", "libEGL", "libGLX", "dri.so")
 
 
-def main(binary):
+def environment_without_display():
+    return {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+def check_start_up(binary):
     with tempfile.TemporaryDirectory() as data_dir:
-        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         run = subprocess.run([binary, "--headless", "--frames", "120", "--data-dir", data_dir],
-                             capture_output=True, text=True, timeout=120, env=env)
+                             capture_output=True, text=True, timeout=120, env=environment_without_display())
         assert run.returncode == 0, f"exit {run.returncode}: {run.stderr}"
         assert "Kestrune starting" in run.stderr, run.stderr
         assert 'Scene "game" loaded' in run.stderr, run.stderr
@@ -23,5 +30,21 @@ def main(binary):
         assert json.loads(stored["ShopSettings"])["purchasedSkins"] == [0]
 
 
+def check_no_gl_loaded(binary):
+    with tempfile.TemporaryDirectory() as data_dir:
+        game = subprocess.Popen([binary, "--headless", "--data-dir", data_dir], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, env=environment_without_display())
+        try:
+            time.sleep(2.0)
+            assert game.poll() is None, "the headless game stopped by itself"
+            with open(f"/proc/{game.pid}/maps") as maps:
+                loaded = [line for line in maps if any(name in line for name in GL_LIBRARIES)]
+            assert not loaded, f"GL libraries loaded headless: {loaded}"
+        finally:
+            game.kill()
+            game.wait()
+
+
 if __name__ == "__main__":
-    main(sys.argv[1])
+    check_start_up(sys.argv[1])
+    check_no_gl_loaded(sys.argv[1])

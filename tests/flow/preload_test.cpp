@@ -5,18 +5,13 @@
 #include "engine/core/object.h"
 #include "engine/platform/desktop_channel_service.h"
 #include "engine/platform/services.h"
+#include "engine/testing/recording_analytics_service.h"
 #include "flow/fsm_manager.h"
 #include "flow/game_test.h"
 #include "flow/preload.h"
 #include "tests/flow/flow_fixture.h"
 
 namespace {
-
-class RecordingAnalytics : public engine::AnalyticsService {
-public:
-    void Initialize() override { ++initialised; }
-    int initialised = 0;
-};
 
 class PreloadTest : public ::testing::Test, public FlowFixture {
 protected:
@@ -25,7 +20,8 @@ protected:
         content::RegisterGameScenes();
     }
     ~PreloadTest() override { engine::Services::Reset(); }
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<engine::testing::RecordingAnalyticsService> analytics =
+        std::make_shared<engine::testing::RecordingAnalyticsService>();
 };
 
 TEST_F(PreloadTest, StartUpSetsTheSwitchesStartsAnalyticsAndLoadsTheGameScene) {
@@ -33,7 +29,7 @@ TEST_F(PreloadTest, StartUpSetsTheSwitchesStartsAnalyticsAndLoadsTheGameScene) {
     world.LoadScene("Preload");
     EXPECT_TRUE(GameTest::isEnabled);
     EXPECT_TRUE(GameTest::isTestAd);
-    EXPECT_EQ(analytics->initialised, 1);
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"Initialize()"});
     world.Step();
     EXPECT_NE(engine::FindObjectOfType<FSMManager>(), nullptr) << "the game scene replaced the start scene";
     EXPECT_NE(Preload::Instance(), nullptr) << "the start-up object survives the load";

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/render/render_screen.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ GLRenderer::GLRenderer(Window& window)
 GLRenderer::~GLRenderer() = default;
 
 void GLRenderer::Render() {
-    RenderScreen::SetSize(m_Window.drawableWidth(), m_Window.drawableHeight());
+    Screen::SetSize(m_Window.drawableWidth(), m_Window.drawableHeight());
     const std::vector<gl::SceneItem> items = m_Scene.Gather();
     m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     m_Gl.Viewport(0, 0, m_Window.drawableWidth(), m_Window.drawableHeight());

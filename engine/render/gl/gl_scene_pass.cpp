@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/light.h"
@@ -55,12 +54,23 @@ std::vector<SceneItem> GLScenePass::Gather() {
     World* world = World::TryCurrent();
     if (!world) return items;
     world->ForEachObject(false, [&](Object& object) {
+        auto materialOf = [&](const Renderer& renderer) {
+            return renderer.sharedMaterial() ? renderer.sharedMaterial().get() : &m_DefaultMaterial;
+        };
+        const Matrix4& localToWorld = object.transform().localToWorldMatrix();
         auto* renderer = object.GetComponent<MeshRenderer>();
         auto* filter = object.GetComponent<MeshFilter>();
-        if (!renderer || !renderer->enabled() || !filter || !filter->sharedMesh()) return false;
-        const Material* material = renderer->sharedMaterial() ? renderer->sharedMaterial().get() : &m_DefaultMaterial;
-        items.push_back({&m_Resources.Mesh(filter->sharedMesh()), material, object.transform().localToWorldMatrix(),
-                         object.layer()});
+        if (renderer && renderer->enabled() && filter && filter->sharedMesh()) {
+            const Material* material = materialOf(*renderer);
+            items.push_back({&m_Resources.Mesh(filter->sharedMesh()), material, localToWorld, object.layer(),
+                             BlendFor(*material)});
+        }
+        auto* particles = object.GetComponent<ParticleRenderer>();
+        if (particles && particles->enabled()) {
+            const BlendMode blend =
+                particles->blendMode == ParticleBlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha;
+            items.push_back({nullptr, materialOf(*particles), localToWorld, object.layer(), blend, particles});
+        }
         return false;
     });
     return items;
@@ -94,7 +104,7 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     std::vector<std::pair<float, const SceneItem*>> blended;
     for (const SceneItem& item : items) {
         if (!camera.DrawsLayer(item.layer)) continue;
-        if (BlendFor(*item.material) == BlendMode::Opaque) {
+        if (item.blend == BlendMode::Opaque) {
             opaque.push_back(&item);
         } else {
             blended.emplace_back((view.view * item.localToWorld[3]).z, &item);
@@ -102,8 +112,9 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     }
     std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    for (const SceneItem* item : opaque) DrawItem(*item, view);
-    for (const auto& [depth, item] : blended) DrawItem(*item, view);
+    const Quaternion rotation = camera.transform().rotation();
+    for (const SceneItem* item : opaque) DrawItem(*item, view, rotation);
+    for (const auto& [depth, item] : blended) DrawItem(*item, view, rotation);
     ApplyBlend(BlendMode::Opaque);
     m_Gl.Disable(GL_SCISSOR_TEST);
 }
@@ -172,24 +183,27 @@ void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
     program.Set("u_MainTex", 0);
 }
 
-void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view) {
-    if (item.geometry->indexCount == 0) return;
+void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation) {
+    // Billboards come out in world space, turned to this camera.
+    const GLGeometry& geometry =
+        item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *item.geometry;
+    const Matrix4 model = item.billboards ? Matrix4(1.0f) : item.localToWorld;
+    if (geometry.indexCount == 0) return;
     const Material& material = *item.material;
     GLProgram& program = ProgramFor(material);
     program.Use();
     SetFrameUniforms(program, view);
-    program.Set("u_Model", item.localToWorld);
-    program.Set("u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.localToWorld))));
+    program.Set("u_Model", model);
+    program.Set("u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     program.Set("u_MainTexST", TextureTransform(material));
     program.Set("u_Color", material.color());
     m_Gl.ActiveTexture(GL_TEXTURE0);
     m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(material.mainTexture()));
 
-    const BlendMode blend = BlendFor(material);
-    ApplyBlend(blend);
-    m_Gl.DepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
-    m_Gl.BindVertexArray(item.geometry->vertexArray);
-    m_Gl.DrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
+    ApplyBlend(item.blend);
+    m_Gl.DepthMask(item.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    m_Gl.BindVertexArray(geometry.vertexArray);
+    m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
     m_Gl.BindVertexArray(0);
     m_Gl.DepthMask(GL_TRUE);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_renderer.h"
 
 namespace engine::gl {
 
@@ -16,17 +17,20 @@ enum class BlendMode { Opaque, Alpha, Additive };
 
 // One thing to draw this frame, gathered once for all cameras.
 struct SceneItem {
-    const GLGeometry* geometry;
+    const GLGeometry* geometry;  // null for billboards, which are built for each camera
     const Material* material;
     Matrix4 localToWorld;
     int layer;
+    BlendMode blend;
+    ParticleRenderer* billboards = nullptr;
 };
 
 class GLScenePass {
 public:
     GLScenePass(const GLFunctions& gl, GLResources& resources);
 
-    // Every enabled mesh renderer with a mesh on an active object of the current world.
+    // Every enabled mesh renderer with a mesh and every enabled particle renderer on an active object of the
+    // current world.
     std::vector<SceneItem> Gather();
     // Draws into the framebuffer bound now, inside the camera's pixel rect.
     void Draw(const Camera& camera, const std::vector<SceneItem>& items);
@@ -41,7 +45,7 @@ private:
 
     void Clear(const Camera& camera, const CameraView& view);
     void DrawSky(const CameraView& view, const Quaternion& cameraRotation);
-    void DrawItem(const SceneItem& item, const CameraView& view);
+    void DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation);
     GLProgram& ProgramFor(const Material& material);
     void SetFrameUniforms(GLProgram& program, const CameraView& view);
     void ApplyBlend(BlendMode mode);

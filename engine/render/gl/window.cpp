@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/gl/window_input.h"
-#include "engine/render/render_screen.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -97,7 +99,11 @@ void Window::HandleEvent(const SDL_Event& event) {
 
 void Window::RefreshDrawableSize() {
     SDL_GL_GetDrawableSize(m_Window, &m_DrawableWidth, &m_DrawableHeight);
-    RenderScreen::SetSize(m_DrawableWidth, m_DrawableHeight);
+    Screen::SetSize(m_DrawableWidth, m_DrawableHeight);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+        Screen::SetDpi(dpi);
+    }
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#if __has_include("engine/input/input.h")
 #include <optional>
 
 #include "engine/input/input.h"
@@ -80,11 +79,3 @@ void Forward(const SDL_Event& event, float pixelsPerPoint, int drawableHeight) {
 
 }  // namespace engine::WindowInput
 
-#else
-// The input module has not joined the build yet: events other than quit and resize have nowhere to go.
-namespace engine::WindowInput {
-
-void Forward(const SDL_Event& /*event*/, float /*pixelsPerPoint*/, int /*drawableHeight*/) {}
-
-}  // namespace engine::WindowInput
-#endif

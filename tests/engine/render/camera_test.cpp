@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector_math.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_screen.h"
+#include "engine/input/input.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
@@ -23,14 +23,16 @@ struct ScreenSize {
 class CameraProjectionTest : public ::testing::TestWithParam<ScreenSize> {
 protected:
     void SetUp() override {
-        RenderScreen::SetSize(GetParam().width, GetParam().height);
+        previous = {Screen::width(), Screen::height()};
+        Screen::SetSize(GetParam().width, GetParam().height);
         Object* object = Object::Create("cam");
         object->transform().SetPosition({2.0f, 3.0f, -10.0f});
         object->transform().SetEulerAngles({15.0f, 30.0f, 0.0f});
         camera = object->AddComponent<Camera>();
     }
-    void TearDown() override { RenderScreen::SetSize(540, 960); }
+    void TearDown() override { Screen::SetSize(previous.width, previous.height); }
 
+    ScreenSize previous{};
     testing::TestWorld world;
     Camera* camera = nullptr;
 };

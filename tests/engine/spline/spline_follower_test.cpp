@@ -16,7 +16,8 @@ using testing::ExpectVectorNear;
 class SplineFollowerTest : public ::testing::Test {
 protected:
     SplineFollowerTest() {
-        spline = Object::Create("spline")->AddComponent<Spline>(std::vector<Vector3>{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}});
+        const std::vector<Vector3> straight{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+        spline = Object::Create("spline")->AddComponent<Spline>(straight);
         follower = Object::Create("follower")->AddComponent<SplineFollower>();
         follower->SetSpline(spline);
         follower->followSpeed = 10.0f;

@@ -151,7 +151,8 @@ TEST_F(SplineTest, ProjectionFindsTheNearestPointOnTheCurve) {
     const float angle = kPi / 6.0f;
     const Vector3 centre{10, 0, 0};
     const Vector3 onCurve = centre + 10.0f * Vector3(-std::cos(angle), 0, std::sin(angle));
-    const SplineSample nearest = spline.Project(centre + 13.0f * Vector3(-std::cos(angle), 2.0f / 13.0f, std::sin(angle)));
+    const Vector3 outside = centre + Vector3(-13.0f * std::cos(angle), 2.0f, 13.0f * std::sin(angle));
+    const SplineSample nearest = spline.Project(outside);
     ExpectVectorNear(nearest.position, onCurve, 0.02f);
     EXPECT_NEAR(nearest.percent, 1.0 / 3.0, 0.002);
 

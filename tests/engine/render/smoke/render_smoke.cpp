@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/testing/test_world.h"
 
@@ -131,6 +133,28 @@ TEST_F(RenderSmokeTest, SolidColourClearFogAndCullingMask) {
 
     camera->cullingMask = ~1u;  // everything but layer 0, the box's
     EXPECT_EQ(Drawn().GetPixel(128, 128), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.2f, 0.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;  // hide the box
+    Object* sparks = Object::Create("sparks");
+    sparks->SetLayer(1);
+    sparks->transform().SetPosition({0.0f, 0.0f, -1.0f});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->playOnAwake = false;
+    system->startSpeed = 0.0f;
+    system->startSize = 1.0f;
+    system->shape.radius = 0.0f;
+    system->startColor = Color(0.0f, 0.5f, 0.0f, 1.0f);
+    sparks->AddComponent<ParticleRenderer>()->blendMode = ParticleBlendMode::Additive;
+    system->Emit(1);
+
+    const Color32 centre = Drawn().GetPixel(128, 128);
+    EXPECT_NEAR(centre.r, 51, 2) << "the background stays under added light";
+    EXPECT_NEAR(centre.g, 128, 2);
+    EXPECT_EQ(Drawn().GetPixel(3, 3), Color32(51, 0, 0, 255));
 }
 
 TEST_F(RenderSmokeTest, ScreenshotIsAPngOfTheWindow) {

@@ -1,0 +1,18 @@
+#pragma once
+// A deadline in real seconds for an answer that may never come (a channel's rewarded video that never calls
+// back). It runs on a host object of its own that survives scene loads, so no screen has to stay alive for it.
+
+#include <functional>
+
+#include "engine/core/component.h"
+
+class VideoAnswerTimeout : public engine::Component {
+public:
+    // Calls `onTimeout` once `realSeconds` have passed, whatever the time scale. Outside a world nothing is
+    // watched.
+    static void Watch(double realSeconds, std::function<void()> onTimeout);
+
+private:
+    static VideoAnswerTimeout* Host();
+    engine::Routine TimeoutRoutine(double realSeconds, std::function<void()> onTimeout);
+};

@@ -1,0 +1,132 @@
+#pragma once
+// The simulation of one world over Bullet. Made by the first collider or body that joins; steps inside each
+// fixed step: push the poses of static and kinematic colliders from their transforms, simulate one step, write
+// the poses of dynamic bodies back to their transforms, then deliver contacts (enters, stays, exits).
+//
+// Contact rules, as game code expects them: a trigger pair reports when at least one side has a body (kinematic
+// or not); a solid pair reports when at least one side is a dynamic body. Contacts go to every component of the
+// collider's object and of its body's object. A collider that leaves (disabled, deactivated, destroyed) takes its
+// pairs with it: neither side hears an exit.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld final : public WorldSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void OnPhysicsStep(float dt) override;
+
+    Vector3 gravity() const { return m_Gravity; }
+    void SetGravity(Vector3 gravity);
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool LayersCollide(unsigned layers1, unsigned layers2) const;
+
+    // `hit` may be null when only the yes or no matters.
+    bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                 RaycastHit* hit) const;
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                       QueryTriggerInteraction triggers) const;
+    bool SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                    RaycastHit& hit) const;
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers) const;
+
+    // Membership, for the components themselves.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Rebuild(Collider& collider);  // its shape, size or trigger flag changed
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Configure(Rigidbody& body);  // its mass, gravity, kinematic flag or constraints changed
+
+private:
+    struct Bullet;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // serials, lower first
+    struct TouchingPair {
+        Ref<Collider> first;  // the lower serial
+        Ref<Collider> second;
+        bool trigger = false;
+        std::vector<ContactPoint> contacts;  // normals from second towards first
+    };
+    enum class ContactPhase { Enter, Stay, Exit };
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        friend bool operator==(const Pose&, const Pose&) = default;
+    };
+    // One side of a possible pair, as the broadphase sees it.
+    struct Participant {
+        unsigned layers = 0;
+        bool trigger = false;
+        const Rigidbody* body = nullptr;
+        bool dynamic = false;
+    };
+
+    // Pair filtering (physics_world_contacts.cpp).
+    static Participant Describe(const btCollisionObject& object);
+    static Participant ParticipantOf(const Collider& collider);
+    bool NeedsPair(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool PairAllowed(const Participant& a, const Participant& b) const;
+    static bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b);
+
+    // Membership (physics_world.cpp).
+    Rigidbody* FindBody(const Collider& collider) const;
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Reattach(const std::vector<Collider*>& colliders);
+    std::vector<Collider*> AttachedTo(const Rigidbody& body) const;
+    void Insert(Rigidbody& body);
+    void Extract(Rigidbody& body);
+    void UpdateMass(Rigidbody& body);
+    void RefilterAll();
+
+    // Stepping (physics_world_step.cpp).
+    void PushBody(Rigidbody& body, float dt);
+    void PushCompoundParts(Rigidbody& body);
+    void PushStandalone(Collider& collider);
+    bool ShapeOutdated(Collider& collider);
+    void WriteBack(Rigidbody& body);
+
+    // Contacts (physics_world_contacts.cpp).
+    std::map<PairKey, TouchingPair> GatherTouchingPairs() const;
+    void DispatchContacts(std::map<PairKey, TouchingPair> touching);
+    void Deliver(ContactPhase phase, const TouchingPair& pair);
+    void DeliverTo(ContactPhase phase, Collider& self, Collider& other, const std::vector<ContactPoint>& contacts,
+                   bool flipNormals);
+
+    static Pose FramePose(const Collider& collider);
+    static Pose PartPose(const Collider& part, const Rigidbody& body);
+    static Vector3 ContactVelocity(const Collider& collider);
+
+    std::unique_ptr<Bullet> m_Bullet;
+    Vector3 m_Gravity{0.0f, -9.81f, 0.0f};
+    unsigned m_CollidingLayers[32];  // bit b of entry a: layers a and b collide
+    std::uint64_t m_NextSerial = 1;
+    std::vector<Collider*> m_Colliders;  // in joining order
+    std::vector<Rigidbody*> m_Bodies;    // in joining order
+    std::map<PairKey, TouchingPair> m_Touching;
+};
+
+}  // namespace engine

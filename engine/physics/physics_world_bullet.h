@@ -1,0 +1,49 @@
+#pragma once
+// The Bullet objects behind a PhysicsWorld, for the physics world's own sources.
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+// Tells collision objects apart: a body's compound, or a collider standing alone.
+enum PhysicsObjectKind : int { kStandaloneObject = 0, kBodyObject = 1 };
+
+// The collider behind a collision object; `childIndex` picks the part of a body's compound shape.
+inline Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
+        shape = compound.getChildShape(childIndex);
+    }
+    return static_cast<Collider*>(shape->getUserPointer());
+}
+
+struct PhysicsWorld::Bullet {
+    // Decides which broadphase pairs reach the narrowphase at all: only those that can push or report.
+    struct PairFilter final : btOverlapFilterCallback {
+        explicit PairFilter(const PhysicsWorld& owner) : owner(owner) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            return owner.NeedsPair(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                                   *static_cast<const btCollisionObject*>(b->m_clientObject));
+        }
+        const PhysicsWorld& owner;
+    };
+
+    explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Static colliders are kept asleep and their bounds refreshed only when they move.
+        world.setForceUpdateAllAabbs(false);
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Which pairs may touch, which do after a step, and the enter, stay and exit callbacks that follow.
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world_bullet.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+// Colliders closer than this count as touching, so a resting contact does not flicker in and out.
+constexpr float kContactOffset = 0.01f;
+}  // namespace
+
+PhysicsWorld::Participant PhysicsWorld::Describe(const btCollisionObject& object) {
+    if (object.getUserIndex() == kBodyObject) {
+        const auto& body = *static_cast<const Rigidbody*>(object.getUserPointer());
+        return {body.m_LayerBits, false, &body, !body.m_IsKinematic};
+    }
+    return ParticipantOf(*static_cast<const Collider*>(object.getUserPointer()));
+}
+
+PhysicsWorld::Participant PhysicsWorld::ParticipantOf(const Collider& collider) {
+    const Rigidbody* body = collider.m_Body;
+    return {1u << collider.m_Layer, collider.m_IsTrigger, body, body && !body->m_IsKinematic};
+}
+
+bool PhysicsWorld::NeedsPair(const btCollisionObject& a, const btCollisionObject& b) const {
+    return PairAllowed(Describe(a), Describe(b));
+}
+
+bool PhysicsWorld::PairAllowed(const Participant& a, const Participant& b) const {
+    if (a.body && a.body == b.body) return false;
+    if (!LayersCollide(a.layers, b.layers)) return false;
+    if (a.trigger || b.trigger) return a.body || b.body;
+    return a.dynamic || b.dynamic;
+}
+
+bool PhysicsWorld::ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* first = static_cast<const Collider*>(a->getUserPointer());
+    const auto* second = static_cast<const Collider*>(b->getUserPointer());
+    if (!first || !second || !first->m_World) return true;
+    return first->m_World->LayersCollide(1u << first->m_Layer, 1u << second->m_Layer);
+}
+
+Vector3 PhysicsWorld::ContactVelocity(const Collider& collider) {
+    return collider.m_Body ? collider.m_Body->m_ContactVelocity : Vectors::zero;
+}
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() const {
+    std::map<PairKey, TouchingPair> touching;
+    btCollisionDispatcher& dispatcher = m_Bullet->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.getDistance() >= kContactOffset) continue;
+            Collider* a = ColliderOf(*manifold.getBody0(), point.m_index0);
+            Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
+            if (!a || !b || a == b || !PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
+            const bool aFirst = a->m_Serial < b->m_Serial;
+            auto [entry, added] = touching.try_emplace(aFirst ? PairKey{a->m_Serial, b->m_Serial}
+                                                             : PairKey{b->m_Serial, a->m_Serial});
+            TouchingPair& pair = entry->second;
+            if (added) {
+                pair.first = aFirst ? a : b;
+                pair.second = aFirst ? b : a;
+                pair.trigger = a->m_IsTrigger || b->m_IsTrigger;
+            }
+            // Bullet's normal points from B towards A; the pair keeps it pointing towards its first collider.
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (aFirst ? 1.0f : -1.0f);
+            const Vector3 position = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            pair.contacts.push_back({position, normal, point.getDistance(), nullptr, nullptr});
+        }
+    }
+    return touching;
+}
+
+void PhysicsWorld::DispatchContacts(std::map<PairKey, TouchingPair> touching) {
+    std::vector<std::pair<ContactPhase, TouchingPair>> events;
+    for (const auto& [key, pair] : touching) {
+        if (!m_Touching.contains(key)) events.emplace_back(ContactPhase::Enter, pair);
+    }
+    for (const auto& [key, pair] : touching) {
+        const auto previous = m_Touching.find(key);
+        if (previous != m_Touching.end() && !pair.trigger && !previous->second.trigger) {
+            events.emplace_back(ContactPhase::Stay, pair);
+        }
+    }
+    for (auto& [key, pair] : m_Touching) {
+        if (touching.contains(key)) continue;
+        pair.contacts.clear();
+        events.emplace_back(ContactPhase::Exit, std::move(pair));
+    }
+    // Callbacks may make colliders leave, and leaving edits the current pairs.
+    m_Touching = std::move(touching);
+    for (const auto& [phase, pair] : events) Deliver(phase, pair);
+}
+
+void PhysicsWorld::Deliver(ContactPhase phase, const TouchingPair& pair) {
+    Collider* first = pair.first.get();
+    Collider* second = pair.second.get();
+    if (!first || !second) return;
+    DeliverTo(phase, *first, *second, pair.contacts, false);
+    DeliverTo(phase, *second, *first, pair.contacts, true);
+}
+
+void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other,
+                             const std::vector<ContactPoint>& contacts, bool flipNormals) {
+    const bool trigger = self.m_IsTrigger || other.m_IsTrigger;
+    Collision collision;
+    if (!trigger) {
+        collision.collider = &other;
+        collision.rigidbody = other.m_Body;
+        collision.relativeVelocity = ContactVelocity(other) - ContactVelocity(self);
+        for (ContactPoint contact : contacts) {
+            if (flipNormals) contact.normal = -contact.normal;
+            contact.thisCollider = &self;
+            contact.otherCollider = &other;
+            collision.contacts.push_back(contact);
+        }
+    }
+    std::vector<Ref<Object>> receivers{&self.object()};
+    if (self.m_Body && &self.m_Body->object() != &self.object()) receivers.emplace_back(&self.m_Body->object());
+    const Ref<Collider> selfRef(&self), otherRef(&other);
+    // Like a typical engine, every component of the object hears its contacts, enabled or not.
+    for (const Ref<Object>& receiver : receivers) {
+        if (!receiver || !receiver->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> components;
+        for (Component* component : receiver->GetComponents<Component>()) components.emplace_back(component);
+        for (const Ref<Component>& ref : components) {
+            // An earlier callback may have made either collider leave: then the pair is gone for everyone.
+            if (!selfRef || !otherRef || !self.m_World || !other.m_World) return;
+            Component* component = ref.get();
+            if (!component || !component->object().activeInHierarchy()) continue;
+            switch (phase) {
+                case ContactPhase::Enter:
+                    trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(collision);
+                    break;
+                case ContactPhase::Stay:
+                    component->OnCollisionStay(collision);
+                    break;
+                case ContactPhase::Exit:
+                    trigger ? component->OnTriggerExit(other) : component->OnCollisionExit(collision);
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// One fixed step: poses in from the transforms, one simulation step, poses of dynamic bodies back out.
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world_bullet.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+    if (dt <= 0.0f) return;
+    for (Collider* collider : m_Colliders) {
+        if (ShapeOutdated(*collider)) Rebuild(*collider);
+    }
+    for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
+    for (Collider* collider : m_Colliders) {
+        if (collider->m_Standalone) PushStandalone(*collider);
+    }
+    m_Bullet->world.stepSimulation(dt, 0, dt);
+    for (Rigidbody* body : m_Bodies) WriteBack(*body);
+    DispatchContacts(GatherTouchingPairs());
+}
+
+PhysicsWorld::Pose PhysicsWorld::FramePose(const Collider& collider) {
+    return {collider.framePosition(), collider.transform().rotation()};
+}
+
+PhysicsWorld::Pose PhysicsWorld::PartPose(const Collider& part, const Rigidbody& body) {
+    // A part on the body's own object sits exactly at its centre, free of the rounding of a round trip.
+    if (&part.object() == &body.object()) {
+        return {part.frameCenter() * part.transform().lossyScale(), kIdentityRotation};
+    }
+    const Quaternion toBody = glm::inverse(body.transform().rotation());
+    return {toBody * (part.framePosition() - body.transform().position()), toBody * part.transform().rotation()};
+}
+
+bool PhysicsWorld::ShapeOutdated(Collider& collider) {
+    return collider.object().layer() != collider.m_Layer || collider.absoluteScale() != collider.m_ShapeScale;
+}
+
+void PhysicsWorld::PushBody(Rigidbody& body, float dt) {
+    btRigidBody& rigid = *body.m_Body;
+    const Transform& transform = body.transform();
+    const bool moved = body.m_MoveTarget || body.m_RotateTarget;
+    const btTransform pose = ToBullet(body.m_MoveTarget.value_or(transform.position()),
+                                      body.m_RotateTarget.value_or(transform.rotation()));
+    if (body.m_IsKinematic) {
+        rigid.setWorldTransform(pose);
+        // Without a move the step sees no motion (a teleport); with one, Bullet derives the velocity from it.
+        if (!moved) rigid.setInterpolationWorldTransform(pose);
+        body.m_ContactVelocity = (FromBullet(pose.getOrigin()) - body.m_WrittenPosition) / dt;
+    } else {
+        const bool teleported =
+            transform.position() != body.m_WrittenPosition || transform.rotation() != body.m_WrittenRotation;
+        if (moved || teleported) {
+            rigid.setWorldTransform(pose);
+            rigid.setInterpolationWorldTransform(pose);
+        }
+        body.m_MoveTarget.reset();
+        body.m_RotateTarget.reset();
+        const float linearDamping = 1.0f / (1.0f + body.m_Drag * dt);
+        const float angularDamping = 1.0f / (1.0f + body.m_AngularDrag * dt);
+        const Vector3 velocity = FromBullet(rigid.getLinearVelocity()) * linearDamping * body.linearFactor();
+        const Vector3 spin = (FromBullet(rigid.getAngularVelocity()) * angularDamping +
+                              body.m_PendingAngularAcceleration * dt) * body.angularFactor();
+        body.m_PendingAngularAcceleration = Vectors::zero;
+        rigid.setLinearVelocity(ToBullet(velocity));
+        rigid.setAngularVelocity(ToBullet(spin));
+        body.m_ContactVelocity = velocity;
+    }
+    PushCompoundParts(body);
+}
+
+void PhysicsWorld::PushCompoundParts(Rigidbody& body) {
+    btCompoundShape& compound = *body.m_Compound;
+    bool changed = false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        auto& part = *static_cast<Collider*>(compound.getChildShape(i)->getUserPointer());
+        const Pose pose = PartPose(part, body);
+        if (pose == Pose{part.m_PosePosition, part.m_PoseRotation}) continue;
+        part.m_PosePosition = pose.position;
+        part.m_PoseRotation = pose.rotation;
+        compound.updateChildTransform(i, ToBullet(pose.position, pose.rotation), false);
+        changed = true;
+    }
+    if (changed) compound.recalculateLocalAabb();
+}
+
+void PhysicsWorld::PushStandalone(Collider& collider) {
+    const Pose pose = FramePose(collider);
+    if (pose == Pose{collider.m_PosePosition, collider.m_PoseRotation}) return;
+    collider.m_PosePosition = pose.position;
+    collider.m_PoseRotation = pose.rotation;
+    collider.m_Standalone->setWorldTransform(ToBullet(pose.position, pose.rotation));
+    m_Bullet->world.updateSingleAabb(collider.m_Standalone.get());
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& body) {
+    Transform& transform = body.transform();
+    if (!body.m_IsKinematic) {
+        const btTransform& pose = body.m_Body->getWorldTransform();
+        transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    } else if (body.m_MoveTarget || body.m_RotateTarget) {
+        transform.SetPositionAndRotation(body.m_MoveTarget.value_or(transform.position()),
+                                         body.m_RotateTarget.value_or(transform.rotation()));
+        body.m_MoveTarget.reset();
+        body.m_RotateTarget.reset();
+    }
+    // What the transform reads back, so the next step can tell game code's teleports from our own writes.
+    body.m_WrittenPosition = transform.position();
+    body.m_WrittenRotation = transform.rotation();
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The layout sizes of a rectangle, resolved over the layout elements on its object: the highest priority with
+// an opinion wins, the larger value among equals. Preferred is never below minimum.
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutUtility {
+public:
+    static float GetMinSize(const RectTransform& rect, int axis);
+    static float GetPreferredSize(const RectTransform& rect, int axis);
+    static float GetFlexibleSize(const RectTransform& rect, int axis);
+    static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
+    static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
+    static float GetFlexibleWidth(const RectTransform& rect) { return GetFlexibleSize(rect, 0); }
+    static float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
+    static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
+    static float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
+};
+
+}  // namespace engine

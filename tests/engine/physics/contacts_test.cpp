@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ContactsTest : public PhysicsTest {};
+
+std::vector<std::string> Collapsed(const std::vector<std::string>& events) {
+    std::vector<std::string> collapsed;
+    for (const std::string& event : events) {
+        if (collapsed.empty() || collapsed.back() != event) collapsed.push_back(event);
+    }
+    return collapsed;
+}
+
+TEST_F(ContactsTest, FallingSphereEntersStaysOnTheBoxAndExitsWhenLifted) {
+    Object* floor = Make("Floor", Vectors::zero);
+    AddBox(floor, Vector3(10.0f, 1.0f, 10.0f));
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    Object* ball = Make("Ball", Vector3(0.0f, 3.0f, 0.0f));
+    AddSphere(ball, 0.5f);
+    Rigidbody* body = AddBody(ball);
+    auto* ballLog = ball->AddComponent<ContactLog>();
+
+    ASSERT_TRUE(world().StepUntil([&] { return !ballLog->events.empty(); }, 200));
+    EXPECT_EQ(ballLog->events.front(), "CollisionEnter Floor");
+    const Collision& landing = ballLog->collisions.front();
+    EXPECT_EQ(landing.rigidbody, nullptr);
+    ASSERT_GT(landing.contactCount(), 0);
+    ExpectNear(landing.GetContact(0).normal, Vectors::up, 0.05f);
+    EXPECT_NEAR(landing.GetContact(0).point.y, 0.5f, 0.05f);
+    EXPECT_GT(landing.relativeVelocity.y, 4.0f);  // the floor rises towards the falling ball, as the ball sees it
+    ExpectNear(floorLog->collisions.front().GetContact(0).normal, Vectors::down, 0.05f);
+
+    world().Step(30);
+    EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+    EXPECT_THAT(Collapsed(ballLog->events), ElementsAre("CollisionEnter Floor", "CollisionStay Floor"));
+
+    ball->transform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    body->SetVelocity(Vectors::zero);
+    world().Step(2);
+    EXPECT_THAT(Collapsed(ballLog->events),
+                ElementsAre("CollisionEnter Floor", "CollisionStay Floor", "CollisionExit Floor"));
+    EXPECT_THAT(Collapsed(floorLog->events),
+                ElementsAre("CollisionEnter Ball", "CollisionStay Ball", "CollisionExit Ball"));
+}
+
+struct KinematicPassCase {
+    bool moverIsTrigger;
+    bool moveWithMovePosition;
+};
+
+class KinematicThroughTriggerTest : public ContactsTest, public ::testing::WithParamInterface<KinematicPassCase> {};
+
+TEST_P(KinematicThroughTriggerTest, GivesOneEnterAndOneExitToBothSides) {
+    Object* gate = Make("Gate", Vector3(0.0f, 0.0f, 10.0f));
+    AddBox(gate, Vector3(4.0f, 4.0f, 1.0f), true);
+    auto* gateLog = gate->AddComponent<ContactLog>();
+    Object* racer = Make("Racer", Vectors::zero);
+    auto* capsule = racer->AddComponent<CapsuleCollider>();
+    capsule->SetIsTrigger(GetParam().moverIsTrigger);
+    Rigidbody* body = AddBody(racer, true);
+    auto* racerLog = racer->AddComponent<ContactLog>();
+
+    for (int frame = 1; frame <= 40; ++frame) {
+        const Vector3 next(0.0f, 0.0f, 0.5f * static_cast<float>(frame));
+        if (GetParam().moveWithMovePosition) {
+            body->MovePosition(next);
+        } else {
+            racer->transform().SetPosition(next);
+        }
+        world().Step();
+    }
+    EXPECT_NEAR(racer->transform().position().z, 20.0f, 1e-4f);
+    EXPECT_THAT(racerLog->events, ElementsAre("TriggerEnter Gate", "TriggerExit Gate"));
+    EXPECT_THAT(gateLog->events, ElementsAre("TriggerEnter Racer", "TriggerExit Racer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, KinematicThroughTriggerTest,
+                         ::testing::Values(KinematicPassCase{true, false}, KinematicPassCase{false, false},
+                                           KinematicPassCase{true, true}));
+
+TEST_F(ContactsTest, StaticAndKinematicSolidsReportNothing) {
+    Object* wall = Make("Wall", Vectors::zero);
+    AddBox(wall, Vectors::one);
+    auto* wallLog = wall->AddComponent<ContactLog>();
+    Object* mover = Make("Mover", Vectors::zero);
+    AddSphere(mover, 1.0f);
+    AddBody(mover, true);
+    Object* statue = Make("Statue", Vector3(0.5f, 0.0f, 0.0f));
+    AddSphere(statue, 1.0f);
+    world().Step(3);
+    EXPECT_TRUE(wallLog->events.empty());
+}
+
+enum class Leave { Deactivate, Destroy, DisableCollider };
+
+class LeavingTest : public ContactsTest, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LeavingTest, ALeavingObjectSendsNoExit) {
+    Object* coin = Make("Coin", Vectors::zero);
+    AddSphere(coin, 1.0f, true);
+    auto* coinLog = coin->AddComponent<ContactLog>();
+    Object* racer = Make("Racer", Vector3(0.0f, 0.0f, 5.0f));
+    SphereCollider* racerCollider = AddSphere(racer, 0.5f, true);
+    AddBody(racer, true);
+    world().Step();
+    racer->transform().SetPosition(Vectors::zero);
+    world().Step();
+    ASSERT_THAT(coinLog->events, ElementsAre("TriggerEnter Racer"));
+
+    switch (GetParam()) {
+        case Leave::Deactivate: racer->SetActive(false); break;
+        case Leave::Destroy: Destroy(racer); break;
+        case Leave::DisableCollider: racerCollider->SetEnabled(false); break;
+    }
+    world().Step(3);
+    EXPECT_THAT(coinLog->events, ElementsAre("TriggerEnter Racer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
+                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+
+TEST_F(ContactsTest, ReactivatedColliderEntersAgain) {
+    Object* coin = Make("Coin", Vectors::zero);
+    AddSphere(coin, 1.0f, true);
+    auto* coinLog = coin->AddComponent<ContactLog>();
+    Object* racer = Make("Racer", Vectors::zero);
+    AddSphere(racer, 0.5f);
+    AddBody(racer, true);
+    world().Step();
+    racer->SetActive(false);
+    world().Step();
+    racer->SetActive(true);
+    world().Step();
+    EXPECT_THAT(coinLog->events, ElementsAre("TriggerEnter Racer", "TriggerEnter Racer"));
+}
+
+TEST_F(ContactsTest, ChildColliderIsPartOfItsParentsBodyAndBothObjectsHearIt) {
+    Object* floor = Make("Floor", Vectors::zero);
+    AddBox(floor, Vector3(10.0f, 1.0f, 10.0f));
+    Object* cart = Make("Cart", Vector3(0.0f, 3.0f, 0.0f));
+    AddBody(cart);
+    auto* cartLog = cart->AddComponent<ContactLog>();
+    Object* wheel = Object::Create("Wheel", cart);
+    wheel->transform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    SphereCollider* wheelCollider = AddSphere(wheel, 0.5f);
+    auto* wheelLog = wheel->AddComponent<ContactLog>();
+
+    EXPECT_EQ(wheelCollider->attachedRigidbody(), cart->GetComponent<Rigidbody>());
+    ASSERT_TRUE(world().StepUntil([&] { return !cartLog->events.empty(); }, 200));
+    EXPECT_EQ(cartLog->events.front(), "CollisionEnter Floor");
+    EXPECT_EQ(wheelLog->events.front(), "CollisionEnter Floor");
+    world().Step(30);
+    // The body rests on its wheel: the cart's origin floats a wheel's offset above the ground.
+    EXPECT_NEAR(cart->transform().position().y, 2.0f, 0.05f);
+    EXPECT_NEAR(wheel->transform().position().y, 1.0f, 0.05f);
+}
+
+TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
+    Physics::IgnoreLayerCollision(9, 10);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 9));
+    Object* floor = Make("Floor", Vectors::zero);
+    floor->SetLayer(10);
+    AddBox(floor, Vector3(10.0f, 1.0f, 10.0f));
+    Object* ball = Make("Ball", Vector3(0.0f, 2.0f, 0.0f));
+    ball->SetLayer(9);
+    AddSphere(ball, 0.5f);
+    AddBody(ball);
+    auto* log = ball->AddComponent<ContactLog>();
+    world().Step(60);
+    EXPECT_TRUE(log->events.empty());
+    EXPECT_LT(ball->transform().position().y, -2.0f);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,192 @@
+#include <cmath>
+
+#include "engine/render/procedural_mesh.h"
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class QueriesTest : public PhysicsTest {};
+
+TEST_F(QueriesTest, RaysHonourTheLayerMaskAndTriggersAndReportTheTag) {
+    Object* wall = Make("Wall", Vector3(0.0f, 0.0f, 5.0f));
+    wall->SetLayer(8);
+    wall->SetTag("Wall");
+    AddBox(wall, Vectors::one);
+    Object* coin = Make("Coin", Vector3(0.0f, 0.0f, 10.0f));
+    coin->SetTag("Coin");
+    AddBox(coin, Vectors::one);
+    Object* gate = Make("Gate", Vector3(0.0f, 0.0f, 2.0f));
+    AddBox(gate, Vectors::one, true);
+    world().Step();
+
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* tag;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {Physics::kAllLayers, QueryTriggerInteraction::Ignore, "Wall", 4.5f},
+        {~LayerMask::Layer(8), QueryTriggerInteraction::Ignore, "Coin", 9.5f},
+        {LayerMask::Layer(8), QueryTriggerInteraction::Ignore, "Wall", 4.5f},
+        {LayerMask::Layer(3), QueryTriggerInteraction::Ignore, nullptr, 0.0f},
+        {Physics::kAllLayers, QueryTriggerInteraction::Collide, "Untagged", 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(Vectors::zero, Vectors::forward, hit, Mathf::kInfinity, c.mask, c.triggers);
+        ASSERT_EQ(found, c.tag != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->tag(), c.tag);
+        EXPECT_EQ(hit.object(), &hit.collider->object());
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        ExpectNear(hit.point, Vector3(0.0f, 0.0f, c.distance), 1e-3f);
+        ExpectNear(hit.normal, Vectors::back, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::Raycast(Vectors::zero, Vectors::forward, 4.0f));
+    EXPECT_TRUE(Physics::Raycast(Vectors::zero, Vectors::forward, 4.6f));
+
+    const std::vector<RaycastHit> all = Physics::RaycastAll(Vectors::zero, Vectors::forward);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider->tag(), "Wall");
+    EXPECT_EQ(all[1].collider->tag(), "Coin");
+}
+
+TEST_F(QueriesTest, UnlimitedRayHitsTenThousandUnitsAway) {
+    AddBox(Make("FarBox", Vector3(0.0f, 0.0f, 10001.0f)), Vector3(2.0f));
+    AddSphere(Make("FarBall", Vector3(0.0f, -10001.0f, 0.0f)), 1.0f);
+    world().Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vectors::zero, Vectors::forward, hit));
+    EXPECT_EQ(hit.collider->name(), "FarBox");
+    EXPECT_NEAR(hit.distance, 10000.0f, 0.01f);
+    ASSERT_TRUE(Physics::Raycast(Ray(Vectors::zero, Vectors::down), hit));
+    EXPECT_EQ(hit.collider->name(), "FarBall");
+    EXPECT_NEAR(hit.distance, 10000.0f, 0.01f);
+    ExpectNear(hit.normal, Vectors::up, 1e-3f);
+}
+
+// Frames along a path: straight ahead, or a quarter circle turning right.
+std::vector<TubeFrame> Path(bool curved) {
+    std::vector<TubeFrame> frames;
+    const float bendRadius = 20.0f;
+    for (int i = 0; i <= 20; ++i) {
+        const float t = static_cast<float>(i) / 20.0f;
+        if (!curved) {
+            frames.push_back({Vector3(0.0f, 0.0f, 20.0f * t), kIdentityRotation});
+            continue;
+        }
+        const float angle = 0.5f * kPi * t;
+        const Vector3 position(bendRadius * (1.0f - std::cos(angle)), 0.0f, bendRadius * std::sin(angle));
+        const Vector3 tangent(std::sin(angle), 0.0f, std::cos(angle));
+        frames.push_back({position, LookRotation(tangent)});
+    }
+    return frames;
+}
+
+struct TubeCase {
+    bool curved;
+    float openArc;
+};
+
+class TubeRayTest : public QueriesTest, public ::testing::WithParamInterface<TubeCase> {};
+
+TEST_P(TubeRayTest, RayFromTheAxisHitsTheInnerWallWithANormalTowardsTheAxis) {
+    const float radius = 2.0f;
+    const int sides = 16;
+    const std::vector<TubeFrame> frames = Path(GetParam().curved);
+    Object* tube = Make("Tube", Vectors::zero);
+    tube->SetTag("tube");
+    tube->AddComponent<MeshCollider>()->SetSharedMesh(ProceduralMesh::Tube(frames, radius, sides, GetParam().openArc));
+    world().Step();
+
+    const TubeFrame& frame = frames[10];
+    const Vector3 axis = frame.position;
+    // Across the path from its axis: straight down, and down and to either side.
+    for (float degrees : {0.0f, 30.0f, -50.0f}) {
+        const float angle = degrees * kDeg2Rad;
+        const Vector3 direction = frame.rotation * Vector3(std::sin(angle), -std::cos(angle), 0.0f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(axis, direction, hit, 10.0f));
+        EXPECT_EQ(hit.collider->tag(), "tube");
+        EXPECT_GT(hit.distance, radius * std::cos(kPi / sides) - 1e-3f);
+        EXPECT_LT(hit.distance, radius + 1e-3f);
+        // A facet of the ring faces the axis; the hit point may be off its middle by half a facet.
+        const Vector3 towardsAxis = glm::normalize(axis - hit.point);
+        const float offAxis = std::acos(std::min(1.0f, glm::dot(hit.normal, towardsAxis)));
+        EXPECT_LT(offAxis, kPi / sides + 0.05f);
+    }
+    // From high above, down through the tube: the outer face of the roof is a back face and the ray passes on to
+    // the floor; an open slide has no roof at all.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(axis + Vector3(0.0f, 10.0f, 0.0f), Vectors::down, hit));
+    EXPECT_NEAR(hit.point.y, -radius, 1e-3f);
+    EXPECT_GT(hit.normal.y, 0.95f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TubeRayTest,
+                         ::testing::Values(TubeCase{false, 0.0f}, TubeCase{true, 0.0f}, TubeCase{true, 120.0f}));
+
+TEST_F(QueriesTest, BoxAndSphereGiveClosestPointAndBounds) {
+    Object* crate = Make("Crate", Vector3(1.0f, 2.0f, 3.0f));
+    crate->transform().SetRotation(Euler(0.0f, 45.0f, 0.0f));
+    BoxCollider* box = AddBox(crate, Vector3(2.0f));
+    box->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+    Object* ball = Make("Ball", Vectors::zero);
+    ball->transform().SetLocalScale(Vector3(2.0f));
+    SphereCollider* sphere = AddSphere(ball, 0.5f);
+    sphere->SetCenter(Vector3(1.0f, 0.0f, 0.0f));
+
+    const float diagonal = std::sqrt(2.0f);
+    const Bounds boxBounds = box->bounds();
+    ExpectNear(boxBounds.center, Vector3(1.0f, 3.0f, 3.0f), 1e-4f);
+    ExpectNear(boxBounds.extents, Vector3(diagonal, 1.0f, diagonal), 1e-4f);
+    ExpectNear(box->ClosestPoint(Vector3(10.0f, 3.0f, 3.0f)), Vector3(1.0f + diagonal, 3.0f, 3.0f), 1e-4f);
+    ExpectNear(box->ClosestPoint(Vector3(1.2f, 3.5f, 3.1f)), Vector3(1.2f, 3.5f, 3.1f), 1e-5f);
+
+    const Bounds sphereBounds = sphere->bounds();
+    ExpectNear(sphereBounds.center, Vector3(2.0f, 0.0f, 0.0f), 1e-5f);
+    ExpectNear(sphereBounds.size(), Vector3(2.0f), 1e-5f);
+    ExpectNear(sphere->ClosestPoint(Vector3(5.0f, 0.0f, 0.0f)), Vector3(3.0f, 0.0f, 0.0f), 1e-5f);
+    ExpectNear(sphere->ClosestPoint(Vector3(2.2f, 0.1f, 0.0f)), Vector3(2.2f, 0.1f, 0.0f), 1e-6f);
+
+    sphere->SetEnabled(false);
+    EXPECT_EQ(sphere->bounds().size(), Vectors::zero);
+}
+
+TEST_F(QueriesTest, CapsuleAndMeshClosestPoints) {
+    auto* capsule = Make("Pill", Vectors::zero)->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(2);
+    ExpectNear(capsule->ClosestPoint(Vector3(0.0f, 0.0f, 5.0f)), Vector3(0.0f, 0.0f, 1.0f), 1e-5f);
+    ExpectNear(capsule->ClosestPoint(Vector3(3.0f, 0.0f, 0.2f)), Vector3(0.5f, 0.0f, 0.2f), 1e-5f);
+
+    auto* floor = Make("Floor", Vector3(0.0f, -1.0f, 0.0f))->AddComponent<MeshCollider>();
+    floor->SetSharedMesh(ProceduralMesh::Plane(4.0f, 4.0f));
+    ExpectNear(floor->ClosestPoint(Vector3(1.0f, 3.0f, 5.0f)), Vector3(1.0f, -1.0f, 2.0f), 1e-5f);
+    ExpectNear(floor->bounds().size(), Vector3(4.0f, 0.0f, 4.0f), 1e-4f);
+}
+
+TEST_F(QueriesTest, SphereCastAndOverlapSphere) {
+    Object* post = Make("Post", Vector3(0.8f, 0.0f, 10.0f));
+    AddBox(post, Vectors::one);
+    Object* coin = Make("Coin", Vector3(0.0f, 0.0f, 3.0f));
+    AddSphere(coin, 0.5f, true);
+    world().Step();
+
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vectors::zero, Vectors::forward, hit));
+    ASSERT_TRUE(Physics::SphereCast(Vectors::zero, 0.5f, Vectors::forward, hit));
+    EXPECT_EQ(hit.collider->name(), "Post");
+    EXPECT_NEAR(hit.point.z, 9.5f, 0.01f);
+
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 3.8f), 0.5f).empty());
+    const auto found = Physics::OverlapSphere(Vector3(0.0f, 0.0f, 3.8f), 0.5f, Physics::kAllLayers,
+                                              QueryTriggerInteraction::Collide);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->name(), "Coin");
+}
+
+}  // namespace
+}  // namespace engine::testing
