@@ -140,6 +140,8 @@ private:
     void CompactRegistry();
     template <typename Hook>
     void CallHook(Hook hook);
+    template <typename Hook>
+    void ForEachSystem(Hook hook);
 
     // Scene loading (world_scenes.cpp).
     void LoadNow(SceneRequest& request);
@@ -197,6 +199,13 @@ T& World::AddSystem(Args&&... args) {
     m_SystemsByType[std::type_index(typeid(T))] = system.get();
     m_Systems.push_back(std::move(system));
     return made;
+}
+
+template <typename Hook>
+void World::ForEachSystem(Hook hook) {
+    // A hook may ask for a system not made yet; it joins the next phase, and the walk survives the list growing.
+    const std::size_t count = m_Systems.size();
+    for (std::size_t i = 0; i < count; ++i) hook(*m_Systems[i]);
 }
 
 template <typename T>
