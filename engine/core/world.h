@@ -140,6 +140,12 @@ private:
     void CompactRegistry();
     template <typename Hook>
     void CallHook(Hook hook);
+    // Calls `hook` on every system by index: a hook may make another system (the renderer's UI pass makes the
+    // canvas registry on first use), which joins the same round instead of invalidating it.
+    template <typename Hook>
+    void ForEachSystem(Hook hook) {
+        for (std::size_t i = 0; i < m_Systems.size(); ++i) hook(*m_Systems[i]);
+    }
 
     // Scene loading (world_scenes.cpp).
     void LoadNow(SceneRequest& request);

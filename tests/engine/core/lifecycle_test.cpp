@@ -197,6 +197,32 @@ TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjects) {
     EXPECT_EQ(g_Calls.back(), "extra.OnDestroy");
 }
 
+// Systems made on first use from inside another system's hook, as the renderer makes the UI's canvas registry.
+template <int N>
+struct CountingSystem : WorldSystem {
+    void OnRender() override { ++renders; }
+    int renders = 0;
+};
+
+struct SpawningSystem : WorldSystem {
+    void OnRender() override {
+        World& world = World::Current();
+        // Enough new systems that the list must grow while it is being walked.
+        world.System<CountingSystem<0>>();
+        world.System<CountingSystem<1>>();
+        world.System<CountingSystem<2>>();
+        world.System<CountingSystem<3>>();
+        world.System<CountingSystem<4>>();
+    }
+};
+
+TEST_F(LifecycleTest, SystemsMadeInsideAHookJoinThatRound) {
+    World::Current().System<SpawningSystem>();
+    world.Step(2);
+    EXPECT_EQ(World::Current().System<CountingSystem<0>>().renders, 2);
+    EXPECT_EQ(World::Current().System<CountingSystem<4>>().renders, 2);
+}
+
 TEST(EventTest, HandlersCanRemoveThemselvesAndOthersWhileFiring) {
     Event<void(int)> event;
     std::vector<std::string> calls;
