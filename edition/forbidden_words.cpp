@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/platform/app_folders.h"
-#include "engine/platform/files.h"
+#include "engine/platform/resources.h"
 
 namespace {
 
@@ -89,12 +88,11 @@ bool ForbiddenWords::isForbidden(const std::string& word) {
 
 void ForbiddenWords::Load() {
     if (!words.empty()) return;
-    const auto path = engine::AppFolders::PackagedPath() / "Resources" / kResourceName;
-    const auto text = engine::Files::ReadText(path);
+    const auto text = engine::Resources::LoadText(kResourceName);
     if (!text) {
         // The filter lets every nickname pass rather than stop the game; saying so once is enough.
         if (!std::exchange(s_MissingReported, true)) {
-            engine::Log::Warning("[ForbiddenWords:Load] no word list at {}", path.string());
+            engine::Log::Warning("[ForbiddenWords:Load] the word list \"{}\" is missing", kResourceName);
         }
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every collider. A collider joins the simulation while it is enabled and its object active; it belongs
 // to the nearest Rigidbody on its object or above it (a compound body), or else is static and follows its
-// transform. A trigger detects overlaps without pushing anything.
+// transform. Which body that is gets settled when the collider or a body joins or leaves; moving the collider
+// under another body takes effect when it is enabled again. A trigger detects overlaps without pushing anything.
 
 #include <cstdint>
 #include <memory>

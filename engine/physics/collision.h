@@ -15,7 +15,7 @@ class Transform;
 
 struct ContactPoint {
     Vector3 point{0.0f};
-    Vector3 normal{0.0f};    // from the other collider towards this one
+    Vector3 normal{0.0f};     // from the other collider towards this one
     float separation = 0.0f;  // negative while the colliders overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;

@@ -52,7 +52,8 @@ Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
     const float vb = d5 * d2 - d1 * d6;
     if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
     const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     const float denominator = 1.0f / (va + vb + vc);
     return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
@@ -76,7 +77,8 @@ Vector3 MeshCollider::ClosestPointInFrame(Vector3 point, Vector3 scale) const {
     Vector3 nearest = point;
     float nearestSquared = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vector3 candidate = ClosestPointOnTriangle(point, v[t[i]] * scale, v[t[i + 1]] * scale, v[t[i + 2]] * scale);
+        const Vector3 candidate =
+            ClosestPointOnTriangle(point, v[t[i]] * scale, v[t[i + 1]] * scale, v[t[i + 2]] * scale);
         const Vector3 offset = candidate - point;
         const float squared = glm::dot(offset, offset);
         if (squared < nearestSquared) {

@@ -12,7 +12,9 @@ PhysicsWorld& Current() { return World::Current().System<PhysicsWorld>(); }
 Vector3 gravity() { return Current().gravity(); }
 void SetGravity(Vector3 gravity) { Current().SetGravity(gravity); }
 
-void IgnoreLayerCollision(int layer1, int layer2, bool ignore) { Current().IgnoreLayerCollision(layer1, layer2, ignore); }
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    Current().IgnoreLayerCollision(layer1, layer2, ignore);
+}
 bool GetIgnoreLayerCollision(int layer1, int layer2) { return Current().GetIgnoreLayerCollision(layer1, layer2); }
 
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,

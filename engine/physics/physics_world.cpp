@@ -15,7 +15,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>(*this)) {
+PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>(*this, &NearCallback)) {
     std::fill(std::begin(m_CollidingLayers), std::end(m_CollidingLayers), ~0u);
     m_Bullet->world.setGravity(ToBullet(m_Gravity));
     // Parts of a compound body each sit on their own object's layer.
@@ -165,7 +165,8 @@ void PhysicsWorld::Attach(Collider& collider) {
     object->setUserIndex(kStandaloneObject);
     object->setUserPointer(&collider);
     object->setWorldTransform(ToBullet(collider.m_PosePosition, collider.m_PoseRotation));
-    if (collider.m_IsTrigger) object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (collider.m_IsTrigger)
+        object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     m_Bullet->world.addCollisionObject(object.get());
     // Part of a body: it moves every step. Static: it sleeps, and its bounds are refreshed when it moves.
     object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -211,7 +212,8 @@ void PhysicsWorld::Insert(Rigidbody& body) {
         body.m_LayerBits |= 1u << part->m_Layer;
     }
     UpdateMass(body);
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.m_IsKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rigid.setCollisionFlags(flags);
     // Drag is applied by the step itself, in the form the engine documents.

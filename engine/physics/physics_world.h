@@ -5,8 +5,8 @@
 //
 // Contact rules, as game code expects them: a trigger pair reports when at least one side has a body (kinematic
 // or not); a solid pair reports when at least one side is a dynamic body. Contacts go to every component of the
-// collider's object and of its body's object. A collider that leaves (disabled, deactivated, destroyed) takes its
-// pairs with it: neither side hears an exit.
+// collider's object and of its body's object, enabled or not, while the object is active. A collider that leaves
+// (disabled, deactivated, destroyed) takes its pairs with it: neither side hears an exit.
 
 #include <cstdint>
 #include <map>
@@ -22,8 +22,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 
+class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
+struct btBroadphasePair;
+struct btDispatcherInfo;
 
 namespace engine {
 
@@ -109,8 +112,15 @@ private:
     bool ShapeOutdated(Collider& collider);
     void WriteBack(Rigidbody& body);
 
+    // Triggers against triangle meshes (physics_world_triggers.cpp).
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    static bool IsTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b);
+    bool TriggerTouchesMesh(const btCollisionObject& convex, const btCollisionObject& mesh) const;
+    void NoteTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b);
+
     // Contacts (physics_world_contacts.cpp).
     std::map<PairKey, TouchingPair> GatherTouchingPairs() const;
+    static TouchingPair& Touch(std::map<PairKey, TouchingPair>& touching, Collider& a, Collider& b, bool& aFirst);
     void DispatchContacts(std::map<PairKey, TouchingPair> touching);
     void Deliver(ContactPhase phase, const TouchingPair& pair);
     void DeliverTo(ContactPhase phase, Collider& self, Collider& other, const std::vector<ContactPoint>& contacts,
@@ -127,6 +137,7 @@ private:
     std::vector<Collider*> m_Colliders;  // in joining order
     std::vector<Rigidbody*> m_Bodies;    // in joining order
     std::map<PairKey, TouchingPair> m_Touching;
+    std::vector<std::pair<Collider*, Collider*>> m_TriggerMeshTouches;  // found by the latest step's narrowphase
 };
 
 }  // namespace engine

@@ -32,14 +32,22 @@ struct PhysicsWorld::Bullet {
         const PhysicsWorld& owner;
     };
 
-    explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
+    // Lets the narrowphase find its physics world again.
+    struct Dispatcher final : btCollisionDispatcher {
+        Dispatcher(btCollisionConfiguration* configuration, PhysicsWorld& owner)
+            : btCollisionDispatcher(configuration), owner(owner) {}
+        PhysicsWorld& owner;
+    };
+
+    Bullet(PhysicsWorld& owner, btNearCallback nearCallback) : dispatcher(&configuration, owner), filter(owner) {
+        dispatcher.setNearCallback(nearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are kept asleep and their bounds refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
     }
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;

@@ -58,22 +58,34 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::Gather
             Collider* a = ColliderOf(*manifold.getBody0(), point.m_index0);
             Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
             if (!a || !b || a == b || !PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
-            const bool aFirst = a->m_Serial < b->m_Serial;
-            auto [entry, added] = touching.try_emplace(aFirst ? PairKey{a->m_Serial, b->m_Serial}
-                                                             : PairKey{b->m_Serial, a->m_Serial});
-            TouchingPair& pair = entry->second;
-            if (added) {
-                pair.first = aFirst ? a : b;
-                pair.second = aFirst ? b : a;
-                pair.trigger = a->m_IsTrigger || b->m_IsTrigger;
-            }
+            bool aFirst = true;
+            TouchingPair& pair = Touch(touching, *a, *b, aFirst);
             // Bullet's normal points from B towards A; the pair keeps it pointing towards its first collider.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (aFirst ? 1.0f : -1.0f);
             const Vector3 position = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             pair.contacts.push_back({position, normal, point.getDistance(), nullptr, nullptr});
         }
     }
+    for (const auto& [a, b] : m_TriggerMeshTouches) {
+        if (!PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
+        bool aFirst = true;
+        Touch(touching, *a, *b, aFirst);
+    }
     return touching;
+}
+
+PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::map<PairKey, TouchingPair>& touching, Collider& a, Collider& b,
+                                                bool& aFirst) {
+    aFirst = a.m_Serial < b.m_Serial;
+    auto [entry, added] =
+        touching.try_emplace(aFirst ? PairKey{a.m_Serial, b.m_Serial} : PairKey{b.m_Serial, a.m_Serial});
+    TouchingPair& pair = entry->second;
+    if (added) {
+        pair.first = aFirst ? &a : &b;
+        pair.second = aFirst ? &b : &a;
+        pair.trigger = a.m_IsTrigger || b.m_IsTrigger;
+    }
+    return pair;
 }
 
 void PhysicsWorld::DispatchContacts(std::map<PairKey, TouchingPair> touching) {
@@ -137,9 +149,7 @@ void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other
                 case ContactPhase::Enter:
                     trigger ? component->OnTriggerEnter(other) : component->OnCollisionEnter(collision);
                     break;
-                case ContactPhase::Stay:
-                    component->OnCollisionStay(collision);
-                    break;
+                case ContactPhase::Stay: component->OnCollisionStay(collision); break;
                 case ContactPhase::Exit:
                     trigger ? component->OnTriggerExit(other) : component->OnCollisionExit(collision);
                     break;

@@ -79,7 +79,8 @@ public:
         if (point.getDistance() > 0.0f) return 0.0f;
         const bool queryIsA = a->getCollisionObject() == &m_Query;
         Collider* found = ColliderOf(*(queryIsA ? b : a)->getCollisionObject(), queryIsA ? indexB : indexA);
-        if (found && m_Filter.Accepts(*found) && std::find(colliders.begin(), colliders.end(), found) == colliders.end()) {
+        if (found && m_Filter.Accepts(*found) &&
+            std::find(colliders.begin(), colliders.end(), found) == colliders.end()) {
             colliders.push_back(found);
         }
         return 0.0f;
@@ -122,17 +123,20 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     m_Bullet->world.rayTest(from, to, callback);
     std::vector<RaycastHit> hits;
     for (int i = 0; i < callback.m_hitFractions.size(); ++i) {
-        const RaycastHit hit{FromBullet(callback.m_hitPointWorld[i]), glm::normalize(FromBullet(callback.m_hitNormalWorld[i])),
+        const RaycastHit hit{FromBullet(callback.m_hitPointWorld[i]),
+                             glm::normalize(FromBullet(callback.m_hitNormalWorld[i])),
                              callback.m_hitFractions[i] * length, callback.colliders[static_cast<std::size_t>(i)]};
         // A mesh reports every triangle the ray crosses; keep the nearest of each collider.
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
+        auto same =
+            std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
         if (same == hits.end()) {
             hits.push_back(hit);
         } else if (hit.distance < same->distance) {
             *same = hit;
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -16,6 +16,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     for (Collider* collider : m_Colliders) {
         if (collider->m_Standalone) PushStandalone(*collider);
     }
+    m_TriggerMeshTouches.clear();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());
@@ -42,8 +43,8 @@ void PhysicsWorld::PushBody(Rigidbody& body, float dt) {
     btRigidBody& rigid = *body.m_Body;
     const Transform& transform = body.transform();
     const bool moved = body.m_MoveTarget || body.m_RotateTarget;
-    const btTransform pose = ToBullet(body.m_MoveTarget.value_or(transform.position()),
-                                      body.m_RotateTarget.value_or(transform.rotation()));
+    const btTransform pose =
+        ToBullet(body.m_MoveTarget.value_or(transform.position()), body.m_RotateTarget.value_or(transform.rotation()));
     if (body.m_IsKinematic) {
         rigid.setWorldTransform(pose);
         // Without a move the step sees no motion (a teleport); with one, Bullet derives the velocity from it.
@@ -61,8 +62,9 @@ void PhysicsWorld::PushBody(Rigidbody& body, float dt) {
         const float linearDamping = 1.0f / (1.0f + body.m_Drag * dt);
         const float angularDamping = 1.0f / (1.0f + body.m_AngularDrag * dt);
         const Vector3 velocity = FromBullet(rigid.getLinearVelocity()) * linearDamping * body.linearFactor();
-        const Vector3 spin = (FromBullet(rigid.getAngularVelocity()) * angularDamping +
-                              body.m_PendingAngularAcceleration * dt) * body.angularFactor();
+        const Vector3 spin =
+            (FromBullet(rigid.getAngularVelocity()) * angularDamping + body.m_PendingAngularAcceleration * dt) *
+            body.angularFactor();
         body.m_PendingAngularAcceleration = Vectors::zero;
         rigid.setLinearVelocity(ToBullet(velocity));
         rigid.setAngularVelocity(ToBullet(spin));

@@ -42,7 +42,8 @@ void AddGrid(Mesh& mesh, int columns, int rows, Surface&& surface) {
     const auto stride = static_cast<std::uint32_t>(columns + 1);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::uint32_t i00 = first + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
+            const std::uint32_t i00 =
+                first + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
             const std::uint32_t i10 = i00 + 1, i01 = i00 + stride, i11 = i01 + 1;
             AddTriangleFacing(mesh, i00, i01, i11);
             AddTriangleFacing(mesh, i00, i11, i10);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/procedural_mesh.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -83,6 +84,30 @@ TEST_P(KinematicThroughTriggerTest, GivesOneEnterAndOneExitToBothSides) {
 INSTANTIATE_TEST_SUITE_P(Movers, KinematicThroughTriggerTest,
                          ::testing::Values(KinematicPassCase{true, false}, KinematicPassCase{false, false},
                                            KinematicPassCase{true, true}));
+
+TEST_F(ContactsTest, KinematicTriggerSeesTheTubeItSlidesOnAndLeavesItAtTheAxis) {
+    std::vector<TubeFrame> frames;
+    for (int i = 0; i <= 10; ++i)
+        frames.push_back({Vector3(0.0f, 0.0f, 2.0f * static_cast<float>(i)), kIdentityRotation});
+    Object* tube = Make("Tube", Vectors::zero);
+    tube->AddComponent<MeshCollider>()->SetSharedMesh(ProceduralMesh::Tube(frames, 2.0f, 16, 90.0f));
+    auto* tubeLog = tube->AddComponent<ContactLog>();
+    Object* racer = Make("Racer", Vector3(0.0f, -1.5f, -3.0f));
+    AddSphere(racer, 0.5f, true);
+    AddBody(racer, true);
+    auto* racerLog = racer->AddComponent<ContactLog>();
+
+    world().Step();
+    EXPECT_TRUE(racerLog->events.empty());
+    for (int frame = 0; frame < 10; ++frame) {
+        racer->transform().Translate(Vector3(0.0f, 0.0f, 1.0f));
+        world().Step();
+    }
+    racer->transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    world().Step();
+    EXPECT_THAT(racerLog->events, ElementsAre("TriggerEnter Tube", "TriggerExit Tube"));
+    EXPECT_THAT(tubeLog->events, ElementsAre("TriggerEnter Racer", "TriggerExit Racer"));
+}
 
 TEST_F(ContactsTest, StaticAndKinematicSolidsReportNothing) {
     Object* wall = Make("Wall", Vectors::zero);

@@ -64,7 +64,8 @@ TEST(ProceduralMeshTest, PlaneFacesUpAndQuadFacesTheCamera) {
     const MeshPtr quad = ProceduralMesh::Quad(2.0f, 4.0f);
     for (const auto& [mesh, facing] : {std::pair{plane, Vectors::up}, std::pair{quad, Vectors::back}}) {
         ExpectWellFormed(*mesh);
-        for (std::size_t i = 0; i < mesh->triangleCount(); ++i) EXPECT_GT(glm::dot(FaceNormal(*mesh, i), facing), 0.999f);
+        for (std::size_t i = 0; i < mesh->triangleCount(); ++i)
+            EXPECT_GT(glm::dot(FaceNormal(*mesh, i), facing), 0.999f);
     }
     EXPECT_NEAR(plane->bounds().size().z, 4.0f, 1e-6f);
     EXPECT_NEAR(quad->bounds().size().y, 4.0f, 1e-6f);
@@ -72,7 +73,8 @@ TEST(ProceduralMeshTest, PlaneFacesUpAndQuadFacesTheCamera) {
 
 TEST(ProceduralMeshTest, TubeFacesItsAxisAndLeavesItsTopOpen) {
     std::vector<TubeFrame> frames;
-    for (int i = 0; i <= 4; ++i) frames.push_back({Vector3(0.0f, 0.0f, 5.0f * static_cast<float>(i)), kIdentityRotation});
+    for (int i = 0; i <= 4; ++i)
+        frames.push_back({Vector3(0.0f, 0.0f, 5.0f * static_cast<float>(i)), kIdentityRotation});
     const float radius = 2.0f;
     for (bool inside : {true, false}) {
         const MeshPtr tube = ProceduralMesh::Tube(frames, radius, 12, 90.0f, inside);

@@ -182,8 +182,8 @@ TEST_F(QueriesTest, SphereCastAndOverlapSphere) {
     EXPECT_NEAR(hit.point.z, 9.5f, 0.01f);
 
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 3.8f), 0.5f).empty());
-    const auto found = Physics::OverlapSphere(Vector3(0.0f, 0.0f, 3.8f), 0.5f, Physics::kAllLayers,
-                                              QueryTriggerInteraction::Collide);
+    const auto found =
+        Physics::OverlapSphere(Vector3(0.0f, 0.0f, 3.8f), 0.5f, Physics::kAllLayers, QueryTriggerInteraction::Collide);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name(), "Coin");
 }

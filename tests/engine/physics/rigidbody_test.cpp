@@ -129,7 +129,8 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
         AddBox(floor, Vector3(20.0f, 1.0f, 20.0f));
         std::vector<Rigidbody*> bodies;
         for (int i = 0; i < 5; ++i) {
-            Object* ball = Make("Ball", Vector3(0.3f * static_cast<float>(i), 2.0f + 1.1f * static_cast<float>(i), 0.0f));
+            Object* ball =
+                Make("Ball", Vector3(0.3f * static_cast<float>(i), 2.0f + 1.1f * static_cast<float>(i), 0.0f));
             AddSphere(ball, 0.5f);
             bodies.push_back(AddBody(ball));
         }
