@@ -80,9 +80,11 @@ void PathFollower::Update() {
 }
 
 // The speed is measured against the physics step length, the same length the run-over at a seam is carried
-// with, so what is measured is exactly what a seam hands on.
+// with, so the speed times that length is the last frame's advance, whatever the frame length.
 void PathFollower::FollowStep() {
     const double p = percent();
+    const float lastL = prevDist;
+    const float lastSpeed = currentSpeed;
     currentL = m_CurrentSplineLength * static_cast<float>(p);
     if (CurrentSplineIndex == prevSplineIndex) {
         currentSpeed = std::abs(currentL - prevDist) / engine::Time::fixedDeltaTime();
@@ -93,7 +95,7 @@ void PathFollower::FollowStep() {
     const bool endReached = tube.IsForward() ? engine::Mathf::Approximately(static_cast<float>(p), 1.0f)
                                              : engine::Mathf::Approximately(static_cast<float>(p), 0.0f);
     if (endReached) {
-        if (!ChangeTube()) return;
+        if (!ChangeTube(lastL, lastSpeed)) return;
     } else {
         const double run = tube.IsForward() ? p : 1.0 - p;
         FollowerDistancePassed = TotalPassedTubesLength + tube.m_Length * static_cast<float>(run);
@@ -104,7 +106,9 @@ void PathFollower::FollowStep() {
     prevSplineIndex = CurrentSplineIndex;
 }
 
-bool PathFollower::ChangeTube() {
+// The run-over is what the last full step would have carried past the end: the spline follower stops at the end
+// of its spline and swallows the rest of the step.
+bool PathFollower::ChangeTube(float lastL, float lastSpeed) {
     const TubeSceneController& left = currentTube();
     const float leftLength = static_cast<float>(left.splineComputer->CalculateLength());
     CountCurrentAsPassed(left);
@@ -116,8 +120,8 @@ bool PathFollower::ChangeTube() {
 
     Bind(CurrentSplineIndex);
     const TubeSceneController& entered = currentTube();
-    const float leftToEnd = left.IsForward() ? leftLength - currentL : currentL;
-    const double runOver = (currentSpeed * engine::Time::fixedDeltaTime() - leftToEnd) /
+    const float leftToEnd = left.IsForward() ? leftLength - lastL : lastL;
+    const double runOver = (lastSpeed * engine::Time::fixedDeltaTime() - leftToEnd) /
                            entered.splineComputer->CalculateLength();
     SetForwardFraction(runOver, entered);
 

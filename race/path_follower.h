@@ -75,8 +75,9 @@ protected:
 
 private:
     void FollowStep();
-    // Moves onto the next chain position; false when the follower ran off the end of the chain.
-    bool ChangeTube();
+    // Moves onto the next chain position, with the place and speed of the previous measure; false when the
+    // follower ran off the end of the chain.
+    bool ChangeTube(float lastL, float lastSpeed);
     void CountCurrentAsPassed(const TubeSceneController& tube);
     void Bind(int index);
     void BindCountingBefore(int index);
