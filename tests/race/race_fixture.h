@@ -11,6 +11,8 @@
 #include "content/tube_piece.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
 #include "engine/testing/test_world.h"
 #include "flow/scene_manager.h"
 #include "flow/track_peers.h"
@@ -88,11 +90,17 @@ protected:
         return *follower;
     }
 
-    CharController& MakeRacer() {
+    // The player's controls and racer as the game scene has them; a sensitivity of 0 keeps the designer's.
+    CharController& MakeRacer(float sensitivity = 0.0f) {
         content::BuildPlayerControl();
-        world().Step(1);
         player = PlayerController::Instance();
+        if (sensitivity > 0.0f) player->Sensitivity = sensitivity;
+        world().Step(1);
         return *player->characterController;
+    }
+
+    static void Play(std::shared_ptr<engine::ScriptedInput> script) {
+        engine::World::Current().System<engine::InputSystem>().Play(std::move(script));
     }
 
     static float ChainLength(const std::vector<Piece>& pieces) {
