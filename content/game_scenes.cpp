@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -49,6 +50,7 @@ void BuildGameScene() {
     engine::Object::Create("DataManager")->AddComponent<DataManager>();
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
     BuildCameraAndSun();
+    BuildTrackManagers();
 }
 
 }  // namespace content

@@ -1,53 +1,42 @@
-// CPU time of a frame of a race-sized scene through the GL backend: 21 racer capsules and 100 tube pieces, lit,
-// fogged, under the sky. Needs a display (a virtual one will do, e.g. xvfb-run with LIBGL_ALWAYS_SOFTWARE=1);
-// without one the benchmark reports itself skipped.
+// CPU time of a frame through the GL backend: a race-sized scene (21 racer capsules and 100 tube pieces, lit,
+// fogged, under the sky) and a screen of 500 UI widgets, whose draw list is also measured alone, without GL. The GL
+// ones need a display (a virtual one will do, e.g. xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one they
+// report themselves skipped.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
-#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/window.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/procedural_mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace {
 
 using namespace engine;
 
-// A surface of revolution about +Y: `radiusAt(t)` for t from 0 (bottom) to 1 (top) of `height`. Seen from
-// outside unless `inside`, as for a tube the racers slide in.
-MeshPtr Revolve(const std::function<float(float)>& radiusAt, float height, int rings, int sides, bool inside) {
-    auto mesh = std::make_shared<Mesh>();
-    for (int ring = 0; ring <= rings; ++ring) {
-        const float t = static_cast<float>(ring) / rings;
-        for (int side = 0; side <= sides; ++side) {
-            const float angle = 2.0f * kPi * side / sides;
-            mesh->vertices().push_back({std::cos(angle) * radiusAt(t), t * height, std::sin(angle) * radiusAt(t)});
-        }
-    }
-    const int stride = sides + 1;
-    for (int ring = 0; ring < rings; ++ring) {
-        for (int side = 0; side < sides; ++side) {
-            const auto a = static_cast<std::uint32_t>(ring * stride + side);
-            const auto b = a + 1;
-            const auto c = a + stride;
-            const auto d = c + 1;
-            const std::array<std::uint32_t, 6> outward{a, b, c, b, d, c};
-            const std::array<std::uint32_t, 6> inward{a, c, b, b, c, d};
-            for (std::uint32_t index : inside ? inward : outward) mesh->triangles().push_back(index);
-        }
-    }
-    mesh->RecalculateNormals();
-    mesh->MarkChanged();
-    return mesh;
+// A straight tube piece lying along +Z, seen from inside as the racers see it.
+MeshPtr TubePiece(float length, float radius) {
+    std::vector<TubeFrame> frames;
+    for (int ring = 0; ring <= 8; ++ring) frames.push_back({Vector3(0.0f, 0.0f, length * ring / 8.0f)});
+    return ProceduralMesh::Tube(frames, radius, 32);
 }
 
 void AddRenderer(Object* object, MeshPtr mesh, Color color) {
@@ -70,30 +59,68 @@ void BuildRaceScene() {
     eye->AddComponent<Camera>();
     Object::Create("sun")->AddComponent<Light>()->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
 
-    const MeshPtr capsule = Revolve([](float t) { return 0.3f * std::sqrt(std::sin(kPi * t)); }, 1.6f, 12, 16, false);
+    const MeshPtr capsule = ProceduralMesh::Capsule(0.3f, 1.6f, 16);
     for (int i = 0; i < 21; ++i) {
         Object* racer = Object::Create("racer");
         racer->transform().SetPosition({static_cast<float>(i % 3) - 1.0f, 0.0f, 2.0f * (i / 3)});
         AddRenderer(racer, capsule, Color::HSVToRGB(i / 21.0f, 0.7f, 0.9f));
     }
-    const MeshPtr tube = Revolve([](float) { return 2.5f; }, 4.0f, 8, 32, true);
+    const MeshPtr tube = TubePiece(4.0f, 2.5f);
     for (int i = 0; i < 100; ++i) {
         Object* piece = Object::Create("tube");
         // Lying along +Z, one after another, gently turning as the slides do.
         piece->transform().SetPosition({std::sin(i * 0.05f) * 10.0f, -1.0f, -4.0f + 4.0f * i});
-        piece->transform().SetEulerAngles({90.0f, std::cos(i * 0.05f) * 10.0f, 0.0f});
+        piece->transform().SetEulerAngles({0.0f, std::cos(i * 0.05f) * 10.0f, 0.0f});
         AddRenderer(piece, tube, Color(0.2f, 0.6f, 0.9f));
     }
 }
 
-void BM_RenderRaceScene(benchmark::State& state) {
+constexpr int kWidgets = 500;
+
+// A portrait screen of kWidgets widgets in rows: coloured panels and the labels of a results table (half of them
+// CJK), as busy as any menu of the game.
+std::vector<Text*> BuildWidgetScreen() {
+    Object* root = Object::Create("canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    std::vector<Text*> labels;
+    for (int i = 0; i < kWidgets; ++i) {
+        Object* widget = Object::Create("widget", root);
+        RectTransform& rect = RectTransform::On(*widget);
+        rect.SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
+        rect.SetPivot(Vector2(0.0f, 1.0f));
+        rect.SetAnchoredPosition({static_cast<float>(i % 5) * 216.0f, -static_cast<float>(i / 5) * 19.2f});
+        rect.SetSizeDelta({210.0f, 18.0f});
+        if (i % 2 == 0) {
+            widget->AddComponent<Image>()->SetColor(Color::HSVToRGB(i / static_cast<float>(kWidgets), 0.6f, 0.9f));
+        } else {
+            Text* label = widget->AddComponent<Text>();
+            label->SetFontSize(16);
+            label->SetText(i % 4 == 1 ? "玩家 第" + std::to_string(i) + "名" : "Player " + std::to_string(i));
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+// Every frame one label changes, as a running score would.
+void ChangeOneLabel(std::vector<Text*>& labels, std::int64_t frame) {
+    labels[static_cast<std::size_t>(frame) % labels.size()]->SetText("得分 " + std::to_string(frame % 1000));
+}
+
+std::unique_ptr<Window> BenchWindow(benchmark::State& state) {
     auto window = Window::Create({.width = 540, .height = 960, .vsync = false, .hidden = true});
     if (!window) {
         state.SkipWithError("no display: run under xvfb-run to measure");
         for (auto _ : state) {
         }
-        return;
     }
+    return window;
+}
+
+void BM_RenderRaceScene(benchmark::State& state) {
+    auto window = BenchWindow(state);
+    if (!window) return;
     testing::TestWorld world;
     GLRenderer renderer(*window);
     BuildRaceScene();
@@ -104,5 +131,38 @@ void BM_RenderRaceScene(benchmark::State& state) {
     RenderSettings::Reset();
 }
 BENCHMARK(BM_RenderRaceScene)->Unit(benchmark::kMillisecond);
+
+// The UI pass's share of a frame without GL: layout, meshes and the draw list.
+void BM_BuildUIDrawList500Widgets(benchmark::State& state) {
+    testing::TestWorld world;
+    Screen::SetSize(540, 960);
+    std::vector<Text*> labels = BuildWidgetScreen();
+    UIDrawList list;
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        ChangeOneLabel(labels, frame++);
+        BuildUIDrawList(list);
+        benchmark::DoNotOptimize(list.indices.data());
+    }
+    state.counters["indices"] = static_cast<double>(list.indices.size());
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_BuildUIDrawList500Widgets)->Unit(benchmark::kMicrosecond);
+
+// The whole UI pass: the draw list, its upload and the draw calls (no camera, so nothing else is drawn).
+void BM_RenderUI500Widgets(benchmark::State& state) {
+    auto window = BenchWindow(state);
+    if (!window) return;
+    testing::TestWorld world;
+    GLRenderer renderer(*window);
+    std::vector<Text*> labels = BuildWidgetScreen();
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        ChangeOneLabel(labels, frame++);
+        renderer.Render();
+        window->SwapBuffers();
+    }
+}
+BENCHMARK(BM_RenderUI500Widgets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -56,6 +56,34 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
     MarkChanged();
 }
 
+void Texture2D::MarkChanged() {
+    ++m_Version;
+    m_RowChanges.clear();
+    m_RowsKnownSince = m_Version;
+}
+
+void Texture2D::MarkRowsChanged(int firstRow, int rowCount) {
+    ++m_Version;
+    const int first = std::clamp(firstRow, 0, m_Height);
+    const int end = std::clamp(firstRow + std::max(rowCount, 0), first, m_Height);
+    if (m_RowChanges.size() == kRowChangeMemory) {
+        m_RowsKnownSince = m_RowChanges.front().version;
+        m_RowChanges.erase(m_RowChanges.begin());
+    }
+    m_RowChanges.push_back({m_Version, first, end});
+}
+
+std::optional<std::pair<int, int>> Texture2D::RowsChangedSince(std::uint64_t version) const {
+    if (version < m_RowsKnownSince || version > m_Version) return std::nullopt;
+    int first = m_Height, end = 0;
+    for (auto change = m_RowChanges.rbegin(); change != m_RowChanges.rend() && change->version > version; ++change) {
+        first = std::min(first, change->first);
+        end = std::max(end, change->end);
+    }
+    if (first >= end) return std::pair(0, 0);
+    return std::pair(first, end);
+}
+
 void Texture2D::Resize(int width, int height, Color32 fill) {
     assert(width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide);
     m_Width = width;

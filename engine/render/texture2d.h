@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -42,13 +43,29 @@ public:
     WrapMode2D wrapMode = WrapMode2D::Clamp;
 
     std::uint64_t version() const { return m_Version; }
-    void MarkChanged() { ++m_Version; }
+    // Anything may have changed.
+    void MarkChanged();
+    // Only rows [firstRow, firstRow + rowCount) changed, so a copy made at an earlier version can take just those
+    // (the glyph atlas changes a few rows at a time, many times a frame).
+    void MarkRowsChanged(int firstRow, int rowCount);
+    // The rows [first, end) that changed after `version` ({0, 0}: none), or nothing when more than rows may have
+    // changed since then (a resize, a change of the whole image, or a change too old to remember).
+    std::optional<std::pair<int, int>> RowsChangedSince(std::uint64_t version) const;
 
 private:
+    struct RowChange {
+        std::uint64_t version;
+        int first, end;
+    };
+    // Enough for the glyphs of a few busy frames; older copies upload whole.
+    static constexpr std::size_t kRowChangeMemory = 256;
+
     int m_Width = 0;
     int m_Height = 0;
     std::vector<std::uint8_t> m_Pixels;
     std::uint64_t m_Version = 0;
+    std::vector<RowChange> m_RowChanges;  // oldest first
+    std::uint64_t m_RowsKnownSince = 0;   // every change after this version is in m_RowChanges
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;

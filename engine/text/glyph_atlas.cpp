@@ -22,7 +22,7 @@ std::optional<PackedRect> GlyphAtlas::Add(int width, int height, std::span<const
     std::optional<PackedRect> placed = Place(width, height);
     if (!placed) return std::nullopt;
     Blit(*placed, coverage);
-    m_Texture->MarkChanged();
+    m_Texture->MarkRowsChanged(placed->y, placed->height);
     return placed;
 }
 

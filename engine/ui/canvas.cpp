@@ -13,8 +13,9 @@ bool Canvas::isRootCanvas() const {
     return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
+Canvas* Canvas::rootCanvas() const {
+    // Finding the root changes nothing, but the root found is the caller's to change.
+    Canvas* root = const_cast<Canvas*>(this);
     for (Object* o = transform().parentObject(); o; o = o->transform().parentObject()) {
         if (auto* canvas = o->GetComponent<Canvas>()) root = canvas;
     }

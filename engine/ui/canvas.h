@@ -23,7 +23,7 @@ public:
 
     bool isRootCanvas() const;
     bool isScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
-    Canvas* rootCanvas();
+    Canvas* rootCanvas() const;
     RectTransform& rectTransform();
     // Canvas units to screen pixels: the scaler's factor for the present screen, 1 without a scaler.
     float scaleFactor() const;

@@ -66,18 +66,18 @@ RadialSetup Radial(Image::FillMethod method, int origin, const Rect& r) {
 
 void Image::SetFillAmount(float amount) { SetVertexProperty(m_FillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
-TexturePtr Image::mainTexture() const { return m_Sprite ? m_Sprite->texture : nullptr; }
+TexturePtr Image::mainTexture() const { return activeSprite() ? activeSprite()->texture : nullptr; }
 
 void Image::SetNativeSize() {
-    if (!m_Sprite) return;
+    if (!activeSprite()) return;
     RectTransform& rect = rectTransform();
     rect.SetAnchorMax(rect.anchorMin());
-    rect.SetSizeDelta(m_Sprite->size());
+    rect.SetSizeDelta(activeSprite()->size());
 }
 
-float Image::preferredWidth() const { return m_Sprite ? m_Sprite->size().x : 0.0f; }
+float Image::preferredWidth() const { return activeSprite() ? activeSprite()->size().x : 0.0f; }
 
-float Image::preferredHeight() const { return m_Sprite ? m_Sprite->size().y : 0.0f; }
+float Image::preferredHeight() const { return activeSprite() ? activeSprite()->size().y : 0.0f; }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
@@ -99,8 +99,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 Rect Image::DrawingRect() const {
     const RectTransform& rt = rectTransform();
     Rect r = rt.rect();
-    if (!m_PreserveAspect || !m_Sprite || m_Sprite->rect.height <= 0.0f || r.height <= 0.0f) return r;
-    const float spriteRatio = m_Sprite->rect.width / m_Sprite->rect.height;
+    if (!m_PreserveAspect || !activeSprite() || activeSprite()->rect.height <= 0.0f || r.height <= 0.0f) return r;
+    const float spriteRatio = activeSprite()->rect.width / activeSprite()->rect.height;
     const float rectRatio = r.width / r.height;
     const Vector2 pivot = rt.pivot();
     if (spriteRatio > rectRatio) {
@@ -115,21 +115,21 @@ Rect Image::DrawingRect() const {
     return r;
 }
 
-Vector4 Image::OuterUV() const { return m_Sprite ? m_Sprite->outerUV() : Vector4(0.0f, 1.0f, 1.0f, 0.0f); }
+Vector4 Image::OuterUV() const { return activeSprite() ? activeSprite()->outerUV() : Vector4(0.0f, 1.0f, 1.0f, 0.0f); }
 
 void Image::PopulateSliced(VertexHelper& vh, const Rect& r, Color32 c) const {
-    if (!m_Sprite || m_Sprite->border == Vector4(0.0f)) {
+    if (!activeSprite() || activeSprite()->border == Vector4(0.0f)) {
         AddQuad(vh, r, OuterUV(), c);
         return;
     }
-    const float unit = 100.0f / m_Sprite->pixelsPerUnit;
-    Vector4 border = m_Sprite->border * unit;
+    const float unit = 100.0f / activeSprite()->pixelsPerUnit;
+    Vector4 border = activeSprite()->border * unit;
     // Borders wider than the rectangle shrink together, as a button narrower than its corners would.
     const Vector2 sum(border.x + border.z, border.y + border.w);
     if (sum.x > r.width && sum.x > 0.0f) border.x *= r.width / sum.x, border.z *= r.width / sum.x;
     if (sum.y > r.height && sum.y > 0.0f) border.y *= r.height / sum.y, border.w *= r.height / sum.y;
-    const Vector4 outer = m_Sprite->outerUV();
-    const Vector4 inner = m_Sprite->innerUV();
+    const Vector4 outer = activeSprite()->outerUV();
+    const Vector4 inner = activeSprite()->innerUV();
     const float xs[4] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
     const float us[4] = {outer.x, inner.x, inner.z, outer.z};

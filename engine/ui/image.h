@@ -18,6 +18,10 @@ public:
 
     const SpritePtr& sprite() const { return m_Sprite; }
     void SetSprite(SpritePtr sprite) { SetLayoutProperty(m_Sprite, sprite); }
+    // Drawn in place of the sprite while set (a button's pressed look); the sprite itself is kept.
+    const SpritePtr& overrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(SpritePtr sprite) { SetLayoutProperty(m_OverrideSprite, sprite); }
+    const SpritePtr& activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
     Type type() const { return m_Type; }
     void SetType(Type type) { SetVertexProperty(m_Type, type); }
     bool preserveAspect() const { return m_PreserveAspect; }
@@ -51,6 +55,7 @@ private:
     void PopulateRadial(VertexHelper& vh, const Rect& r, Color32 c) const;
 
     SpritePtr m_Sprite;
+    SpritePtr m_OverrideSprite;
     Type m_Type = Type::Simple;
     bool m_PreserveAspect = false;
     bool m_FillCenter = true;

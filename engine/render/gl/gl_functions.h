@@ -62,6 +62,7 @@ namespace engine::gl {
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                             \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D, glTexSubImage2D)                       \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                       \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, glGenerateMipmap)                    \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                             \

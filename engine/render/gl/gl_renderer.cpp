@@ -26,7 +26,7 @@ void ReadFramebuffer(const gl::GLFunctions& gl, int width, int height, Texture2D
 }  // namespace
 
 GLRenderer::GLRenderer(Window& window)
-    : m_Window(window), m_Gl(window.gl()), m_Resources(m_Gl), m_Scene(m_Gl, m_Resources) {}
+    : m_Window(window), m_Gl(window.gl()), m_Resources(m_Gl), m_Scene(m_Gl, m_Resources), m_UI(m_Gl, m_Resources) {}
 
 GLRenderer::~GLRenderer() = default;
 
@@ -40,6 +40,7 @@ void GLRenderer::Render() {
     m_Gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : Camera::allCameras()) RenderCamera(*camera, items);
     m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_UI.Draw(m_Window.drawableWidth(), m_Window.drawableHeight());
     m_Resources.Sweep();
 }
 

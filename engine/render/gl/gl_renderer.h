@@ -1,12 +1,14 @@
 #pragma once
 // Draws the current world into the window each frame: every enabled camera by depth (into the screen or its
-// render texture), then the UI over it. Also reads the picture back for screenshots.
+// render texture), then the screen-space UI over the screen's picture (camera-space canvases come in the same
+// list as the overlays, so they too go over every camera). Also reads the picture back for screenshots.
 
 #include <filesystem>
 #include <memory>
 
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/gl/gl_scene_pass.h"
+#include "engine/render/gl/gl_ui_pass.h"
 #include "engine/render/gl/window.h"
 #include "engine/render/texture2d.h"
 
@@ -34,6 +36,7 @@ private:
     const gl::GLFunctions& m_Gl;
     gl::GLResources m_Resources;
     gl::GLScenePass m_Scene;
+    gl::GLUIPass m_UI;
 };
 
 }  // namespace engine

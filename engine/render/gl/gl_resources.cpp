@@ -40,18 +40,18 @@ GLResources::GLResources(const GLFunctions& gl)
     : m_Gl(gl),
       m_Meshes([this](const engine::Mesh& mesh, GLGeometry& geometry) { UploadMesh(mesh, geometry); },
                [this](GLGeometry& geometry) { Free(geometry); }),
-      m_Textures([this](const Texture2D& texture, GLuint& name) { UploadTexture(texture, name); },
-                 [this](GLuint& name) { m_Gl.DeleteTextures(1, &name); }),
+      m_Textures([this](const Texture2D& texture, GLTexture& made) { UploadTexture(texture, made); },
+                 [this](GLTexture& made) { m_Gl.DeleteTextures(1, &made.name); }),
       m_Targets([this](const RenderTexture& target, GLRenderTarget& made) { UploadTarget(target, made); },
                 [this](GLRenderTarget& target) { FreeTarget(target); }) {
     UploadTexture(Texture2D(1, 1, Color32(255, 255, 255, 255)), m_White);
 }
 
-GLResources::~GLResources() { m_Gl.DeleteTextures(1, &m_White); }
+GLResources::~GLResources() { m_Gl.DeleteTextures(1, &m_White.name); }
 
 GLuint GLResources::Texture(const TexturePtr& texture) {
-    if (!texture || texture->width() == 0 || texture->height() == 0) return m_White;
-    return m_Textures.Get(texture);
+    if (!texture || texture->width() == 0 || texture->height() == 0) return m_White.name;
+    return m_Textures.Get(texture).name;
 }
 
 void GLResources::Sweep() {
@@ -110,9 +110,18 @@ void GLResources::UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry) {
     m_Gl.BindVertexArray(0);
 }
 
-void GLResources::UploadTexture(const Texture2D& texture, GLuint& name) {
-    if (!name) m_Gl.GenTextures(1, &name);
-    m_Gl.BindTexture(GL_TEXTURE_2D, name);
+void GLResources::UploadTexture(const Texture2D& texture, GLTexture& made) {
+    const bool sameSize = made.name && made.width == texture.width() && made.height == texture.height();
+    const auto rows = sameSize ? texture.RowsChangedSince(made.version) : std::nullopt;
+    made.version = texture.version();
+    if (rows) {
+        UploadRows(texture, made.name, rows->first, rows->second);
+        return;
+    }
+    if (!made.name) m_Gl.GenTextures(1, &made.name);
+    made.width = texture.width();
+    made.height = texture.height();
+    m_Gl.BindTexture(GL_TEXTURE_2D, made.name);
     m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up in memory from the top, so v = 0 samples the image's top row: texture coordinates run down from
     // the top, as the font atlas's glyph rectangles do.
@@ -124,6 +133,15 @@ void GLResources::UploadTexture(const Texture2D& texture, GLuint& name) {
     m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GLResources::UploadRows(const Texture2D& texture, GLuint name, int first, int end) {
+    if (first >= end) return;
+    m_Gl.BindTexture(GL_TEXTURE_2D, name);
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.width()) * 4;
+    m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_Gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                       texture.pixels().data() + static_cast<std::size_t>(first) * rowBytes);
 }
 
 void GLResources::UploadTarget(const RenderTexture& target, GLRenderTarget& made) {

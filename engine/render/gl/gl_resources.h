@@ -33,6 +33,14 @@ struct GLGeometry {
     GLsizei indexCount = 0;
 };
 
+// A texture's GPU copy and what it was copied from, so that a later change of a few rows uploads only those.
+struct GLTexture {
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+    std::uint64_t version = 0;
+};
+
 struct GLRenderTarget {
     GLuint framebuffer = 0;
     GLuint color = 0;
@@ -60,7 +68,7 @@ public:
     const GLGeometry& Mesh(const MeshPtr& mesh) { return m_Meshes.Get(mesh); }
     // The texture's GPU copy; plain white for no texture or an empty one.
     GLuint Texture(const TexturePtr& texture);
-    GLuint whiteTexture() const { return m_White; }
+    GLuint whiteTexture() const { return m_White.name; }
     const GLRenderTarget& Target(const RenderTexturePtr& target) { return m_Targets.Get(target); }
 
     // Replaces the contents of a streamed geometry made with MakeStream.
@@ -73,14 +81,16 @@ public:
 
 private:
     void UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry);
-    void UploadTexture(const Texture2D& texture, GLuint& name);
+    void UploadTexture(const Texture2D& texture, GLTexture& made);
+    // Rows [first, end) into a copy of the image's present size.
+    void UploadRows(const Texture2D& texture, GLuint name, int first, int end);
     void UploadTarget(const RenderTexture& target, GLRenderTarget& made);
     void FreeTarget(GLRenderTarget& target);
 
     const GLFunctions& m_Gl;
-    GLuint m_White = 0;
+    GLTexture m_White;
     GpuResourceCache<engine::Mesh, GLGeometry> m_Meshes;
-    GpuResourceCache<Texture2D, GLuint> m_Textures;
+    GpuResourceCache<Texture2D, GLTexture> m_Textures;
     GpuResourceCache<RenderTexture, GLRenderTarget> m_Targets;
 };
 

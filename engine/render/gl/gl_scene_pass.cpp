@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/world.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/text_mesh.h"
 
 namespace engine::gl {
 
@@ -24,6 +27,16 @@ Vector4 TextureTransform(const Material& material) {
 }
 
 Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+Matrix4 ModelMatrix(const SceneItem& item, Quaternion cameraRotation) {
+    // Billboards come out in world space already.
+    if (item.billboards) return Matrix4(1.0f);
+    if (!item.facesCamera) return item.localToWorld;
+    const Vector3 position(item.localToWorld[3]);
+    const Vector3 scale{glm::length(Vector3(item.localToWorld[0])), glm::length(Vector3(item.localToWorld[1])),
+                        glm::length(Vector3(item.localToWorld[2]))};
+    return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(cameraRotation) * glm::scale(Matrix4(1.0f), scale);
+}
 
 }  // namespace
 
@@ -54,26 +67,35 @@ std::vector<SceneItem> GLScenePass::Gather() {
     World* world = World::TryCurrent();
     if (!world) return items;
     world->ForEachObject(false, [&](Object& object) {
-        auto materialOf = [&](const Renderer& renderer) {
-            return renderer.sharedMaterial() ? renderer.sharedMaterial().get() : &m_DefaultMaterial;
-        };
         const Matrix4& localToWorld = object.transform().localToWorldMatrix();
         auto* renderer = object.GetComponent<MeshRenderer>();
         auto* filter = object.GetComponent<MeshFilter>();
         if (renderer && renderer->enabled() && filter && filter->sharedMesh()) {
-            const Material* material = materialOf(*renderer);
-            items.push_back({&m_Resources.Mesh(filter->sharedMesh()), material, localToWorld, object.layer(),
-                             BlendFor(*material)});
+            const Material& material = MaterialOf(*renderer);
+            items.push_back({&m_Resources.Mesh(filter->sharedMesh()), &material, localToWorld, object.layer(),
+                             BlendFor(material)});
         }
         auto* particles = object.GetComponent<ParticleRenderer>();
         if (particles && particles->enabled()) {
             const BlendMode blend =
                 particles->blendMode == ParticleBlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha;
-            items.push_back({nullptr, materialOf(*particles), localToWorld, object.layer(), blend, particles});
+            items.push_back({nullptr, &MaterialOf(*particles), localToWorld, object.layer(), blend, particles});
+        }
+        auto* text = object.GetComponent<TextMesh>();
+        if (text && text->enabled()) {
+            // Glyph edges are translucent whatever the material says.
+            const BlendMode blend = BlendFor(MaterialOf(*text)) == BlendMode::Additive ? BlendMode::Additive
+                                                                                       : BlendMode::Alpha;
+            items.push_back({&m_Resources.Mesh(text->BuildMesh()), &MaterialOf(*text), localToWorld, object.layer(),
+                             blend, nullptr, text->atlas(), text->billboard, true});
         }
         return false;
     });
     return items;
+}
+
+const Material& GLScenePass::MaterialOf(const Renderer& renderer) const {
+    return renderer.sharedMaterial() ? *renderer.sharedMaterial() : m_DefaultMaterial;
 }
 
 void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items) {
@@ -115,7 +137,7 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     const Quaternion rotation = camera.transform().rotation();
     for (const SceneItem* item : opaque) DrawItem(*item, view, rotation);
     for (const auto& [depth, item] : blended) DrawItem(*item, view, rotation);
-    ApplyBlend(BlendMode::Opaque);
+    ApplyBlend(m_Gl, BlendMode::Opaque);
     m_Gl.Disable(GL_SCISSOR_TEST);
 }
 
@@ -149,7 +171,7 @@ void GLScenePass::DrawSky(const CameraView& view, const Quaternion& cameraRotati
     m_Gl.Disable(GL_DEPTH_TEST);
     m_Gl.Disable(GL_CULL_FACE);
     m_Gl.DepthMask(GL_FALSE);
-    ApplyBlend(BlendMode::Opaque);
+    ApplyBlend(m_Gl, BlendMode::Opaque);
     m_Sky.Use();
     // Only the camera's turn matters to the sky, never its position.
     m_Sky.Set("u_InverseViewRotationProjection", glm::inverse(view.projection * glm::mat4_cast(glm::inverse(cameraRotation))));
@@ -184,11 +206,10 @@ void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
 }
 
 void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation) {
-    // Billboards come out in world space, turned to this camera.
     const GLGeometry& geometry =
         item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *item.geometry;
-    const Matrix4 model = item.billboards ? Matrix4(1.0f) : item.localToWorld;
     if (geometry.indexCount == 0) return;
+    const Matrix4 model = ModelMatrix(item, cameraRotation);
     const Material& material = *item.material;
     GLProgram& program = ProgramFor(material);
     program.Use();
@@ -198,25 +219,27 @@ void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quater
     program.Set("u_MainTexST", TextureTransform(material));
     program.Set("u_Color", material.color());
     m_Gl.ActiveTexture(GL_TEXTURE0);
-    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(material.mainTexture()));
+    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(item.texture ? item.texture : material.mainTexture()));
 
-    ApplyBlend(item.blend);
+    ApplyBlend(m_Gl, item.blend);
     m_Gl.DepthMask(item.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    if (item.twoSided) m_Gl.Disable(GL_CULL_FACE);
     m_Gl.BindVertexArray(geometry.vertexArray);
     m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
     m_Gl.BindVertexArray(0);
+    if (item.twoSided) m_Gl.Enable(GL_CULL_FACE);
     m_Gl.DepthMask(GL_TRUE);
 }
 
-void GLScenePass::ApplyBlend(BlendMode mode) {
+void ApplyBlend(const GLFunctions& gl, BlendMode mode) {
     if (mode == BlendMode::Opaque) {
-        m_Gl.Disable(GL_BLEND);
+        gl.Disable(GL_BLEND);
         return;
     }
-    m_Gl.Enable(GL_BLEND);
+    gl.Enable(GL_BLEND);
     // Alpha of the target gathers coverage, so read-back images of translucent UI stay opaque where drawn.
     const GLenum destination = mode == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    m_Gl.BlendFuncSeparate(GL_SRC_ALPHA, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace engine::gl

@@ -1,6 +1,6 @@
 #pragma once
-// What one camera sees of the 3D scene: the clear, the sky, then every mesh renderer on a layer it draws, opaque
-// ones first and blended ones back to front.
+// What one camera sees of the 3D scene: the clear, the sky, then every mesh, particle and text renderer on a layer
+// it draws, opaque ones first and blended ones back to front.
 
 #include <vector>
 
@@ -23,14 +23,17 @@ struct SceneItem {
     int layer;
     BlendMode blend;
     ParticleRenderer* billboards = nullptr;
+    TexturePtr texture;        // drawn instead of the material's main texture when set (a font's atlas)
+    bool facesCamera = false;  // turned to each camera about its own position
+    bool twoSided = false;
 };
 
 class GLScenePass {
 public:
     GLScenePass(const GLFunctions& gl, GLResources& resources);
 
-    // Every enabled mesh renderer with a mesh and every enabled particle renderer on an active object of the
-    // current world.
+    // Every enabled mesh renderer with a mesh, particle renderer and text mesh on an active object of the current
+    // world.
     std::vector<SceneItem> Gather();
     // Draws into the framebuffer bound now, inside the camera's pixel rect.
     void Draw(const Camera& camera, const std::vector<SceneItem>& items);
@@ -46,9 +49,9 @@ private:
     void Clear(const Camera& camera, const CameraView& view);
     void DrawSky(const CameraView& view, const Quaternion& cameraRotation);
     void DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation);
+    const Material& MaterialOf(const Renderer& renderer) const;
     GLProgram& ProgramFor(const Material& material);
     void SetFrameUniforms(GLProgram& program, const CameraView& view);
-    void ApplyBlend(BlendMode mode);
 
     const GLFunctions& m_Gl;
     GLResources& m_Resources;
@@ -61,5 +64,7 @@ private:
 
 // How a material's shader blends: additive UI and particle shaders add light, translucent colours cover.
 BlendMode BlendFor(const Material& material);
+// Sets the GL blend state for `mode` (colours with straight alpha).
+void ApplyBlend(const GLFunctions& gl, BlendMode mode);
 
 }  // namespace engine::gl

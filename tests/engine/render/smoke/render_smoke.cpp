@@ -15,30 +15,18 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/procedural_mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 
 namespace engine {
 namespace {
-
-// A unit cube whose faces wind clockwise seen from outside.
-MeshPtr Cube() {
-    auto mesh = std::make_shared<Mesh>();
-    const Vector3 normals[] = {Vectors::right, Vectors::left, Vectors::up, Vectors::down, Vectors::forward, Vectors::back};
-    for (Vector3 normal : normals) {
-        const Vector3 view = -normal;
-        const Vector3 up = std::abs(normal.y) > 0.5f ? Vectors::forward : Vectors::up;
-        const Vector3 right = glm::cross(up, view);
-        const auto first = static_cast<std::uint32_t>(mesh->vertices().size());
-        for (Vector3 corner : {-right - up, -right + up, right + up, right - up}) {
-            mesh->vertices().push_back((normal + corner) * 0.5f);
-            mesh->normals().push_back(normal);
-        }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->triangles().push_back(first + i);
-    }
-    mesh->MarkChanged();
-    return mesh;
-}
 
 int ChannelDistance(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -83,7 +71,7 @@ protected:
 
         Object* box = Object::Create("box");
         box->transform().SetEulerAngles({25.0f, 40.0f, 0.0f});
-        box->AddComponent<MeshFilter>(Cube());
+        box->AddComponent<MeshFilter>(ProceduralMesh::Box(Vector3(1.0f)));
         auto material = std::make_shared<Material>();
         material->SetColor(Color(0.9f, 0.2f, 0.1f));
         box->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
@@ -168,6 +156,129 @@ TEST_F(RenderSmokeTest, ScreenshotIsAPngOfTheWindow) {
     EXPECT_EQ(image->width(), window->drawableWidth());
     EXPECT_EQ(image->height(), window->drawableHeight());
     EXPECT_NE(image->GetPixel(image->width() / 2, image->height() / 2), image->GetPixel(0, 0));
+}
+
+// The screen-space UI over a camera that clears the window to a dark blue. Rectangles are in window pixels from the
+// bottom-left, as the UI lays out without a scaler.
+class UISmokeTest : public RenderSmokeTest {
+protected:
+    static constexpr Color32 kBackground{0, 0, 40, 255};
+
+    void SetUp() override {
+        RenderSmokeTest::SetUp();
+        camera->targetTexture = nullptr;
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color(kBackground);
+        camera->cullingMask = ~1u;  // hide the box
+        canvas = Object::Create("canvas")->AddComponent<Canvas>();
+    }
+
+    Object* Place(const std::string& name, Object* parent, engine::Rect rect) {
+        Object* object = Object::Create(name, parent ? parent : &canvas->object());
+        RectTransform& transform = RectTransform::On(*object);
+        transform.SetAnchors(Vector2(0.0f), Vector2(0.0f));
+        transform.SetPivot(Vector2(0.0f));
+        transform.SetAnchoredPosition(rect.position());
+        transform.SetSizeDelta(rect.size());
+        return object;
+    }
+
+    Image& MakeImage(const std::string& name, Object* parent, engine::Rect rect, Color color) {
+        Image* image = Place(name, parent, rect)->AddComponent<Image>();
+        image->SetColor(color);
+        return *image;
+    }
+
+    Text& MakeText(engine::Rect rect, std::string content) {
+        Text* text = Place("text", nullptr, rect)->AddComponent<Text>();
+        text->SetText(std::move(content));
+        text->SetFontSize(32);
+        text->SetColor(Color::white);
+        return *text;
+    }
+
+    // The pixel at window position (x, y) from the bottom-left.
+    static Color32 At(const Texture2D& image, int x, int y) { return image.GetPixel(x, image.height() - 1 - y); }
+
+    // Pixels of `rect` (window pixels from the bottom-left) that differ clearly from `background`.
+    static int CountDiffering(const Texture2D& image, engine::Rect rect, Color32 background) {
+        int count = 0;
+        for (int y = static_cast<int>(rect.yMin()); y < static_cast<int>(rect.yMax()); ++y) {
+            for (int x = static_cast<int>(rect.xMin()); x < static_cast<int>(rect.xMax()); ++x) {
+                if (ChannelDistance(At(image, x, y), background) > 60) ++count;
+            }
+        }
+        return count;
+    }
+
+    Texture2D Screen() {
+        renderer->Render();
+        return renderer->ReadPixels();
+    }
+
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UISmokeTest, ImageColourFillsItsRectangleOverTheScene) {
+    MakeImage("panel", nullptr, {40, 30, 100, 60}, Color(1.0f, 0.5f, 0.0f, 1.0f));
+    MakeImage("glass", nullptr, {200, 30, 50, 50}, Color(1.0f, 1.0f, 1.0f, 0.5f));
+    const Texture2D image = Screen();
+    EXPECT_EQ(At(image, 41, 31), Color32(255, 128, 0, 255));
+    EXPECT_EQ(At(image, 138, 88), Color32(255, 128, 0, 255));
+    EXPECT_EQ(At(image, 90, 60), Color32(255, 128, 0, 255));
+    EXPECT_EQ(At(image, 38, 60), kBackground) << "nothing left of the rectangle";
+    EXPECT_EQ(At(image, 90, 92), kBackground) << "nothing above it";
+    const Color32 glass = At(image, 225, 55);
+    EXPECT_NEAR(glass.r, 128, 2) << "half-transparent white over the background";
+    EXPECT_NEAR(glass.b, 148, 2);
+}
+
+TEST_F(UISmokeTest, MasksClipAndAdditiveMaterialsAddLight) {
+    Object* viewport = Place("viewport", nullptr, {20, 20, 60, 60});
+    viewport->AddComponent<RectMask2D>();
+    MakeImage("clipped", viewport, {0, 0, 200, 30}, Color::red);
+
+    Image& glow = MakeImage("glow", nullptr, {150, 20, 60, 60}, Color(0.0f, 1.0f, 0.0f, 1.0f));
+    auto additive = std::make_shared<Material>(Shader::Find(Shader::kPelmakUIAdditive));
+    additive->SetFloat(Shader::kAdditiveAlpha, 0.5f);
+    glow.SetMaterial(additive);
+
+    const Texture2D image = Screen();
+    EXPECT_EQ(At(image, 70, 30), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(image, 90, 30), kBackground) << "cut off at the mask's right edge";
+    const Color32 added = At(image, 180, 50);
+    EXPECT_NEAR(added.g, 128, 2);
+    EXPECT_EQ(added.b, kBackground.b) << "what was there stays under the added light";
+}
+
+TEST_F(UISmokeTest, CjkTextDrawsGlyphsInsideItsRectangleOnly) {
+    const engine::Rect box{10, 150, 300, 60};
+    Text& text = MakeText(box, "玩家 开始 第1名");
+    Texture2D image = Screen();
+    EXPECT_GT(CountDiffering(image, box, kBackground), 300) << "glyph strokes";
+    EXPECT_EQ(CountDiffering(image, {0, 0, 320, 140}, kBackground), 0);
+
+    // New glyphs land in rows of the atlas the GPU has not seen yet.
+    text.SetText("终点 赛道 冠军");
+    image = Screen();
+    EXPECT_GT(CountDiffering(image, box, kBackground), 300) << "the atlas's new rows were uploaded";
+}
+
+TEST_F(UISmokeTest, TextMeshDrawsGlyphsInTheScene) {
+    camera->targetTexture = std::make_shared<RenderTexture>(256, 256);
+    Object* label = Object::Create("label");
+    label->SetLayer(1);
+    auto* text = label->AddComponent<TextMesh>();
+    text->text = "玩家 1";
+    text->fontSize = 48;
+    text->characterSize = 0.02f;
+    text->billboard = true;
+    text->color = Color(1.0f, 1.0f, 0.0f, 1.0f);
+
+    const Texture2D& image = Drawn();
+    EXPECT_GT(CountDiffering(image, {64, 96, 128, 64}, kBackground), 200) << "glyphs around the centre";
+    EXPECT_EQ(CountDiffering(image, {0, 0, 256, 40}, kBackground), 0);
+    EXPECT_EQ(image.GetPixel(128, 250), kBackground);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The screen-space UI over everything the cameras drew: the UI's draw list in one streamed buffer, each command
+// with its texture, clip rectangle and blending (straight alpha; the additive UI shaders add light scaled by
+// their material's "_Alpha").
+
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_resources.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine::gl {
+
+class GLUIPass {
+public:
+    GLUIPass(const GLFunctions& gl, GLResources& resources);
+    ~GLUIPass();
+    GLUIPass(const GLUIPass&) = delete;
+    GLUIPass& operator=(const GLUIPass&) = delete;
+
+    // Builds the UI's draw list and draws it into the framebuffer bound now, `width` x `height` pixels.
+    void Draw(int width, int height);
+    // The list drawn by the latest Draw.
+    const UIDrawList& drawList() const { return m_List; }
+
+private:
+    void DrawCommand(const UIDrawCommand& command, int width, int height);
+    void Clip(const UIDrawCommand& command, int width, int height);
+
+    const GLFunctions& m_Gl;
+    GLResources& m_Resources;
+    GLProgram m_Default;
+    GLProgram m_Additive;
+    GLGeometry m_Geometry;
+    UIDrawList m_List;  // kept between frames so its buffers keep their capacity
+};
+
+}  // namespace engine::gl

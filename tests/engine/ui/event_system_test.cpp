@@ -1,0 +1,192 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/execute_events.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// Writes every event it gets as "event:object".
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IInitializePotentialDragHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+public:
+    explicit Recorder(std::vector<std::string>& log) : m_Log(log) {}
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData& e) override { Note("click" + std::to_string(e.clickCount)); }
+    void OnInitializePotentialDrag(PointerEventData&) override { Note("potential"); }
+    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnEndDrag(PointerEventData&) override { Note("end"); }
+
+private:
+    void Note(const std::string& what) { m_Log.push_back(what + ":" + name()); }
+    std::vector<std::string>& m_Log;
+};
+
+// A horizontal list that hands mostly vertical drags to the nearest outer receiver of drags.
+class NestedScroll : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& e) override {
+        m_HandOn = std::abs(e.delta.y) > std::abs(e.delta.x);
+        if (m_HandOn) {
+            ExecuteEvents::ExecuteHierarchy(transform().parentObject(), e, &IBeginDragHandler::OnBeginDrag);
+        } else {
+            ScrollRect::OnBeginDrag(e);
+        }
+    }
+    void OnDrag(PointerEventData& e) override {
+        if (m_HandOn) {
+            ExecuteEvents::ExecuteHierarchy(transform().parentObject(), e, &IDragHandler::OnDrag);
+        } else {
+            ScrollRect::OnDrag(e);
+        }
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        if (m_HandOn) {
+            ExecuteEvents::ExecuteHierarchy(transform().parentObject(), e, &IEndDragHandler::OnEndDrag);
+        } else {
+            ScrollRect::OnEndDrag(e);
+        }
+        m_HandOn = false;
+    }
+
+private:
+    bool m_HandOn = false;
+};
+
+class EventSystemTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        m_Events = Object::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+
+    Image& MakeImage(const std::string& name, Object* parent, Vector2 position, Vector2 size) {
+        return *Box(name, parent, position, size).object().AddComponent<Image>();
+    }
+
+    std::string TopAt(Vector2 screen) {
+        std::vector<RaycastResult> hits;
+        m_Events->RaycastAll(screen, hits);
+        return hits.empty() ? "" : hits.front().gameObject->name();
+    }
+
+    void Play(ScriptedInput& script, int frames) {
+        m_World.world().System<InputSystem>().Play(std::make_shared<ScriptedInput>(script));
+        m_World.Step(frames);
+    }
+
+    EventSystem* m_Events = nullptr;
+    std::vector<std::string> m_Log;
+};
+
+constexpr Vector2 kCentre{540.0f, 960.0f};
+
+TEST_F(EventSystemTest, HitsPickTheTopGraphicThroughGroupsAndMasks) {
+    MakeImage("back", nullptr, Vector2(0), Vector2(400, 400));
+    Image& front = MakeImage("front", nullptr, Vector2(0), Vector2(200, 200));
+    EXPECT_EQ(TopAt(kCentre), "front");  // the later sibling is on top
+    EXPECT_EQ(TopAt(kCentre + Vector2(150, 0)), "back");
+    EXPECT_EQ(TopAt(kCentre + Vector2(300, 0)), "");
+
+    CanvasGroup* group = front.object().AddComponent<CanvasGroup>();
+    group->alpha = 0.0f;
+    EXPECT_EQ(TopAt(kCentre), "front");  // invisible is not the same as letting hits through
+    group->blocksRaycasts = false;
+    EXPECT_EQ(TopAt(kCentre), "back");
+    group->blocksRaycasts = true;
+    front.raycastTarget = false;
+    EXPECT_EQ(TopAt(kCentre), "back");
+
+    // A child poking out of a mask is hit only inside the mask.
+    RectTransform& viewport = Box("viewport", nullptr, Vector2(0, -500), Vector2(200, 100));
+    viewport.object().AddComponent<RectMask2D>();
+    MakeImage("row", &viewport.object(), Vector2(0), Vector2(600, 50));
+    EXPECT_EQ(TopAt(kCentre + Vector2(0, -500)), "row");
+    EXPECT_EQ(TopAt(kCentre + Vector2(250, -500)), "");
+}
+
+TEST_F(EventSystemTest, ATapClicksAndADragSendsTheDragFamilyInOrder) {
+    Image& target = MakeImage("target", nullptr, Vector2(0), Vector2(400, 400));
+    target.object().AddComponent<Recorder>(m_Log);
+    Play(ScriptedInput().Press(kCentre).Release(), 3);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"down:target", "potential:target", "up:target", "click1:target"}));
+
+    m_Log.clear();
+    Play(ScriptedInput().Press(kCentre).DragTo(kCentre + Vector2(0, 5), 1).DragTo(kCentre + Vector2(0, 60), 2)
+             .Release(),
+         6);
+    // Under the 10-pixel threshold nothing drags; once past it the drag begins and moves; no click after a drag.
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"down:target", "potential:target", "begin:target", "drag:target",
+                                               "drag:target", "up:target", "end:target"}));
+}
+
+TEST_F(EventSystemTest, AReleaseOverAnotherObjectIsNoClick) {
+    Image& button = MakeImage("button", nullptr, Vector2(0), Vector2(200, 200));
+    int clicks = 0;
+    button.object().AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    MakeImage("beside", nullptr, Vector2(400, 0), Vector2(200, 200));
+    m_Events->pixelDragThreshold = 1000;  // a long move that is still no drag
+    Play(ScriptedInput().Press(kCentre).DragTo(kCentre + Vector2(400, 0), 1).Release(), 4);
+    EXPECT_EQ(clicks, 0);
+    Play(ScriptedInput().Tap(kCentre), 2);
+    EXPECT_EQ(clicks, 1);
+    button.object().GetComponent<Button>()->SetInteractable(false);
+    Play(ScriptedInput().Tap(kCentre), 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ANestedListHandsMostlyVerticalDragsToTheOuterView) {
+    // An outer vertical view holding a horizontal list; both contents are larger than their views.
+    RectTransform& outer = Box("outer", nullptr, Vector2(0), Vector2(600, 800));
+    MakeImage("outerBack", &outer.object(), Vector2(0), Vector2(600, 800));
+    RectTransform& outerContent = Box("outerContent", &outer.object(), Vector2(0), Vector2(600, 2000));
+    ScrollRect* outerScroll = outer.object().AddComponent<ScrollRect>();
+    outerScroll->content = &outerContent;
+    outerScroll->horizontal = false;
+    outerScroll->movementType = ScrollRect::MovementType::Unrestricted;
+    outerScroll->inertia = false;
+
+    RectTransform& list = Box("list", &outerContent.object(), Vector2(0), Vector2(600, 200));
+    MakeImage("listBack", &list.object(), Vector2(0), Vector2(600, 200));
+    RectTransform& listContent = Box("listContent", &list.object(), Vector2(0), Vector2(2000, 200));
+    auto* inner = list.object().AddComponent<NestedScroll>();
+    inner->content = &listContent;
+    inner->vertical = false;
+    inner->movementType = ScrollRect::MovementType::Unrestricted;
+    inner->inertia = false;
+
+    // Content follows the pointer from where the drag began: the first of the four moves only starts it.
+    Play(ScriptedInput().Press(kCentre).DragTo(kCentre + Vector2(10, 100), 4).Release(), 7);
+    EXPECT_NEAR(outerContent.anchoredPosition().y, 75.0f, 0.01f);
+    EXPECT_EQ(listContent.anchoredPosition(), Vector2(0));
+
+    // Mostly sideways: the list takes it. The outer content moved up, so the list now sits higher.
+    const Vector2 onList = kCentre + Vector2(0, 75);
+    Play(ScriptedInput().Press(onList).DragTo(onList + Vector2(-120, 10), 4).Release(), 7);
+    EXPECT_NEAR(listContent.anchoredPosition().x, -90.0f, 0.01f);
+    EXPECT_NEAR(outerContent.anchoredPosition().y, 75.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine::testing
