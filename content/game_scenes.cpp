@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/game_managers.h"
 #include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -51,6 +52,7 @@ void BuildGameScene() {
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
     BuildCameraAndSun();
     BuildTrackManagers();
+    BuildRaceFlow();
 }
 
 }  // namespace content

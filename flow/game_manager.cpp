@@ -1,4 +1,5 @@
 #include "flow/game_manager.h"
+#include "flow/optional_object.h"
 
 #include <string>
 
@@ -57,7 +58,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    SetObjectActive(m_MainMenuView->m_MarketingButton, IsMarketingBuild());
+    SetActiveIfPresent(m_MainMenuView->m_MarketingButton, IsMarketingBuild());
     GameABMode = 0;
     startTimescale = engine::Time::timeScale();
     startFixedTimescale = engine::Time::fixedDeltaTime();
@@ -151,14 +152,10 @@ void GameManager::TriggerBtnTaptic() { PlayHaptic(engine::HapticKind::LightImpac
 
 void GameManager::ToggleTaptic() {
     TapticEnabled = !TapticEnabled;
-    SetObjectActive(m_MainMenuView->m_TapticLines, TapticEnabled);
+    SetActiveIfPresent(m_MainMenuView->m_TapticLines, TapticEnabled);
 }
 
 void GameManager::TrampJumped() {
-    if (m_RaceManager->m_RaceNum < kHintRaces) SetObjectActive(m_GameView->m_ReleaseToStopFlipping, true);
-    Invoke("HideMessage", kHintSeconds, [this] { SetObjectActive(m_GameView->m_ReleaseToStopFlipping, false); });
-}
-
-void GameManager::SetObjectActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* target = object.get()) target->SetActive(active);
+    if (m_RaceManager->m_RaceNum < kHintRaces) SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, true);
+    Invoke("HideMessage", kHintSeconds, [this] { SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false); });
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/platform/haptics_service.h"
 #include "engine/time/routine.h"
@@ -119,6 +118,7 @@ public:
 
     // Result exits (game_manager_exits.cpp).
     void RestartContinueBtnClick();
+    void ReviveRequested();
     void OnExitFromFailureClick() { RestartContinueBtnClick(); }
 
     // Controls and small requests (game_manager.cpp).
@@ -145,8 +145,6 @@ private:
     void PlayHaptic(engine::HapticKind kind);
     bool IsMarketingBuild() const;
     void RestoreTimeScales();
-    // A designer may leave an optional element out of a layout.
-    static void SetObjectActive(const engine::Ref<engine::Object>& object, bool active);
 
     // Menu (game_manager_menu.cpp).
     engine::Routine OpenMenuCoroutine();
@@ -171,6 +169,8 @@ private:
     // Exits (game_manager_exits.cpp).
     engine::Routine ReviveBtnAnimation();
     void InterstitialCompleteCallback();
+    void DoRevive();
+    void DontRevive();
     void StopRoutine(engine::RoutineHandle& handle);
 
     GameMode m_GameMode = GameMode::Normal;

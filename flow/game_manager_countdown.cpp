@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
+#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -67,7 +68,7 @@ void GameManager::GameStartBtn() {
 
 // Each wait is taken from the time scale at that moment, so a slowed start keeps the same pace on screen.
 engine::Routine GameManager::GameStartTimer() {
-    SetObjectActive(m_GameView->m_Countdown, true);
+    SetActiveIfPresent(m_GameView->m_Countdown, true);
     for (int secondsLeft = kCountdownFrom; secondsLeft > 0; --secondsLeft) {
         ShowSecLeft(secondsLeft);
         co_await engine::WaitSeconds(kCountdownStepSeconds * engine::Time::timeScale());
@@ -83,7 +84,7 @@ engine::Routine GameManager::GameStartTimer() {
     } else if (!m_GameView->IsVisible()) {
         m_GameView->Show();
     }
-    SetObjectActive(m_GameView->m_Countdown, false);
+    SetActiveIfPresent(m_GameView->m_Countdown, false);
 }
 
 void GameManager::ShowSecLeft(int secondsLeft) {

@@ -11,6 +11,7 @@
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/game_manager.h"
+#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -89,9 +90,9 @@ void GameManager::HideMenuAndRaceViews() {
     m_FailureView->Hide();
     m_BonusModeSuccessView->Hide();
     m_SuccessView->Hide();
-    SetObjectActive(m_GameView->m_SizeUpContainer, false);
-    SetObjectActive(m_CameraController->m_WaterOverlay, false);
-    SetObjectActive(m_GameView->m_ReleaseToStopFlipping, false);
+    SetActiveIfPresent(m_GameView->m_SizeUpContainer, false);
+    SetActiveIfPresent(m_CameraController->m_WaterOverlay, false);
+    SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false);
     m_MapView->Hide();
     m_WheelOfFortuneView->Hide();
 }
@@ -124,7 +125,7 @@ void GameManager::ProcessConfigBootstrapComplete() {
     m_ColorManager->Init();
     m_SceneManager->InitScene();
     isRevived = false;
-    SetObjectActive(m_MainMenuView->m_RVBoostButton, false);
+    SetActiveIfPresent(m_MainMenuView->m_RVBoostButton, false);
 }
 
 void GameManager::DestroyObjects() {

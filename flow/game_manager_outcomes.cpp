@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
+#include "flow/optional_object.h"
 #include "flow/localization.h"
 #include "flow/scene_manager.h"
 #include "race/camera_controller.h"
@@ -53,11 +54,11 @@ void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
 }
 
 void GameManager::enteredPool() {
-    SetObjectActive(m_CameraController->m_WaterOverlay, true);
+    SetActiveIfPresent(m_CameraController->m_WaterOverlay, true);
     GameCompleted();
 }
 
-void GameManager::exitedPool() { SetObjectActive(m_CameraController->m_WaterOverlay, false); }
+void GameManager::exitedPool() { SetActiveIfPresent(m_CameraController->m_WaterOverlay, false); }
 
 void GameManager::GameCompleted() {
     engine::Log::Info("game completed, showing interstitial");
@@ -68,8 +69,8 @@ void GameManager::GameCompleted() {
 engine::Routine GameManager::RaceFinishedAnimations() {
     co_await engine::WaitSeconds(kPoolSeconds * engine::Time::timeScale());
     m_SuccessView->Show();
-    SetObjectActive(m_CameraController->m_RaceCompletedParticle, false);
-    SetObjectActive(m_CameraController->m_RaceCompletedParticle, m_RaceManager->IsRaceSuccess);
+    SetActiveIfPresent(m_CameraController->m_RaceCompletedParticle, false);
+    SetActiveIfPresent(m_CameraController->m_RaceCompletedParticle, m_RaceManager->IsRaceSuccess);
 }
 
 void GameManager::PreGameOver() {
@@ -117,7 +118,7 @@ void GameManager::GameOver() {
 // One revive a race, and only with a video to pay for it.
 void GameManager::OfferRevive() {
     const bool offered = !isRevived && MyAD::IsVideoReady(AdNames::Video_Revive, false);
-    SetObjectActive(m_FailureView->ReviveBtn(), offered);
+    SetActiveIfPresent(m_FailureView->ReviveBtn(), offered);
     StopRoutine(ReviveBtnAnimationC);
     if (offered) ReviveBtnAnimationC = StartCoroutine(ReviveBtnAnimation());
 }

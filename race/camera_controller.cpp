@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* target = object.get()) target->SetActive(active);
-}
-
-}  // namespace
+#include "flow/optional_object.h"
 
 void CameraController::InitCamera() {
     m_Shot = Shot::Menu;
@@ -18,7 +12,7 @@ void CameraController::InitCamera() {
 void CameraController::StartCamera() {
     m_Shot = Shot::Start;
     LightLamps(0);
-    SetActive(m_StartLights, true);
+    SetActiveIfPresent(m_StartLights, true);
 }
 
 void CameraController::ShowSecLeft(int secondsLeft) {
@@ -27,7 +21,7 @@ void CameraController::ShowSecLeft(int secondsLeft) {
     if (secondsLeft <= 0) m_Shot = Shot::Race;
 }
 
-void CameraController::HideLights() { SetActive(m_StartLights, false); }
+void CameraController::HideLights() { SetActiveIfPresent(m_StartLights, false); }
 
 void CameraController::GameOverCamera() { m_Shot = Shot::GameOver; }
 
@@ -36,5 +30,5 @@ void CameraController::ResetRotation() { m_Shot = Shot::Race; }
 void CameraController::Reset() { m_Shot = Shot::Menu; }
 
 void CameraController::LightLamps(int count) {
-    for (int i = 0; i < static_cast<int>(m_Lamps.size()); ++i) SetActive(m_Lamps[static_cast<std::size_t>(i)], i < count);
+    for (int i = 0; i < static_cast<int>(m_Lamps.size()); ++i) SetActiveIfPresent(m_Lamps[static_cast<std::size_t>(i)], i < count);
 }

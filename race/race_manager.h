@@ -9,6 +9,7 @@
 #include "flow/race_settings.h"
 #include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
+#include "race/race_participants.h"
 
 class RaceManager : public SingletonMB<RaceManager>, public TrackRaceDirector {
 public:
@@ -39,6 +40,10 @@ public:
     void RaceFinished(bool isRaceFinishedWithTrigger);
     void GameOver();
     void UpdateLast10Plays(bool won, bool isGameOver);
+    // The player's jump is the point a revive returns to.
+    void RecordGameStatus();
+    void ReviveScene();
+    float PlayerPositionBeforeJump = 0.0f;
 
     bool IsRaceSuccess = false;  // set at every finish
     bool IsFirst = false;        // the player finished first
@@ -58,4 +63,5 @@ private:
     static void AdvanceEnvironment(RaceSettings& record, const EnvironmentManager& environments);
 
     PeerRef<TrackCoordinator> m_GameManager;
+    PeerRef<RacePlayer> m_PlayerController;
 };

@@ -52,6 +52,22 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
     UpdateLast10Plays(IsRaceSuccess, false);
 }
 
+void RaceManager::RecordGameStatus() {
+    if (RacePlayer* player = m_PlayerController.get()) {
+        PlayerPositionBeforeJump = player->PlayerFollower().FollowerDistancePassed();
+    }
+}
+
+// Bots resume with the bot controllers; so far only the player returns, to the start in target mode and to the
+// last jump otherwise.
+void RaceManager::ReviveScene() {
+    RacePlayer* player = m_PlayerController.get();
+    if (!player) return;
+    const TrackCoordinator* coordinator = m_GameManager.get();
+    const bool targetMode = coordinator && coordinator->CurrentGameMode() == GameMode::TargetMode;
+    player->ReviveCharacter(targetMode ? 0.0f : PlayerPositionBeforeJump);
+}
+
 void RaceManager::GameOver() { UpdateLast10Plays(false, true); }
 
 void RaceManager::UpdateLast10Plays(bool won, bool isGameOver) {

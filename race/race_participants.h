@@ -21,6 +21,8 @@ public:
     virtual void StartPlayer() = 0;
     virtual void EnableControl() = 0;
     virtual void DisableControl() = 0;
+    // Back on the slide at a distance along the chain after a knock-out.
+    virtual void ReviveCharacter(float distance) = 0;
     virtual RaceFollower& PlayerFollower() = 0;
     // Racers the player knocked out in this race.
     virtual int KilledAmount() const = 0;

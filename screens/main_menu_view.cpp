@@ -1,6 +1,7 @@
 #include "screens/main_menu_view.h"
 
 #include "flow/data_manager.h"
+#include "flow/optional_object.h"
 
 void MainMenuView::Show() {
     View<MainMenuView>::Show();
@@ -10,5 +11,5 @@ void MainMenuView::Show() {
 }
 
 void MainMenuView::HideNewsfeedButton() {
-    if (engine::Object* button = m_NewsfeedButton.get()) button->SetActive(false);
+    SetActiveIfPresent(m_NewsfeedButton, false);
 }
