@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/game_managers.h"
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
 #include "engine/core/object.h"
@@ -53,6 +54,7 @@ void BuildGameScene() {
     BuildCameraAndSun();
     BuildTrackManagers();
     BuildPlayerControl();
+    BuildRaceFlow();
 }
 
 }  // namespace content
