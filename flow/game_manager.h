@@ -16,6 +16,7 @@
 #include "flow/game_phase.h"
 #include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
+#include "race/race_coordinator.h"
 #include "race/race_participants.h"
 
 namespace Kestrune {
@@ -54,7 +55,7 @@ class ShopView;
 class SuccessView;
 class WheelOfFortuneView;
 
-class GameManager : public SingletonMB<GameManager>, public TrackCoordinator {
+class GameManager : public SingletonMB<GameManager>, public RaceCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -85,6 +86,8 @@ public:
     GameMode CurrentGameMode() const override { return m_GameMode; }
     void SetGameMode(GameMode mode) { m_GameMode = mode; }
     bool IsGameStarted() const override { return GameStarted; }
+    bool IsGameInitialized() const override { return GameInitialized; }
+    bool IsTapticEnabled() const override { return TapticEnabled; }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).

@@ -77,7 +77,7 @@ void GameManager::PreGameOver() {
     if (m_RaceOutcomeReported) return;
     m_RaceOutcomeReported = true;
     RacePlayer* player = m_PlayerController.get();
-    const float distance = player ? player->PlayerFollower().FollowerDistancePassed() : 0.0f;
+    const float distance = player ? player->PlayerFollower().DistancePassed() : 0.0f;
     GameOverPercent = GameOverPercentOf(distance, m_SceneManager->SpawnedSceneLength());
     GameStarted = false;
 }

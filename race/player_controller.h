@@ -12,10 +12,11 @@
 #include "flow/track_peers.h"
 #include "race/char_controller.h"
 #include "race/race_coordinator.h"
+#include "race/race_participants.h"
 
 class TouchManager;
 
-class PlayerController : public SingletonMB<PlayerController>, public TrackPlayer {
+class PlayerController : public SingletonMB<PlayerController>, public TrackPlayer, public RacePlayer {
 public:
     // Designer-set.
     engine::Ref<CharController> characterController;
@@ -46,15 +47,17 @@ public:
     engine::Event<void()> onRevived;  // the camera comes back to the racer
     engine::Event<void(int newPos)> onRacePositionChanged;
 
-    void InitPlayer();
-    void StartPlayer();
+    void InitPlayer() override;
+    void StartPlayer() override;
     void ControlPlayer(engine::Vector2 delta);
     void TouchDown(engine::Vector2 delta);
     void TouchUp(engine::Vector2 delta);
-    void DisableControl() { ControlEnabled = false; }
-    void EnableControl() { ControlEnabled = true; }
+    void DisableControl() override { ControlEnabled = false; }
+    void EnableControl() override { ControlEnabled = true; }
     void DoRightJump();
-    void ReviveCharacter(float distance);
+    void ReviveCharacter(float distance) override;
+    RaceFollower& PlayerFollower() override;
+    int KilledAmount() const override { return characterController->KilledAmount; }
     void SetRaceSpeed(float s) { characterController->SetRaceSpeed(s); }
     void SetRacePosition(int NewPos);
     void Boost() {}

@@ -54,7 +54,7 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
 
 void RaceManager::RecordGameStatus() {
     if (RacePlayer* player = m_PlayerController.get()) {
-        PlayerPositionBeforeJump = player->PlayerFollower().FollowerDistancePassed();
+        PlayerPositionBeforeJump = player->PlayerFollower().DistancePassed();
     }
 }
 

@@ -9,8 +9,8 @@ public:
     virtual ~RaceFollower() = default;
     virtual void StartFollow() = 0;
     virtual void StopFollow() = 0;
-    // World units along the whole chain.
-    virtual float FollowerDistancePassed() const = 0;
+    // World units along the whole chain (the follower's FollowerDistancePassed).
+    virtual float DistancePassed() const = 0;
 };
 
 // The player's racer and its controller.

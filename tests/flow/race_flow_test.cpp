@@ -2,6 +2,7 @@
 
 #include "race/camera_controller.h"
 #include "flow/scene_manager.h"
+#include "race/player_controller.h"
 #include "race/race_manager.h"
 
 namespace {
@@ -65,13 +66,16 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
 TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
     OpenMenu();
     StartRace();
+    const float distance = PlayerController::Instance()->PlayerFollower().DistancePassed();
+    EXPECT_GT(distance, 0.0f) << "the player's racer rides the slide";
     coordinator().DisableTouch();
     coordinator().PreGameOver();
     coordinator().GameOver();
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_TRUE(FailureView::Instance()->IsVisible());
     EXPECT_FALSE(gameView().IsVisible());
-    EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(), "已完成 0%");
+    const int percent = GameManager::GameOverPercentOf(distance, Kestrune::SceneManager::Instance()->SpawnedSceneLength());
+    EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(), "已完成 " + std::to_string(percent) + "%");
     EXPECT_EQ(FailureView::Instance()->GameOverKillsAmount()->text(), "0");
     EXPECT_EQ(haptics->played.back(), engine::HapticKind::Failure);
     EXPECT_EQ(ChannelCalls("FailLevel"), 1);
