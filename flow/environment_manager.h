@@ -1,10 +1,19 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "flow/singleton_mb.h"
 
-// The environments that dress the slide, five races each. Loading and placing them comes with the environment
-// work; the saved state already needs to know how many races an environment lasts.
+// The environments that dress the slide, five races each. Loading and placing their scenes comes with the
+// environment work; until then every race runs on the bare slide, so the environment is ready as soon as it is
+// asked for.
 class EnvironmentManager : public SingletonMB<EnvironmentManager> {
 public:
     int M_EnvironmentsDeltaLevels = 5;  // races per environment (designer value)
+    int m_EnvAmount = 15;               // environments before the progression starts over
+
+    // The coordinator subscribes: the race's environment is in place.
+    engine::Event<void()> onEnvironmentsReady;
+
+    // Nothing to load yet: reports ready at once.
+    void InitEnvironemnt() { onEnvironmentsReady.Invoke(); }
 };

@@ -1,0 +1,9 @@
+#pragma once
+// The layouts of the game's views on one overlay canvas, with the event system that delivers the pointer to
+// them, and the coordinator's operations bound to their controls.
+
+namespace content {
+
+void BuildGameViews();
+
+}  // namespace content

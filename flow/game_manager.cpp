@@ -1,0 +1,161 @@
+#include "flow/game_manager.h"
+#include "flow/optional_object.h"
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/platform/device.h"
+#include "engine/platform/services.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
+#include "engine/time/time.h"
+#include "flow/color_manager.h"
+#include "flow/environment_manager.h"
+#include "flow/localization.h"
+#include "flow/scene_manager.h"
+#include "liveops/chest/chest_panel_view.h"
+#include "liveops/daily_reward/daily_reward_popup_view.h"
+#include "race/bot_manager.h"
+#include "race/camera_controller.h"
+#include "race/chars_iteraction_manager.h"
+#include "race/fever_coins_manager.h"
+#include "race/obstacle_tramp_manager.h"
+#include "race/race_manager.h"
+#include "screens/achievements_manager.h"
+#include "screens/bonus_mode_success_view.h"
+#include "screens/buy_coin_view.h"
+#include "screens/buy_coins_manager.h"
+#include "screens/failure_view.h"
+#include "screens/game_view.h"
+#include "screens/leader_board_manager.h"
+#include "screens/loading_view.h"
+#include "screens/main_menu_view.h"
+#include "screens/map_view.h"
+#include "screens/marketing_version_manager.h"
+#include "screens/new_level_map_view.h"
+#include "screens/score_manager.h"
+#include "screens/shop_manager.h"
+#include "screens/shop_view.h"
+#include "screens/success_view.h"
+#include "screens/wheel_of_fortune_view.h"
+
+namespace {
+
+constexpr int kLowEndApiLevel = 23;
+constexpr float kLowEndFarClipPlane = 500.0f;
+constexpr int kLowestQualityLevel = 0;
+constexpr int kHintRaces = 2;  // the flip hint shows in the first races only
+constexpr float kHintSeconds = 3.0f;
+
+}  // namespace
+
+void GameManager::Awake() {
+    CacheReferences();
+    SubscribeToTrack();
+    engine::Time::SetTargetFrameRate(60);
+    ApplyLowEndDevice();
+    m_DailyRewardPopupView->Hide();
+}
+
+void GameManager::Start() {
+    SetActiveIfPresent(m_MainMenuView->m_MarketingButton, IsMarketingBuild());
+    GameABMode = 0;
+    startTimescale = engine::Time::timeScale();
+    startFixedTimescale = engine::Time::fixedDeltaTime();
+    OpenMenu();
+}
+
+void GameManager::OnDestroySpecific() {
+    if (Kestrune::SceneManager* track = m_SceneManager.get()) {
+        track->onAllTubesLoaded.Remove(m_AllTubesLoadedHandler);
+        track->onSpawnObstacles.Remove(m_SpawnObstaclesHandler);
+    }
+    if (EnvironmentManager* environments = m_EnvironmentManager.get()) {
+        environments->onEnvironmentsReady.Remove(m_EnvironmentsReadyHandler);
+    }
+}
+
+void GameManager::CacheReferences() {
+    m_SceneManager = Kestrune::SceneManager::Instance();
+    m_BotManager = BotManager::Instance();
+    m_CharsIteractionManager = CharsIteractionManager::Instance();
+    m_RaceManager = RaceManager::Instance();
+    m_ColorManager = ColorManager::Instance();
+    m_ObstacleTrampManager = ObstacleTrampManager::Instance();
+    m_ScoreManager = ScoreManager::Instance();
+    m_LeaderBoardManager = LeaderBoardManager::Instance();
+    m_EnvironmentManager = EnvironmentManager::Instance();
+    m_ShopManager = ShopManager::Instance();
+    m_AchievementsManager = AchievementsManager::Instance();
+    m_BuyCoinsManager = BuyCoinsManager::Instance();
+    m_MarketingVersionManager = MarketingVersionManager::Instance();
+    m_FeverCoinsManager = FeverCoinsManager::Instance();
+    m_Localization = PelmakPackages::Tool::Localization::Instance();
+    m_MainMenuView = MainMenuView::Instance();
+    m_GameView = GameView::Instance();
+    m_FailureView = FailureView::Instance();
+    m_BonusModeSuccessView = BonusModeSuccessView::Instance();
+    m_NewLevelMapView = NewLevelMapView::Instance();
+    m_MapView = MapView::Instance();
+    m_WheelOfFortuneView = WheelOfFortuneView::Instance();
+    m_SuccessView = SuccessView::Instance();
+    m_ShopView = ShopView::Instance();
+    m_LoadingView = LoadingView::Instance();
+    m_BuyCoinView = BuyCoinView::Instance();
+    m_ChestPanelView = Pelmak::Chest::ChestPanelView::Instance();
+    m_DailyRewardPopupView = DailyRewardPopupView::Instance();
+    m_CameraController = CameraController::Instance();
+}
+
+// The track and the environments report to whoever listens; the coordinator is the one that does.
+void GameManager::SubscribeToTrack() {
+    m_AllTubesLoadedHandler = m_SceneManager->onAllTubesLoaded.Add([this] { AllTubesAreLoaded(); });
+    m_SpawnObstaclesHandler = m_SceneManager->onSpawnObstacles.Add(
+        [this](float startingPosition, bool force) { SpawnObstacles(startingPosition, force); });
+    m_EnvironmentsReadyHandler = m_EnvironmentManager->onEnvironmentsReady.Add([this] { EnvironmentsReady(); });
+}
+
+void GameManager::ApplyLowEndDevice() {
+    const std::optional<int> apiLevel = engine::Device::AndroidApiLevel();
+    if (!apiLevel || *apiLevel > kLowEndApiLevel) return;
+    if (engine::Camera* camera = engine::Camera::main()) camera->farClipPlane = kLowEndFarClipPlane;
+    engine::QualitySettings::SetQualityLevel(kLowestQualityLevel);
+}
+
+void GameManager::PlayHaptic(engine::HapticKind kind) {
+    if (TapticEnabled) engine::Services::Haptics().Play(kind);
+}
+
+bool GameManager::IsMarketingBuild() const { return m_MarketingVersionManager->isMarketingversion; }
+
+void GameManager::RestoreTimeScales() {
+    engine::Time::SetTimeScale(startTimescale);
+    engine::Time::SetFixedDeltaTime(startFixedTimescale);
+}
+
+void GameManager::DisableTouch() {
+    if (RaceTouch* touch = m_TouchManager.get()) touch->SetTouchActive(false);
+}
+
+void GameManager::EnableTouch() {
+    if (RaceTouch* touch = m_TouchManager.get()) touch->SetTouchActive(true);
+}
+
+void GameManager::SizeUp(int size) {
+    const std::string text = "BIGGER\nx" + std::to_string(size + 1);
+    for (const auto& label : m_GameView->m_SizeUpTexts) {
+        if (engine::Text* target = label.get()) target->SetText(text);
+    }
+}
+
+void GameManager::TriggerBtnTaptic() { PlayHaptic(engine::HapticKind::LightImpact); }
+
+void GameManager::ToggleTaptic() {
+    TapticEnabled = !TapticEnabled;
+    SetActiveIfPresent(m_MainMenuView->m_TapticLines, TapticEnabled);
+}
+
+void GameManager::TrampJumped() {
+    if (m_RaceManager->m_RaceNum < kHintRaces) SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, true);
+    Invoke("HideMessage", kHintSeconds, [this] { SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false); });
+}

@@ -1,0 +1,221 @@
+#pragma once
+// The game coordinator: walks the player from the main menu through the scene reset, the race intro and the
+// countdown to the race, and from its finish or knock-out back to a rebuilt menu. It has no per-frame work: it
+// reacts to calls and to the events of the track and the environments, and runs its own routines.
+//
+// The coordinator sits above the race simulation, the screens and the edition layer; they reach it through the
+// events they raise and the interfaces of flow/track_peers.h, never by name.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/platform/haptics_service.h"
+#include "engine/time/routine.h"
+#include "flow/game_phase.h"
+#include "flow/singleton_mb.h"
+#include "flow/track_peers.h"
+#include "race/race_participants.h"
+
+namespace Kestrune {
+class SceneManager;
+}
+namespace PelmakPackages::Tool {
+class Localization;
+}
+namespace Pelmak::Chest {
+class ChestPanelView;
+}
+class AchievementsManager;
+class BonusModeSuccessView;
+class BotManager;
+class BuyCoinView;
+class BuyCoinsManager;
+class CameraController;
+class CharsIteractionManager;
+class ColorManager;
+class DailyRewardPopupView;
+class EnvironmentManager;
+class FailureView;
+class FeverCoinsManager;
+class GameView;
+class LeaderBoardManager;
+class LoadingView;
+class MainMenuView;
+class MapView;
+class MarketingVersionManager;
+class NewLevelMapView;
+class ObstacleTrampManager;
+class RaceManager;
+class ScoreManager;
+class ShopManager;
+class ShopView;
+class SuccessView;
+class WheelOfFortuneView;
+
+class GameManager : public SingletonMB<GameManager>, public TrackCoordinator {
+public:
+    using GameStartCallBack = std::function<void()>;
+
+    static inline bool GameStarted = false;     // a race is running
+    static inline bool TapticEnabled = true;    // haptics play only while set
+    static inline bool TotalizerEnabled = false;
+    static inline bool BonusModeEnabled = false;
+    static inline bool TicketEnabled = false;
+
+    // Designer-set.
+    bool isDevMode = false;  // no level-start report and no banner requests
+
+    int GameABMode = 0;  // the only variant of this edition
+    GameStartCallBack gameStartCallBack;
+    bool IsSpecialEndJump = false;
+    bool isRevived = false;
+    bool GameInitialized = false;  // touch steers the player only while set
+    bool UseConfigModel = false;
+    int GameOverPercent = 0;
+    float startTimescale = 1.0f;
+    float startFixedTimescale = 0.02f;
+    bool ShouldShowMap = false;
+
+    static constexpr float kCountdownStepSeconds = 0.6f;  // between the numbers, times the time scale
+    static constexpr float kReviveSeconds = 5.0f;
+    static constexpr const char* kStartText = "开始";
+
+    GameMode CurrentGameMode() const override { return m_GameMode; }
+    void SetGameMode(GameMode mode) { m_GameMode = mode; }
+    bool IsGameStarted() const override { return GameStarted; }
+    void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
+
+    // Menu and scene reset (game_manager_menu.cpp).
+    void OpenMenu();
+    void OpenMenuGameMode();
+    void ProcessConfigBootstrapComplete();
+    void AllTubesAreLoaded();
+    void EnvironmentsReady();
+    void SpawnObstacles(float startingPosition, bool force);
+    void OpenMap();
+    void CloseMap();
+    void OpenShop();
+    void CloseShop();
+    void OpenBuyCoins();
+    void BuyCoinsClosed();
+
+    // Start and countdown (game_manager_countdown.cpp).
+    void GameStartBtn();
+
+    // Race outcomes (game_manager_outcomes.cpp).
+    void RaceFinished(bool isRaceFinishedWithTrigger);
+    void enteredPool();
+    void exitedPool();
+    void GameCompleted();
+    void PreGameOver();
+    void GameOver();
+    // Share of the track passed, in whole percent toward zero; 0 for a track of no length or a distance below 0.
+    static int GameOverPercentOf(float distancePassed, float trackLength);
+    // The "completed" text with its "x%" standing for the percent; a text without it is kept as it is.
+    static std::string CompletedText(const std::string& translation, int percent);
+
+    // Result exits (game_manager_exits.cpp).
+    void RestartContinueBtnClick();
+    void ReviveRequested();
+    void OnExitFromFailureClick() { RestartContinueBtnClick(); }
+
+    // Controls and small requests (game_manager.cpp).
+    void DisableTouch();
+    void EnableTouch();
+    void SizeUp(int size);
+    void TriggerBtnTaptic();
+    void ToggleTaptic();
+    void TrampJumped();
+
+    bool IsMenuRoutineRunning() const { return m_OpenMenuC.IsRunning(); }
+    bool IsCountdownRunning() const { return GameStartTimerC.IsRunning(); }
+    bool IsReviveCountdownRunning() const { return ReviveBtnAnimationC.IsRunning(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroySpecific() override;
+
+private:
+    void CacheReferences();
+    void SubscribeToTrack();
+    void ApplyLowEndDevice();
+    void PlayHaptic(engine::HapticKind kind);
+    bool IsMarketingBuild() const;
+    void RestoreTimeScales();
+
+    // Menu (game_manager_menu.cpp).
+    engine::Routine OpenMenuCoroutine();
+    void StartMenuRoutine();
+    void ShowLoading();
+    void HideMenuAndRaceViews();
+    void ShowRaceNumbers();
+    void DestroyObjects();
+    void MenuOpened();
+    void MenuClosed();
+
+    // Race intro and countdown (game_manager_countdown.cpp).
+    void StartGameIntro();
+    engine::Routine GameStartTimer();
+    void ShowSecLeft(int secondsLeft);
+    void StartGame();
+
+    // Outcomes (game_manager_outcomes.cpp).
+    engine::Routine RaceFinishedAnimations();
+    void OfferRevive();
+
+    // Exits (game_manager_exits.cpp).
+    engine::Routine ReviveBtnAnimation();
+    void InterstitialCompleteCallback();
+    void DoRevive();
+    void DontRevive();
+    void StopRoutine(engine::RoutineHandle& handle);
+
+    GameMode m_GameMode = GameMode::Normal;
+    bool m_RaceOutcomeReported = false;  // the race finished or was knocked out: later reports are ignored
+
+    engine::RoutineHandle m_OpenMenuC;
+    engine::RoutineHandle GameStartTimerC;
+    engine::RoutineHandle RaceFinishedAnimationsC;
+    engine::RoutineHandle ReviveBtnAnimationC;
+
+    // Cached when the coordinator is created; the game scene holds exactly one of each.
+    engine::Ref<Kestrune::SceneManager> m_SceneManager;
+    engine::Ref<BotManager> m_BotManager;
+    engine::Ref<CharsIteractionManager> m_CharsIteractionManager;
+    engine::Ref<RaceManager> m_RaceManager;
+    engine::Ref<ColorManager> m_ColorManager;
+    engine::Ref<ObstacleTrampManager> m_ObstacleTrampManager;
+    engine::Ref<ScoreManager> m_ScoreManager;
+    engine::Ref<LeaderBoardManager> m_LeaderBoardManager;
+    engine::Ref<EnvironmentManager> m_EnvironmentManager;
+    engine::Ref<ShopManager> m_ShopManager;
+    engine::Ref<AchievementsManager> m_AchievementsManager;
+    engine::Ref<BuyCoinsManager> m_BuyCoinsManager;
+    engine::Ref<MarketingVersionManager> m_MarketingVersionManager;
+    engine::Ref<FeverCoinsManager> m_FeverCoinsManager;
+    engine::Ref<PelmakPackages::Tool::Localization> m_Localization;
+    engine::Ref<MainMenuView> m_MainMenuView;
+    engine::Ref<GameView> m_GameView;
+    engine::Ref<FailureView> m_FailureView;
+    engine::Ref<BonusModeSuccessView> m_BonusModeSuccessView;
+    engine::Ref<NewLevelMapView> m_NewLevelMapView;
+    engine::Ref<MapView> m_MapView;
+    engine::Ref<WheelOfFortuneView> m_WheelOfFortuneView;
+    engine::Ref<SuccessView> m_SuccessView;
+    engine::Ref<ShopView> m_ShopView;
+    engine::Ref<LoadingView> m_LoadingView;
+    engine::Ref<BuyCoinView> m_BuyCoinView;
+    engine::Ref<Pelmak::Chest::ChestPanelView> m_ChestPanelView;
+    engine::Ref<DailyRewardPopupView> m_DailyRewardPopupView;
+    engine::Ref<CameraController> m_CameraController;
+    // The racer's side is found by what it implements, so it may join the scene after the coordinator.
+    PeerRef<RacePlayer> m_PlayerController;
+    PeerRef<RaceTouch> m_TouchManager;
+
+    engine::EventHandlerId m_AllTubesLoadedHandler = 0;
+    engine::EventHandlerId m_SpawnObstaclesHandler = 0;
+    engine::EventHandlerId m_EnvironmentsReadyHandler = 0;
+};

@@ -1,0 +1,103 @@
+// The race intro that sets the racers up and holds them, the start control, the countdown and the race start.
+
+#include <string>
+
+#include "edition/forbidden_words.h"
+#include "edition/halvex.h"
+#include "engine/time/time.h"
+#include "flow/data_manager.h"
+#include "flow/game_manager.h"
+#include "flow/optional_object.h"
+#include "flow/scene_manager.h"
+#include "race/bot_manager.h"
+#include "race/camera_controller.h"
+#include "race/chars_iteraction_manager.h"
+#include "race/race_manager.h"
+#include "screens/achievements_manager.h"
+#include "screens/game_view.h"
+#include "screens/main_menu_view.h"
+#include "screens/marketing_version_manager.h"
+
+namespace {
+
+constexpr int kCountdownFrom = 3;
+constexpr float kStartTextSeconds = 1.0f;  // "开始" stays this long, times the time scale
+
+}  // namespace
+
+void GameManager::StartGameIntro() {
+    const int raceNum = m_RaceManager->m_RaceNum;
+    RacePlayer* player = m_PlayerController.get();
+    m_BotManager->InitBotManager();
+    if (player) player->InitPlayer();
+    m_CameraController->InitCamera();
+    m_BotManager->InitBots(raceNum);
+    if (player) player->StartPlayer();
+    m_BotManager->StartBots();
+    m_SceneManager->StartScene(raceNum);
+    m_CharsIteractionManager->StartChecking();
+    if (player) player->PlayerFollower().StopFollow();
+    m_RaceManager->Init();
+    for (RaceFollower* bot : m_BotManager->BotFollowers()) bot->StopFollow();
+    if (player) player->DisableControl();
+}
+
+void GameManager::GameStartBtn() {
+    if (engine::InputField* field = m_MainMenuView->m_InputField.get()) {
+        DataManager::SetNickName(ForbiddenWords::CheckForbiddenWords(field->text()));
+    }
+    m_CameraController->StartCamera();
+    GameInitialized = true;
+    StopRoutine(GameStartTimerC);
+    GameStartTimerC = StartCoroutine(GameStartTimer());
+    GameStarted = true;
+    m_MainMenuView->Hide();
+    m_GameView->Show();
+    m_GameView->ShowInstr(m_GameMode);
+    GameSettings& settings = DataManager::GetGameSettings();
+    ++settings.SessionCount;
+    DataManager::SetGameSettings(settings);
+    if (!isDevMode) {
+        Halvex::OnGameStarted();
+        MenuClosed();
+    }
+    if (gameStartCallBack) gameStartCallBack();
+    m_AchievementsManager->RecGamePlayed();
+    PlayHaptic(engine::HapticKind::LightImpact);
+}
+
+// Each wait is taken from the time scale at that moment, so a slowed start keeps the same pace on screen.
+engine::Routine GameManager::GameStartTimer() {
+    SetActiveIfPresent(m_GameView->m_Countdown, true);
+    for (int secondsLeft = kCountdownFrom; secondsLeft > 0; --secondsLeft) {
+        ShowSecLeft(secondsLeft);
+        co_await engine::WaitSeconds(kCountdownStepSeconds * engine::Time::timeScale());
+    }
+    ShowSecLeft(0);
+    StartGame();
+    co_await engine::WaitSeconds(kStartTextSeconds * engine::Time::timeScale());
+    m_CameraController->HideLights();
+    const bool hideUI = IsMarketingBuild() && DataManager::GetMarketingSettings().showUI != 1;
+    // A display already up is left alone: showing it again would restart its fade from transparent.
+    if (hideUI) {
+        m_GameView->Hide();
+    } else if (!m_GameView->IsVisible()) {
+        m_GameView->Show();
+    }
+    SetActiveIfPresent(m_GameView->m_Countdown, false);
+}
+
+void GameManager::ShowSecLeft(int secondsLeft) {
+    if (engine::Text* counter = m_GameView->m_CounterText.get()) {
+        counter->SetText(secondsLeft == 0 ? std::string(kStartText) : std::to_string(secondsLeft));
+    }
+    m_CameraController->ShowSecLeft(secondsLeft);
+}
+
+void GameManager::StartGame() {
+    if (RacePlayer* player = m_PlayerController.get()) player->PlayerFollower().StartFollow();
+    for (RaceFollower* bot : m_BotManager->BotFollowers()) bot->StartFollow();
+    m_RaceManager->CheckBotsNameVisibility();
+    RestoreTimeScales();
+    if (RacePlayer* player = m_PlayerController.get()) player->EnableControl();
+}

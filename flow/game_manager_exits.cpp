@@ -1,0 +1,86 @@
+// Leaving a result view: the revive offer's countdown, the interstitial and the way back to a rebuilt menu.
+
+#include <algorithm>
+
+#include "edition/ad_names.h"
+#include "edition/halvex.h"
+#include "edition/my_ad.h"
+#include "flow/data_manager.h"
+#include "race/camera_controller.h"
+#include "race/race_manager.h"
+#include "screens/achievements_manager.h"
+#include "screens/bonus_mode_success_view.h"
+#include "screens/game_view.h"
+#include "screens/leader_board_manager.h"
+#include "engine/time/time.h"
+#include "flow/game_manager.h"
+#include "flow/optional_object.h"
+#include "screens/failure_view.h"
+
+engine::Routine GameManager::ReviveBtnAnimation() {
+    SetActiveIfPresent(m_FailureView->ReviveBtn(), true);
+    const float start = engine::Time::time();
+    float t = 0.0f;
+    // The fraction that reaches 1 is seen at the next end of frame.
+    while (t < 1.0f) {
+        t = (engine::Time::time() - start) / kReviveSeconds;
+        if (engine::Image* loading = m_FailureView->ReviveLoading().get()) {
+            loading->SetFillAmount(std::clamp(1.0f - t, 0.0f, 1.0f));
+        }
+        co_await engine::EndOfFrame();
+    }
+    SetActiveIfPresent(m_FailureView->ReviveBtn(), false);
+    RestartContinueBtnClick();
+}
+
+void GameManager::ReviveRequested() {
+    StopRoutine(ReviveBtnAnimationC);
+    if (isDevMode) {
+        DoRevive();
+    } else if (!MyAD::IsVideoReady(AdNames::Video_Revive, false)) {
+        DontRevive();
+    } else {
+        Halvex::ShowRewardedVideo(AdNames::Video_Revive, [this](bool watched) {
+            if (watched) {
+                DoRevive();
+            } else {
+                DontRevive();
+            }
+        });
+    }
+}
+
+void GameManager::DoRevive() {
+    isRevived = true;
+    m_RaceOutcomeReported = false;
+    EnableTouch();
+    m_GameView->Show();
+    m_FailureView->Hide();
+    m_BonusModeSuccessView->Hide();
+    GameStarted = true;
+    m_CameraController->ResetRotation();
+    m_RaceManager->ReviveScene();
+    m_AchievementsManager->RecRevived();
+}
+
+// No interstitial on this way out.
+void GameManager::DontRevive() {
+    m_LeaderBoardManager->ReportScore(DataManager::GetBestScore(), LeaderBoardManager::kBestScoreLeaderboard);
+    m_GameMode = GameMode::Normal;
+    StartMenuRoutine();
+}
+
+void GameManager::RestartContinueBtnClick() {
+    StopRoutine(ReviveBtnAnimationC);
+    const char* placement = m_FailureView->IsVisible() ? AdNames::Plaque_LevelFail : AdNames::Plaque_LevelWin;
+    Halvex::ShowInterstitial(placement, [this] { InterstitialCompleteCallback(); });
+}
+
+void GameManager::InterstitialCompleteCallback() {
+    m_GameMode = GameMode::Normal;
+    StartMenuRoutine();
+}
+
+void GameManager::StopRoutine(engine::RoutineHandle& handle) {
+    if (handle.IsRunning()) StopCoroutine(handle);
+}

@@ -1,0 +1,209 @@
+// The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
+// the screens reached from the menu.
+
+#include <string>
+
+#include "edition/forbidden_words.h"
+#include "edition/halvex.h"
+#include "engine/core/find.h"
+#include "engine/core/world.h"
+#include "flow/color_manager.h"
+#include "flow/data_manager.h"
+#include "flow/environment_manager.h"
+#include "flow/game_manager.h"
+#include "flow/optional_object.h"
+#include "flow/scene_manager.h"
+#include "race/bot_manager.h"
+#include "race/camera_controller.h"
+#include "race/chars_iteraction_manager.h"
+#include "race/obstacle_tramp_manager.h"
+#include "race/race_manager.h"
+#include "screens/achievements_manager.h"
+#include "screens/bonus_mode_success_view.h"
+#include "screens/buy_coin_view.h"
+#include "screens/failure_view.h"
+#include "screens/game_view.h"
+#include "screens/loading_view.h"
+#include "screens/main_menu_view.h"
+#include "screens/map_view.h"
+#include "screens/score_manager.h"
+#include "screens/shop_manager.h"
+#include "screens/shop_view.h"
+#include "screens/success_view.h"
+#include "screens/wheel_of_fortune_view.h"
+
+namespace {
+
+// The race's own objects, destroyed at every reset; air rings stay for the target mode, whose props they are.
+constexpr const char* kRaceObjectTags[] = {"BoosterContainer", "obstacleContainer", "midAirCollectable",
+                                           "keyCollectable"};
+constexpr const char* kAirRingTag = "airRing";
+
+void DestroyTagged(const char* tag) {
+    for (engine::Object* object : engine::FindObjectsWithTag(tag)) engine::Destroy(object);
+}
+
+}  // namespace
+
+void GameManager::OpenMenu() {
+    m_GameMode = GameMode::Normal;
+    StartMenuRoutine();
+}
+
+void GameManager::OpenMenuGameMode() { StartMenuRoutine(); }
+
+// One menu build at a time: a second request while one runs (a double press of a result exit) would otherwise
+// build two tracks.
+void GameManager::StartMenuRoutine() {
+    if (m_OpenMenuC.IsRunning()) return;
+    m_OpenMenuC = StartCoroutine(OpenMenuCoroutine());
+}
+
+// The menu is rebuilt one frame after the loading view is shown, so every view has begun hiding before the
+// track is torn down.
+engine::Routine GameManager::OpenMenuCoroutine() {
+    ShowLoading();
+    GameInitialized = false;
+    HideMenuAndRaceViews();
+    if (!isDevMode && !IsMarketingBuild()) {
+        Halvex::ShowBanner();
+        Halvex::ShowCrossPromo();
+    }
+    co_await engine::NextFrame();
+    ProcessConfigBootstrapComplete();
+    ShowRaceNumbers();
+    if (ShouldShowMap) {
+        OpenMap();
+        ShouldShowMap = false;
+    }
+}
+
+void GameManager::ShowLoading() {
+    m_MainMenuView->Hide();
+    Halvex::HideCrossPromo();
+    m_LoadingView->Show();
+}
+
+void GameManager::HideMenuAndRaceViews() {
+    m_MainMenuView->Hide();
+    m_GameView->Hide();
+    m_FailureView->Hide();
+    m_BonusModeSuccessView->Hide();
+    m_SuccessView->Hide();
+    SetActiveIfPresent(m_GameView->m_SizeUpContainer, false);
+    SetActiveIfPresent(m_CameraController->m_WaterOverlay, false);
+    SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false);
+    m_MapView->Hide();
+    m_WheelOfFortuneView->Hide();
+}
+
+void GameManager::ShowRaceNumbers() {
+    const int raceNumber = m_RaceManager->m_RaceNum + 1;
+    if (engine::Text* text = m_GameView->m_GameRaceNumText.get()) text->SetText(std::to_string(raceNumber));
+    if (engine::Text* text = m_MainMenuView->m_RaceNumText.get()) text->SetText("Race: #" + std::to_string(raceNumber));
+}
+
+// Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
+// the rebuilt track.
+void GameManager::ProcessConfigBootstrapComplete() {
+    m_SceneManager->InitializePooling();
+    RestoreTimeScales();
+    StopRoutine(RaceFinishedAnimationsC);
+    StopRoutine(GameStartTimerC);
+    StopRoutine(ReviveBtnAnimationC);
+    if (engine::InputField* field = m_MainMenuView->m_InputField.get()) {
+        field->SetText(ForbiddenWords::CheckForbiddenWords(DataManager::GetNickName()));
+    }
+    GameStarted = false;
+    m_RaceOutcomeReported = false;
+    DestroyObjects();
+    m_ShopManager->InitShop();
+    m_RaceManager->StopRaceManager();
+    m_RaceManager->GetRaceSettings();
+    m_RaceManager->CalculateRaceHardness();
+    m_CharsIteractionManager->Init();
+    m_ColorManager->Init();
+    m_SceneManager->InitScene();
+    isRevived = false;
+    SetActiveIfPresent(m_MainMenuView->m_RVBoostButton, false);
+}
+
+void GameManager::DestroyObjects() {
+    for (const char* tag : kRaceObjectTags) DestroyTagged(tag);
+    if (m_GameMode != GameMode::TargetMode) DestroyTagged(kAirRingTag);
+    m_BotManager->DeleteBots();
+    m_SceneManager->StopScene();
+}
+
+void GameManager::AllTubesAreLoaded() { m_EnvironmentManager->InitEnvironemnt(); }
+
+void GameManager::EnvironmentsReady() {
+    const bool normal = m_GameMode == GameMode::Normal;
+    if (normal) m_MainMenuView->Show();
+    m_RaceManager->SaveData();
+    EnableTouch();
+    m_ScoreManager->InitScore();
+    StartGameIntro();
+    MenuOpened();
+    if (normal) m_LoadingView->Hide();
+    m_AchievementsManager->RecPlayConsecutiveDay();
+}
+
+void GameManager::SpawnObstacles(float startingPosition, bool force) {
+    if (m_RaceManager->ObstaclesEnabled || force) {
+        m_ObstacleTrampManager->SpawnObstaclesAndTramps(m_RaceManager->m_RaceNum, startingPosition);
+    }
+}
+
+// Development mode requests no banner at all, here as in the menu routine.
+void GameManager::MenuOpened() {
+    if (m_GameMode != GameMode::Normal) return;
+    m_MainMenuView->Show();
+    if (IsMarketingBuild()) return;
+    Halvex::ShowCrossPromo();
+    if (!isDevMode) Halvex::ShowBanner();
+}
+
+void GameManager::MenuClosed() {
+    m_MainMenuView->Hide();
+    Halvex::HideCrossPromo();
+}
+
+void GameManager::OpenMap() {
+    TriggerBtnTaptic();
+    MenuClosed();
+    m_MapView->Show();
+}
+
+void GameManager::CloseMap() {
+    TriggerBtnTaptic();
+    MenuOpened();
+    m_MapView->Hide();
+}
+
+void GameManager::OpenShop() {
+    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    MenuClosed();
+    m_ShopManager->openShop();
+}
+
+void GameManager::CloseShop() {
+    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    m_ShopView->Hide();
+    m_ScoreManager->ShopClosed();
+    m_MainMenuView->Show();
+    MenuOpened();
+}
+
+void GameManager::OpenBuyCoins() {
+    TriggerBtnTaptic();
+    MenuClosed();
+    m_BuyCoinView->Show();
+}
+
+void GameManager::BuyCoinsClosed() {
+    TriggerBtnTaptic();
+    m_BuyCoinView->Hide();
+    m_ScoreManager->BuyCoinsClosed();
+    MenuOpened();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The daily-reward calendar popup. Its reward items come with the calendar's own work; it starts hidden.
+
+#include "engine/core/object.h"
+#include "flow/singleton_mb.h"
+
+class DailyRewardPopupView : public SingletonMB<DailyRewardPopupView> {
+public:
+    void Hide() { object().SetActive(false); }
+};

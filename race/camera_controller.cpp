@@ -1,0 +1,34 @@
+#include "race/camera_controller.h"
+
+#include <algorithm>
+
+#include "flow/optional_object.h"
+
+void CameraController::InitCamera() {
+    m_Shot = Shot::Menu;
+    HideLights();
+}
+
+void CameraController::StartCamera() {
+    m_Shot = Shot::Start;
+    LightLamps(0);
+    SetActiveIfPresent(m_StartLights, true);
+}
+
+void CameraController::ShowSecLeft(int secondsLeft) {
+    const int lamps = static_cast<int>(m_Lamps.size());
+    LightLamps(secondsLeft <= 0 ? lamps : std::clamp(lamps + 1 - secondsLeft, 0, lamps));
+    if (secondsLeft <= 0) m_Shot = Shot::Race;
+}
+
+void CameraController::HideLights() { SetActiveIfPresent(m_StartLights, false); }
+
+void CameraController::GameOverCamera() { m_Shot = Shot::GameOver; }
+
+void CameraController::ResetRotation() { m_Shot = Shot::Race; }
+
+void CameraController::Reset() { m_Shot = Shot::Menu; }
+
+void CameraController::LightLamps(int count) {
+    for (int i = 0; i < static_cast<int>(m_Lamps.size()); ++i) SetActiveIfPresent(m_Lamps[static_cast<std::size_t>(i)], i < count);
+}

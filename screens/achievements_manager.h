@@ -1,0 +1,33 @@
+#pragma once
+// The player's career counters (jumps, knock-outs, first places, revives, races, days in a row), saved at every
+// increment and handed to the shop, which unlocks the skins whose goal the new value reaches.
+
+#include <vector>
+
+#include "flow/singleton_mb.h"
+#include "screens/achievement_types.h"
+
+struct AchievementItem {
+    AchievementTypes Type = AchievementTypes::Free;
+    int XValue = 0;  // the goal
+};
+
+class AchievementsManager : public SingletonMB<AchievementsManager> {
+public:
+    std::vector<AchievementItem> achievements;  // designer-set; shop items refer to them by index
+
+    void RecJump();
+    void RecKill();
+    void RecFinishedFirst();
+    void RecRevived();
+    void RecGamePlayed();
+    // The daily streak, from the local date of the last play.
+    void RecPlayConsecutiveDay();
+
+    // Nothing for an index outside the list.
+    const AchievementItem* Achievement(int index) const;
+
+private:
+    void Count(int& counter, AchievementTypes type);
+    static void CheckUnlock(AchievementTypes type, int xValue);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The race's heads-up display: the countdown, the race number, the size-up message and the flip hint.
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "flow/game_phase.h"
+#include "screens/view.h"
+
+class GameView : public View<GameView> {
+public:
+    engine::Ref<engine::Text> m_CounterText;
+    engine::Ref<engine::Object> m_Countdown;
+    engine::Ref<engine::Text> m_GameRaceNumText;
+    engine::Ref<engine::Object> m_SizeUpContainer;
+    std::vector<engine::Ref<engine::Text>> m_SizeUpTexts;
+    engine::Ref<engine::Object> m_ReleaseToStopFlipping;
+    engine::Ref<engine::CanvasGroup> m_InstructionBox;  // the target mode's instructions
+
+    // The instructions show in target mode only; their animation comes with the heads-up display's own work.
+    void ShowInstr(GameMode mode);
+};

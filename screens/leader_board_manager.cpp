@@ -1,0 +1,15 @@
+#include "screens/leader_board_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/services.h"
+
+void LeaderBoardManager::Start() {
+    engine::Services::Game().Authenticate([](bool success) {
+        engine::Log::Info("[LeaderBoardManager:Start] local player authenticated: {0}", success);
+    });
+}
+
+void LeaderBoardManager::ReportScore(int score, const std::string& leaderboardId) {
+    engine::Log::Info("Reporting score " + std::to_string(score) + " on leaderboard " + leaderboardId);
+    engine::Services::Game().ReportScore(leaderboardId, score);
+}

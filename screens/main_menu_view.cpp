@@ -1,0 +1,15 @@
+#include "screens/main_menu_view.h"
+
+#include "flow/data_manager.h"
+#include "flow/optional_object.h"
+
+void MainMenuView::Show() {
+    View<MainMenuView>::Show();
+    const int held = DataManager::HeldBonusPoints;
+    DataManager::HeldBonusPoints = 0;
+    if (held != 0) DataManager::AddBonusPoints(held);
+}
+
+void MainMenuView::HideNewsfeedButton() {
+    SetActiveIfPresent(m_NewsfeedButton, false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The main menu: the start control (the news ticker), the race number, the nickname field and the menu's
+// switches. Showing it moves the bonus points won on the wheels into the milestone track.
+
+#include "engine/core/object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "screens/view.h"
+
+class MainMenuView : public View<MainMenuView> {
+public:
+    engine::Ref<engine::InputField> m_InputField;  // the nickname as typed
+    engine::Ref<engine::Object> m_MarketingButton;
+    engine::Ref<engine::Object> m_RVBoostButton;
+    engine::Ref<engine::Text> m_RaceNumText;
+    engine::Ref<engine::Text> m_CoinsText;
+    engine::Ref<engine::Object> m_TapticLines;
+    engine::Ref<engine::Object> NotificationPrePanel;
+    engine::Ref<engine::Object> m_NewsfeedButton;
+
+    void Show() override;
+    void HideNewsfeedButton();
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The map of the environments, shown when a new environment is unlocked.
+
+#include "screens/view.h"
+
+class NewLevelMapView : public View<NewLevelMapView> {};

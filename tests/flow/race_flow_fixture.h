@@ -1,0 +1,143 @@
+#pragma once
+// The real game scene on a fresh installation, with recording platform services, real ads (no test switches)
+// and helpers that press controls through the pointer, as a player would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_scenes.h"
+#include "edition/game_tj.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/platform/environment.h"
+#include "engine/platform/services.h"
+#include "engine/testing/recording_analytics_service.h"
+#include "engine/testing/recording_channel_service.h"
+#include "engine/testing/recording_game_service.h"
+#include "engine/testing/recording_haptics_service.h"
+#include "engine/testing/test_world.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/data_manager.h"
+#include "flow/game_manager.h"
+#include "flow/game_test.h"
+#include "race/race_participants.h"
+#include "screens/failure_view.h"
+#include "screens/game_view.h"
+#include "screens/loading_view.h"
+#include "screens/main_menu_view.h"
+#include "screens/news_ticker.h"
+#include "screens/success_view.h"
+
+// The player's racer as the coordinator drives it, until the racer itself is in the game scene: it writes down
+// the calls it gets and stands at a distance the test sets.
+class StandInRacer : public engine::Component, public RacePlayer, public RaceFollower, public RaceTouch {
+public:
+    void InitPlayer() override { calls.push_back("InitPlayer"); }
+    void StartPlayer() override { calls.push_back("StartPlayer"); }
+    void EnableControl() override { calls.push_back("EnableControl"); }
+    void DisableControl() override { calls.push_back("DisableControl"); }
+    void ReviveCharacter(float distance) override { calls.push_back("ReviveCharacter " + std::to_string(distance)); }
+    RaceFollower& PlayerFollower() override { return *this; }
+    int KilledAmount() const override { return kills; }
+    void StartFollow() override { calls.push_back("StartFollow"); }
+    void StopFollow() override { calls.push_back("StopFollow"); }
+    float FollowerDistancePassed() const override { return distance; }
+    void SetTouchActive(bool active) override { touchActive = active; }
+
+    std::vector<std::string> calls;
+    float distance = 0.0f;
+    int kills = 0;
+    bool touchActive = false;
+};
+
+class RaceFlowFixture : public ::testing::Test {
+protected:
+    explicit RaceFlowFixture(engine::testing::TestWorldOptions options = {}) : world(options) {
+        engine::Services::UseChannel(channel);
+        engine::Services::UseAnalytics(analytics);
+        engine::Services::UseGame(game);
+        engine::Services::UseHaptics(haptics);
+        GameTest::isEnabled = false;
+        GameTest::isTestAd = false;
+        GameTJ::ResetForTests();
+        DataManager::ResetState();
+        GameManager::TapticEnabled = true;
+        // The game's fixed texts are Chinese; so is the player of these tests.
+        engine::Environment::Use([](const std::string& name) -> std::optional<std::string> {
+            if (name == "LANG") return "zh_CN.UTF-8";
+            return std::nullopt;
+        });
+        content::RegisterGameScenes();
+        world.LoadScene("game");
+    }
+    ~RaceFlowFixture() override {
+        engine::Services::Reset();
+        engine::Environment::Use(nullptr);
+        GameTest::isEnabled = true;
+        GameTest::isTestAd = true;
+    }
+
+    // Joins the game scene before its first frame, as the racer's own prefab will.
+    StandInRacer& AddStandInRacer() {
+        engine::World::BuildScope build(world.world());
+        return *engine::Object::Create("Player")->AddComponent<StandInRacer>();
+    }
+
+    GameManager& coordinator() { return *GameManager::Instance(); }
+    MainMenuView& menu() { return *MainMenuView::Instance(); }
+    GameView& gameView() { return *GameView::Instance(); }
+
+    // Shown and done fading in.
+    template <typename TView>
+    static bool Shown() {
+        TView* view = TView::Instance();
+        return view && view->IsVisible() && !view->InTransition();
+    }
+
+    // The first frame starts the menu routine; the menu opens once the race's environment is ready.
+    void OpenMenu() { ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 120)); }
+
+    // A press and a release on the middle of the control, in one frame.
+    void Tap(engine::Object& control) {
+        const auto corners = engine::RectTransform::On(control).GetWorldCorners();
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        engine::Input::QueuePointerDown(centre);
+        engine::Input::QueuePointerUp(centre);
+        world.Step();
+    }
+    void TapStart() { Tap(Kestrune::UI::View::NewsTicker::Instance()->object()); }
+    template <typename TView>
+    void TapButtonOf() {
+        Tap(TView::Instance()->object().template GetComponentInChildren<engine::Button>()->object());
+    }
+
+    // Channel calls recorded so far whose text begins with `prefix`, as "OpenAd(level_win".
+    int ChannelCalls(const std::string& prefix) const {
+        int count = 0;
+        for (const std::string& call : channel->calls) count += call.starts_with(prefix) ? 1 : 0;
+        return count;
+    }
+
+    std::string CounterText() { return gameView().m_CounterText->text(); }
+
+    // Tapped start and stepped through the countdown: the racers are off.
+    void StartRace() {
+        TapStart();
+        ASSERT_TRUE(world.StepUntil([this] { return CounterText() == GameManager::kStartText; }, 600));
+    }
+
+    engine::testing::TestWorld world;
+    std::shared_ptr<engine::testing::RecordingChannelService> channel =
+        std::make_shared<engine::testing::RecordingChannelService>();
+    std::shared_ptr<engine::testing::RecordingAnalyticsService> analytics =
+        std::make_shared<engine::testing::RecordingAnalyticsService>();
+    std::shared_ptr<engine::testing::RecordingGameService> game =
+        std::make_shared<engine::testing::RecordingGameService>();
+    std::shared_ptr<engine::testing::RecordingHapticsService> haptics =
+        std::make_shared<engine::testing::RecordingHapticsService>();
+};

@@ -1,0 +1,115 @@
+#include "tests/flow/race_flow_fixture.h"
+
+#include "race/camera_controller.h"
+#include "flow/scene_manager.h"
+#include "race/race_manager.h"
+
+namespace {
+
+class RaceFlowTest : public RaceFlowFixture {};
+
+TEST_F(RaceFlowTest, TheFirstFrameShowsLoadingAndTheMenuOpensOnceTheEnvironmentIsReady) {
+    world.Step();
+    EXPECT_TRUE(LoadingView::Instance()->IsVisible());
+    EXPECT_FALSE(menu().IsVisible());
+    EXPECT_TRUE(coordinator().IsMenuRoutineRunning()) << "the scene reset waits for the next frame";
+    OpenMenu();
+    EXPECT_FALSE(LoadingView::Instance()->IsVisible());
+    EXPECT_EQ(menu().m_RaceNumText->text(), "Race: #1");
+    EXPECT_EQ(gameView().m_GameRaceNumText->text(), "1");
+    EXPECT_EQ(menu().m_InputField->text(), DataManager::kDefaultNickName);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_FALSE(coordinator().GameInitialized);
+}
+
+TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) {
+    OpenMenu();
+    channel->TakeCalls();
+    TapStart();
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_TRUE(coordinator().GameInitialized);
+    EXPECT_EQ(CounterText(), "3");
+    EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 1);
+    EXPECT_EQ(DataManager::GetAchievementSettings().totalGames, 1);
+    EXPECT_EQ(ChannelCalls("StartLevel"), 1);
+    ASSERT_TRUE(world.StepUntil([this] { return CounterText() == GameManager::kStartText; }, 600));
+    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
+    world.StepSeconds(1.1);
+    EXPECT_FALSE(gameView().m_Countdown->activeSelf());
+    EXPECT_TRUE(Shown<GameView>());
+
+    coordinator().RaceFinished(false);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_EQ(SuccessView::Instance()->m_RaceCompletedNumText->text(), "Race #1");
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 1);
+    EXPECT_EQ(ChannelCalls("FinishLevel"), 1);
+    EXPECT_EQ(DataManager::GetAchievementSettings().totalFinishFirst, 1) << "alone on the slide, the player is first";
+
+    coordinator().enteredPool();
+    EXPECT_TRUE(CameraController::Instance()->m_WaterOverlay->activeSelf());
+    world.StepSeconds(0.9);
+    EXPECT_FALSE(SuccessView::Instance()->IsVisible()) << "the success view waits a second in the pool";
+    ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 120));
+    EXPECT_TRUE(CameraController::Instance()->m_RaceCompletedParticle->activeSelf());
+
+    channel->TakeCalls();
+    TapButtonOf<SuccessView>();
+    EXPECT_EQ(ChannelCalls("OpenAd(level_win"), 1);
+    EXPECT_TRUE(LoadingView::Instance()->IsVisible());
+    OpenMenu();
+    EXPECT_EQ(menu().m_RaceNumText->text(), "Race: #2");
+    EXPECT_FALSE(SuccessView::Instance()->IsVisible());
+    EXPECT_FALSE(CameraController::Instance()->m_WaterOverlay->activeSelf());
+}
+
+TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
+    OpenMenu();
+    StartRace();
+    coordinator().DisableTouch();
+    coordinator().PreGameOver();
+    coordinator().GameOver();
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_TRUE(FailureView::Instance()->IsVisible());
+    EXPECT_FALSE(gameView().IsVisible());
+    EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(), "已完成 0%");
+    EXPECT_EQ(FailureView::Instance()->GameOverKillsAmount()->text(), "0");
+    EXPECT_EQ(haptics->played.back(), engine::HapticKind::Failure);
+    EXPECT_EQ(ChannelCalls("FailLevel"), 1);
+    EXPECT_EQ(DataManager::GetRaceSettings().last10Plays->front(), false);
+    EXPECT_FALSE(FailureView::Instance()->ReviveBtn()->activeSelf()) << "no revive video is ready";
+
+    ASSERT_TRUE(world.StepUntil([] { return Shown<FailureView>(); }, 60));
+    channel->TakeCalls();
+    TapButtonOf<FailureView>();
+    EXPECT_EQ(ChannelCalls("OpenAd(level_fail"), 1);
+    OpenMenu();
+    EXPECT_EQ(menu().m_RaceNumText->text(), "Race: #1");
+    EXPECT_FALSE(FailureView::Instance()->IsVisible());
+}
+
+TEST_F(RaceFlowTest, ARaceOutcomeActsOncePerRace) {
+    OpenMenu();
+    StartRace();
+    coordinator().RaceFinished(false);
+    coordinator().RaceFinished(true);
+    coordinator().PreGameOver();
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 1);
+    EXPECT_EQ(ChannelCalls("FinishLevel"), 1);
+    EXPECT_EQ(DataManager::GetAchievementSettings().totalFinishFirst, 1);
+}
+
+TEST_F(RaceFlowTest, ASecondMenuRequestWhileOneRunsBuildsOneTrack) {
+    OpenMenu();
+    StartRace();
+    coordinator().RaceFinished(false);
+    int tracksBuilt = 0;
+    Kestrune::SceneManager::Instance()->onAllTubesLoaded.Add([&tracksBuilt] { ++tracksBuilt; });
+    coordinator().RestartContinueBtnClick();
+    coordinator().RestartContinueBtnClick();
+    OpenMenu();
+    world.Step(5);
+    EXPECT_EQ(ChannelCalls("OpenAd(level_win"), 2) << "both presses show their interstitial";
+    EXPECT_EQ(tracksBuilt, 1);
+}
+
+}  // namespace
