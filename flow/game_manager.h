@@ -114,7 +114,7 @@ public:
     void GameCompleted();
     void PreGameOver();
     void GameOver();
-    // Share of the track passed, in whole percent toward zero; 0 for a track of no length.
+    // Share of the track passed, in whole percent toward zero; 0 for a track of no length or a distance below 0.
     static int GameOverPercentOf(float distancePassed, float trackLength);
     // The "completed" text with its "x%" standing for the percent; a text without it is kept as it is.
     static std::string CompletedText(const std::string& translation, int percent);

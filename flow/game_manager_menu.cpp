@@ -155,12 +155,13 @@ void GameManager::SpawnObstacles(float startingPosition, bool force) {
     }
 }
 
+// Development mode requests no banner at all, here as in the menu routine.
 void GameManager::MenuOpened() {
     if (m_GameMode != GameMode::Normal) return;
     m_MainMenuView->Show();
     if (IsMarketingBuild()) return;
     Halvex::ShowCrossPromo();
-    Halvex::ShowBanner();
+    if (!isDevMode) Halvex::ShowBanner();
 }
 
 void GameManager::MenuClosed() {

@@ -82,8 +82,9 @@ void GameManager::PreGameOver() {
     GameStarted = false;
 }
 
+// A stopped racer's distance is set below zero to rank it last; it has still passed the start.
 int GameManager::GameOverPercentOf(float distancePassed, float trackLength) {
-    if (trackLength <= 0.0f) return 0;
+    if (trackLength <= 0.0f || distancePassed <= 0.0f) return 0;
     return static_cast<int>(std::trunc(distancePassed / trackLength * 100.0f));
 }
 

@@ -31,6 +31,8 @@ public:
 
     void SetVerticesDirty() { m_VerticesDirty = true; }
     void SetLayoutDirty();
+    // Materials are read each time the draw list is built, so a changed one needs nothing redone; kept so code
+    // that marks everything after a change reads the same for every graphic.
     void SetMaterialDirty() {}
     void SetAllDirty();
 

@@ -8,12 +8,24 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1); }
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0); }
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1); }
+
+// Along the group's own axis the children's sizes add up; across it the largest counts.
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     const float padding = PaddingOnAxis(axis);
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
-    const bool alongOtherAxis = isVertical != (axis == 1);
+    const bool alongOtherAxis = m_IsVertical != (axis == 1);
     for (const RectTransform* child : rectChildren()) {
         const LayoutSizes s = GetChildSizes(*child, axis);
         if (alongOtherAxis) {
@@ -33,11 +45,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
     const bool controlSize = m_ControlSize[axis];
     const float alignment = GetAlignmentOnAxis(axis);
-    const bool alongOtherAxis = isVertical != (axis == 1);
+    const bool alongOtherAxis = m_IsVertical != (axis == 1);
     if (alongOtherAxis) {
         const float innerSize = size - PaddingOnAxis(axis);
         for (RectTransform* child : rectChildren()) {

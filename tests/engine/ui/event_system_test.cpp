@@ -154,6 +154,13 @@ TEST_F(EventSystemTest, AReleaseOverAnotherObjectIsNoClick) {
     button.object().GetComponent<Button>()->SetInteractable(false);
     Play(ScriptedInput().Tap(kCentre), 2);
     EXPECT_EQ(clicks, 1);
+
+    // A group above that is not interactable disables the button just the same, though it still takes the hit.
+    button.object().GetComponent<Button>()->SetInteractable(true);
+    m_Canvas->object().AddComponent<CanvasGroup>()->interactable = false;
+    Play(ScriptedInput().Tap(kCentre), 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.object().GetComponent<Button>()->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
 TEST_F(EventSystemTest, ANestedListHandsMostlyVerticalDragsToTheOuterView) {

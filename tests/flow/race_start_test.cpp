@@ -1,0 +1,94 @@
+#include <vector>
+
+#include "race/camera_controller.h"
+#include "tests/flow/race_flow_fixture.h"
+
+namespace {
+
+class RaceStartTest : public RaceFlowFixture {
+protected:
+    StandInRacer& racer = AddStandInRacer();
+};
+
+TEST_F(RaceStartTest, TheIntroHoldsThePlayerUntilTheStart) {
+    OpenMenu();
+    EXPECT_EQ(racer.calls, (std::vector<std::string>{"InitPlayer", "StartPlayer", "StopFollow", "DisableControl"}));
+    EXPECT_TRUE(racer.touchActive);
+    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Menu);
+}
+
+TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
+    OpenMenu();
+    menu().m_InputField->SetText("大笨蛋");
+    TapStart();
+    EXPECT_EQ(DataManager::GetNickName(), "****");
+    EXPECT_EQ(haptics->played, (std::vector<engine::HapticKind>{engine::HapticKind::LightImpact}));
+}
+
+struct CountdownCase {
+    float timeScale;
+    friend void PrintTo(const CountdownCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
+};
+
+class CountdownTest : public RaceFlowFixture, public ::testing::WithParamInterface<CountdownCase> {
+protected:
+    CountdownTest() : RaceFlowFixture({.timeScale = GetParam().timeScale}) {}
+
+    StandInRacer& racer = AddStandInRacer();
+};
+
+// Every number shows for 0.6 times the time scale in seconds of game time, and the racers start with "开始".
+TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
+    const float scale = GetParam().timeScale;
+    const float frame = scale / 60.0f;  // game seconds per frame
+    OpenMenu();
+    racer.calls.clear();
+    TapStart();
+    const float start = engine::Time::time();
+    struct Shown {
+        std::string text;
+        float at;
+    };
+    std::vector<Shown> shown{{CounterText(), 0.0f}};
+    bool startedWithStartText = false;
+    world.StepUntil([&] {
+        if (CounterText() != shown.back().text) {
+            shown.push_back({CounterText(), engine::Time::time() - start});
+            if (CounterText() == GameManager::kStartText) startedWithStartText = racer.calls == std::vector<std::string>{"StartFollow", "EnableControl"};
+        }
+        return !coordinator().IsCountdownRunning();
+    });
+    ASSERT_EQ(shown.size(), 4u);
+    const char* texts[] = {"3", "2", "1", GameManager::kStartText};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].text, texts[i]);
+        EXPECT_NEAR(shown[i].at, GameManager::kCountdownStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
+    }
+    EXPECT_TRUE(startedWithStartText) << "the racers start on the frame of the start text, and not before";
+    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
+    EXPECT_FALSE(gameView().m_Countdown->activeSelf());
+    EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, CountdownTest, ::testing::Values(CountdownCase{1.0f}, CountdownCase{0.5f}));
+
+struct DevModeCase {
+    bool isDevMode;
+    int banners;      // requested by the menu routine and the menu's opening
+    int levelStarts;  // reported by the start control
+};
+
+class DevModeTest : public RaceFlowFixture, public ::testing::WithParamInterface<DevModeCase> {};
+
+TEST_P(DevModeTest, DevelopmentModeRequestsNoBannerAndReportsNoLevelStart) {
+    coordinator().isDevMode = GetParam().isDevMode;
+    OpenMenu();
+    TapStart();
+    EXPECT_EQ(ChannelCalls("OpenAd(banner"), GetParam().banners);
+    EXPECT_EQ(ChannelCalls("StartLevel"), GetParam().levelStarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DevModeTest, ::testing::Values(DevModeCase{false, 2, 1}, DevModeCase{true, 0, 0}));
+
+}  // namespace
