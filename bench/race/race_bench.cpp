@@ -1,5 +1,5 @@
 // What the racers cost in one race frame: every racer's path follower step, its tube ray and its speed sum, on
-// the game scene's own track assembled to 2,000 units. A frame is measured whole (spline followers, follow
+// the game's own track pieces assembled to 2,000 units. A frame is measured whole (spline followers, follow
 // steps, the physics step the kinematic bodies ride in); the racer count is the argument, so 1 against 21 shows
 // the share per racer.
 
@@ -8,11 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/game_scenes.h"
+#include "content/track_managers.h"
 #include "content/racer_prefabs.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/testing/test_world.h"
+#include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
 #include "race/path_follower.h"
@@ -26,8 +27,9 @@ constexpr float kStartSpacing = 6.0f;    // units between racers on the grid
 
 struct Race {
     explicit Race(int racerCount) {
-        content::RegisterGameScenes();
-        world.LoadScene("game");
+        // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
+        engine::Object::Create("DataManager")->AddComponent<DataManager>();
+        content::BuildTrackManagers();
         RaceManager* director = RaceManager::Instance();
         director->GetRaceSettings();
         director->m_RaceNum = kFullRaceNum;

@@ -25,7 +25,9 @@
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_test.h"
+#include "race/player_controller.h"
 #include "race/race_participants.h"
+#include "race/touch_manager.h"
 #include "screens/failure_view.h"
 #include "screens/game_view.h"
 #include "screens/loading_view.h"
@@ -46,7 +48,7 @@ public:
     int KilledAmount() const override { return kills; }
     void StartFollow() override { calls.push_back("StartFollow"); }
     void StopFollow() override { calls.push_back("StopFollow"); }
-    float FollowerDistancePassed() const override { return distance; }
+    float DistancePassed() const override { return distance; }
     void SetTouchActive(bool active) override { touchActive = active; }
 
     std::vector<std::string> calls;
@@ -82,9 +84,11 @@ protected:
         GameTest::isTestAd = true;
     }
 
-    // Joins the game scene before its first frame, as the racer's own prefab will.
+    // Takes the place of the game scene's player controls before its first frame.
     StandInRacer& AddStandInRacer() {
         engine::World::BuildScope build(world.world());
+        engine::Destroy(&PlayerController::Instance()->object());
+        engine::Destroy(&TouchManager::Instance()->object());
         return *engine::Object::Create("Player")->AddComponent<StandInRacer>();
     }
 
