@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "race/char_rigid_controller.h"
+#include "race/die_quick_controller.h"
 #include "race/track_contact.h"
 #include "race_fixture.h"
 
@@ -175,6 +176,33 @@ TEST_F(BodyTest, FlightKeepsTheLaunchSpeedAlongTheHeading) {
     EXPECT_NEAR(v.x, 20.0f, 0.05f);
     EXPECT_NEAR(v.z, 0.0f, 0.05f);
     EXPECT_LT(v.y, 5.0f);
+}
+
+TEST_F(BodyTest, ProbeListsTubesAndKeepsThoseLeftInItsFirstSecond) {
+    Body();
+    engine::Object* probeObject = engine::Object::Create("Probe");
+    auto* probe = probeObject->AddComponent<DieQuickController>();
+    probe->rb = probeObject->AddComponent<engine::Rigidbody>();
+    probe->rb->SetIsKinematic(true);
+    probe->charrigid = racer->charRigidContainer;
+    engine::Collider& tube = Touching("Tube", "tube");
+    engine::Collider& coin = Touching("Coin", "coin");
+
+    probe->OnTriggerEnter(tube);
+    EXPECT_TRUE(probe->tubesInside.empty()) << "not checking yet";
+    probe->startChecking();
+    probe->OnTriggerEnter(tube);
+    probe->OnTriggerEnter(tube);
+    probe->OnTriggerEnter(coin);
+    EXPECT_EQ(probe->tubesInside.size(), 2u);
+    probe->OnTriggerExit(tube);
+    EXPECT_EQ(probe->tubesInside.size(), 2u);
+    world().StepSeconds(1.1);
+    probe->OnTriggerExit(tube);
+    EXPECT_EQ(probe->tubesInside.size(), 1u);
+    probe->stopChecking();
+    EXPECT_TRUE(probe->tubesInside.empty());
+    EXPECT_FALSE(probe->checkingEnabled);
 }
 
 }  // namespace
