@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -63,6 +64,18 @@ void AddFigure(engine::Object& visual) {
     auto material = std::make_shared<engine::Material>();
     material->SetColor(kPlayerColor);
     figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+// The spark and the trail of a bump; the visuals give them their look.
+void AddBumpEffects(CharRigidController& rigid, engine::Object& body) {
+    engine::Object* container = Child("BumpSparkContainer", body);
+    rigid.BumpSparkContainer = container;
+    rigid.bumpSpark = Placeholder("BumpSpark", *container);
+    auto* trail = Child("BumpTrail", body)->AddComponent<engine::ParticleSystem>();
+    trail->simulationSpace = engine::ParticleSimulationSpace::World;
+    trail->rateOverTime = 0.0f;
+    trail->rateOverDistance = 0.0f;
+    rigid.bumpParticle = trail;
 }
 
 CharRigidController& AddBody(engine::Object& body) {
@@ -134,7 +147,7 @@ engine::Object* BuildPlayerRacer() {
     Placeholder("Glider", *visual);
     Placeholder("BoosterTrails", *visual);
     Placeholder("CollectGliderEffects", *visual);
-    Placeholder("BumpSparkContainer", *body);
+    AddBumpEffects(rigid, *body);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector_math.h"
@@ -114,6 +115,21 @@ void CharRigidController::ChangeGlideControlGravity(float gravity) {
 }
 
 float CharRigidController::GetCharRadius() const { return sphereCollider->radius() * transform().localScale().x; }
+
+void CharRigidController::BumpSpark(engine::Vector3 position) {
+    if (BumpSparkContainer) BumpSparkContainer->transform().SetPosition(position);
+    if (!bumpSpark) return;
+    bumpSpark->SetActive(false);
+    bumpSpark->SetActive(true);
+}
+
+void CharRigidController::BumpTrail() {
+    if (bumpParticle) bumpParticle->rateOverDistance = kBumpTrailRate;
+}
+
+void CharRigidController::StopBumpTrail() {
+    if (bumpParticle) bumpParticle->rateOverDistance = 0.0f;
+}
 
 void CharRigidController::OnTriggerEnter(engine::Collider& other) {
     if (!charController->ActiveCharacter) return;

@@ -13,6 +13,7 @@
 #include "race/track_contact.h"
 
 namespace engine {
+class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
 }  // namespace engine
@@ -24,6 +25,9 @@ public:
     engine::Ref<CharController> charController;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::SphereCollider> sphereCollider;  // the trigger sphere; its radius is the racer's
+    engine::Ref<engine::Object> bumpSpark;  // replayed at a bump point
+    engine::Ref<engine::Object> BumpSparkContainer;  // moved to the bump point
+    engine::Ref<engine::ParticleSystem> bumpParticle;  // the bump trail
 
     float gliderRotationMultiplier = 0.01f;  // degrees of glider pitch and yaw per pixel of finger offset
     float gliderLeanRotationMultiplier = 0.02f;  // degrees of glider roll per pixel of horizontal offset
@@ -67,6 +71,11 @@ public:
     void NormalPhysics();
     void ChangeGlideControlGravity(float gravity);
     float GetCharRadius() const;
+    void BumpSpark(engine::Vector3 position);
+    void BumpTrail();
+    void StopBumpTrail();
+
+    static constexpr float kBumpTrailRate = 6.0f;  // trail particles per unit the body travels
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

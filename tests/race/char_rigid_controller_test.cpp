@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/anim/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -176,6 +177,22 @@ TEST_F(BodyTest, FlightKeepsTheLaunchSpeedAlongTheHeading) {
     EXPECT_NEAR(v.x, 20.0f, 0.05f);
     EXPECT_NEAR(v.z, 0.0f, 0.05f);
     EXPECT_LT(v.y, 5.0f);
+}
+
+TEST_F(BodyTest, BumpSparkAndTrail) {
+    CharRigidController& body = Body();
+    body.BumpSpark({1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(body.BumpSparkContainer->transform().position(), engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(body.bumpSpark->activeSelf());
+    racer->pathFollower->StopFollow();
+    body.BumpTrail();
+    for (int i = 0; i < 10; ++i) {
+        body.transform().SetPosition(body.transform().position() + engine::Vector3(0.0f, 0.0f, 1.0f));
+        world().Step(1);
+    }
+    EXPECT_NEAR(body.bumpParticle->particleCount(), 60, 6) << "six particles per unit travelled";
+    body.StopBumpTrail();
+    EXPECT_EQ(body.bumpParticle->rateOverDistance, 0.0f);
 }
 
 TEST_F(BodyTest, ProbeListsTubesAndKeepsThoseLeftInItsFirstSecond) {
