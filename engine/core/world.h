@@ -165,6 +165,13 @@ private:
     std::vector<Ref<Component>> m_DestroyComponents;
     std::vector<TimedDestroy> m_TimedDestroys;
 
+    // A system may be made while the others run a hook (a renderer asking for the canvases, say): it joins the
+    // walk at the end, and the walk never reads the list across a reallocation.
+    template <typename Visit>
+    void ForEachSystem(Visit&& visit) {
+        for (std::size_t i = 0; i < m_Systems.size(); ++i) visit(*m_Systems[i]);
+    }
+
     std::vector<std::unique_ptr<WorldSystem>> m_Systems;
     std::unordered_map<std::type_index, WorldSystem*> m_SystemsByType;
 

@@ -183,7 +183,7 @@ void World::DestroyNow(Object& object) {
         }
     }
     for (Object* o : subtree) {
-        for (auto& system : m_Systems) system->OnObjectDestroyed(*o);
+        ForEachSystem([&](WorldSystem& system) { system.OnObjectDestroyed(*o); });
     }
     m_RegistryDirty = true;
     CompactRegistry();

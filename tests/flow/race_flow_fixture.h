@@ -102,15 +102,17 @@ protected:
     // The first frame starts the menu routine; the menu opens once the race's environment is ready.
     void OpenMenu() { ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 120)); }
 
-    // A press and a release on the middle of the control, in one frame.
-    void Tap(engine::Object& control) {
-        const auto corners = engine::RectTransform::On(control).GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-        engine::Input::QueuePointerDown(centre);
-        engine::Input::QueuePointerUp(centre);
+    // A press and a release on a screen point, in one frame.
+    void TapAt(engine::Vector2 point) {
+        engine::Input::QueuePointerDown(point);
+        engine::Input::QueuePointerUp(point);
         world.Step();
     }
-    void TapStart() { Tap(Kestrune::UI::View::NewsTicker::Instance()->object()); }
+    void Tap(engine::Object& control) {
+        const auto corners = engine::RectTransform::On(control).GetWorldCorners();
+        TapAt({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    }
+    void TapStart() { TapAt(Kestrune::UI::View::NewsTicker::Instance()->ScreenCentre()); }
     template <typename TView>
     void TapButtonOf() {
         Tap(TView::Instance()->object().template GetComponentInChildren<engine::Button>()->object());
