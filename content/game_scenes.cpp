@@ -1,6 +1,7 @@
 #include "content/game_scenes.h"
 
 #include "content/game_managers.h"
+#include "content/racer_prefabs.h"
 #include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -52,6 +53,7 @@ void BuildGameScene() {
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
     BuildCameraAndSun();
     BuildTrackManagers();
+    BuildPlayerControl();
     BuildRaceFlow();
 }
 

@@ -9,6 +9,13 @@
 
 void ExitWin::Start() {
     if (panel) panel->SetActive(false);
+    const engine::Ref<ExitWin> self(this);
+    if (btnYes) btnYes->onClick.Add([self] {
+        if (self) self->onClickYes();
+    });
+    if (btnNo) btnNo->onClick.Add([self] {
+        if (self) self->onClickNo();
+    });
     engine::Services::Channel().SetKeyEnable();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 
 class ExitWin : public engine::Component {
 public:
@@ -16,6 +17,8 @@ public:
     void onClickNo();
 
     engine::Ref<engine::Object> panel;
+    engine::Ref<engine::Button> btnYes;
+    engine::Ref<engine::Button> btnNo;
 
 protected:
     void Start() override;

@@ -6,12 +6,16 @@
 
 #include "apps/kestrune/app_options.h"
 #include "apps/kestrune/game_loop.h"
+#include "content/autoplay.h"
+#include "content/desktop_ad_overlay.h"
+#include "content/desktop_leaderboard_overlay.h"
 #include "content/game_scenes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_folders.h"
 #include "engine/platform/desktop_channel_service.h"
+#include "engine/platform/desktop_game_service.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services.h"
@@ -25,6 +29,19 @@ bool OpenPreferences() {
     if (!store->Open(engine::AppFolders::PersistentPath() / kPreferencesFile)) return false;
     engine::Preferences::Use(store);
     return true;
+}
+
+// The desktop stand-ins of the channel and the game service; in a window their ads and leaderboard show.
+void InstallDesktopServices(const AppOptions& options) {
+    auto channel = std::make_shared<engine::DesktopChannelService>(
+        engine::DesktopChannelSettings{.channelName = options.channel});
+    auto game = std::make_shared<engine::DesktopGameService>();
+    if (!options.headless) {
+        channel->Player().UsePresenter(std::make_shared<content::DesktopAdOverlay>());
+        game->UsePresenter(std::make_shared<content::DesktopLeaderboardOverlay>());
+    }
+    engine::Services::UseChannel(channel);
+    engine::Services::UseGame(game);
 }
 
 }  // namespace
@@ -49,7 +66,7 @@ int main(int argc, char** argv) {
                            engine::AppFolders::PersistentPath().string());
         return 1;
     }
-    engine::Services::UseChannel(std::make_shared<engine::DesktopChannelService>(options.channel));
+    InstallDesktopServices(options);
     engine::AudioSystem::SetHeadless(options.headless);
 
     content::RegisterGameScenes();
@@ -58,10 +75,12 @@ int main(int argc, char** argv) {
         engine::World world;
         world.LoadScene("Preload", engine::LoadSceneMode::Single);
         world.ProcessSceneRequests();
+        if (options.autoplay) content::StartAutoplay();
         status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
         world.Quit();
     }
     engine::AudioSystem::Shutdown();
+    engine::Services::Reset();
     engine::Preferences::Use(nullptr);
     engine::Log::RemoveSink(&console);
     return status;

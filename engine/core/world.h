@@ -140,6 +140,8 @@ private:
     void CompactRegistry();
     template <typename Hook>
     void CallHook(Hook hook);
+    template <typename Hook>
+    void ForEachSystem(Hook hook);
 
     // Scene loading (world_scenes.cpp).
     void LoadNow(SceneRequest& request);
@@ -164,13 +166,6 @@ private:
     std::vector<Ref<Object>> m_DestroyObjects;
     std::vector<Ref<Component>> m_DestroyComponents;
     std::vector<TimedDestroy> m_TimedDestroys;
-
-    // A system may be made while the others run a hook (a renderer asking for the canvases, say): it joins the
-    // walk at the end, and the walk never reads the list across a reallocation.
-    template <typename Visit>
-    void ForEachSystem(Visit&& visit) {
-        for (std::size_t i = 0; i < m_Systems.size(); ++i) visit(*m_Systems[i]);
-    }
 
     std::vector<std::unique_ptr<WorldSystem>> m_Systems;
     std::unordered_map<std::type_index, WorldSystem*> m_SystemsByType;
@@ -204,6 +199,13 @@ T& World::AddSystem(Args&&... args) {
     m_SystemsByType[std::type_index(typeid(T))] = system.get();
     m_Systems.push_back(std::move(system));
     return made;
+}
+
+template <typename Hook>
+void World::ForEachSystem(Hook hook) {
+    // A hook may ask for a system not made yet; it joins the next phase, and the walk survives the list growing.
+    const std::size_t count = m_Systems.size();
+    for (std::size_t i = 0; i < count; ++i) hook(*m_Systems[i]);
 }
 
 template <typename T>

@@ -183,7 +183,7 @@ void World::DestroyNow(Object& object) {
         }
     }
     for (Object* o : subtree) {
-        ForEachSystem([&](WorldSystem& system) { system.OnObjectDestroyed(*o); });
+        ForEachSystem([o](WorldSystem& s) { s.OnObjectDestroyed(*o); });
     }
     m_RegistryDirty = true;
     CompactRegistry();

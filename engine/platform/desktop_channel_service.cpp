@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/app_folders.h"
-#include "engine/platform/desktop_ad_ticker.h"
+#include "engine/platform/desktop_ad_clock.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ DesktopChannelService::DesktopChannelService(std::string channelName)
 void DesktopChannelService::OpenAd(const std::string& adName, AdCallback callBackFun) {
     if (callBackFun) {
         Record({{"call", "OpenAd"}, {"adName", adName}, {"kind", "rewarded_video"}});
-        if (World* world = World::TryCurrent()) world->System<DesktopAdTicker>().Track(m_Player);
+        DesktopAdClock::Track(m_Player);
         m_Player->OpenVideo(adName, [this, adName, answer = std::move(callBackFun)](bool watched) {
             Record({{"call", "AdResult"}, {"adName", adName}, {"watched", watched}});
             answer(watched);

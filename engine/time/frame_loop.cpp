@@ -33,7 +33,7 @@ void World::Step(double realDeltaSeconds) {
     t.deltaTime = static_cast<float>(std::min(realDelta, static_cast<double>(t.maximumDeltaTime))) * t.timeScale;
     t.time += t.deltaTime;
 
-    ForEachSystem([&](WorldSystem& system) { system.OnFrameStart(); });
+    ForEachSystem([](WorldSystem& s) { s.OnFrameStart(); });
     RunPendingStarts();
 
     const int maxSteps = std::max(1, static_cast<int>(std::ceil(t.maximumDeltaTime * std::max(t.timeScale, 1.0f) /
@@ -44,7 +44,7 @@ void World::Step(double realDeltaSeconds) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         CallHook([](Component& c) { c.FixedUpdate(); });
-        ForEachSystem([&](WorldSystem& system) { system.OnPhysicsStep(t.fixedDeltaTime); });
+        ForEachSystem([&](WorldSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
         ++t.fixedStepCount;
         m_Routines.ResumeAfterFixedStep();
         t.inFixedStep = false;
@@ -57,10 +57,10 @@ void World::Step(double realDeltaSeconds) {
     CallHook([](Component& c) { c.Update(); });
     m_Routines.ResumeFrame();
     m_Invoker.RunDue();
-    ForEachSystem([&](WorldSystem& system) { system.OnAfterUpdate(); });
+    ForEachSystem([](WorldSystem& s) { s.OnAfterUpdate(); });
     CallHook([](Component& c) { c.LateUpdate(); });
 
-    ForEachSystem([&](WorldSystem& system) { system.OnRender(); });
+    ForEachSystem([](WorldSystem& s) { s.OnRender(); });
     m_Routines.ResumeEndOfFrame();
 
     ProcessDestroys();

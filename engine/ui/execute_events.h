@@ -7,16 +7,13 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/enabled_components.h"
 
 namespace engine::ExecuteEvents {
 
 template <typename Handler>
 bool CanHandle(const Object& object) {
-    for (Handler* handler : object.GetComponents<Handler>()) {
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (component && component->isActiveAndEnabled()) return true;
-    }
-    return false;
+    return HasEnabledComponent<Handler>(object);
 }
 
 // `start` or its nearest ancestor with an enabled receiver, or null.
@@ -34,10 +31,7 @@ template <typename Handler, typename Data>
 bool Execute(Object* target, Data& data, void (Handler::*method)(Data&)) {
     if (!target) return false;
     std::vector<Ref<Component>> receivers;
-    for (Handler* handler : target->GetComponents<Handler>()) {
-        auto* component = dynamic_cast<Component*>(handler);
-        if (component && component->isActiveAndEnabled()) receivers.emplace_back(component);
-    }
+    for (Handler* handler : EnabledComponents<Handler>(*target)) receivers.emplace_back(dynamic_cast<Component*>(handler));
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.get();
         if (!component || !component->isActiveAndEnabled()) continue;

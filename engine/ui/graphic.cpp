@@ -12,7 +12,12 @@ void Graphic::SetColor(Color color) { SetVertexProperty(m_Color, color); }
 
 void Graphic::SetMaterial(MaterialPtr material) { m_Material = std::move(material); }
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::On(object()); }
+RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* cached = m_RectTransform.get()) return *cached;
+    RectTransform& rect = RectTransform::On(object());
+    m_RectTransform = &rect;
+    return rect;
+}
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
@@ -50,7 +55,16 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
     m_Fading = true;
 }
 
-const VertexHelper& Graphic::UpdateMesh() {
+const VertexHelper& Graphic::UpdateMesh() { return UpdateMesh(PixelScaleOf(canvas())); }
+
+float Graphic::PixelScaleOf(const Canvas* canvas) {
+    if (!canvas) return 1.0f;
+    const Canvas* root = canvas->rootCanvas();
+    return root->isScreenSpace() ? root->scaleFactor() : 1.0f;
+}
+
+const VertexHelper& Graphic::UpdateMesh(float canvasPixelScale) {
+    m_PixelScale = canvasPixelScale;
     const Rect rect = rectTransform().rect();
     if (m_VerticesDirty || rect != m_MeshRect || MeshOutdated()) {
         m_Mesh.Clear();

@@ -4,6 +4,7 @@
 // tint and the canvas-group alpha are applied when the draw list is built, so fading rebuilds nothing.
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect.h"
@@ -42,14 +43,20 @@ public:
     // A further test after the rectangle test; a hole in a shape would answer false.
     virtual bool Raycast(Vector2 /*screenPoint*/) const { return true; }
 
-    // The mesh in local space, rebuilt first when it is out of date.
+    // The mesh in local space, rebuilt first when it is out of date. The canvas's pixel scale (screen pixels per
+    // canvas unit) is looked up, or given by a caller that knows it.
     const VertexHelper& UpdateMesh();
+    const VertexHelper& UpdateMesh(float canvasPixelScale);
+    // Screen pixels per canvas unit for graphics on `canvas`'s tree: its root's scale on a screen-space canvas.
+    static float PixelScaleOf(const Canvas* canvas);
 
 protected:
     // Fills `vh` with this graphic's mesh; the default is one quad of the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
     // True when the cached mesh no longer matches something outside the graphic (a font atlas that grew).
     virtual bool MeshOutdated() const { return false; }
+    // The pixel scale of the present or last mesh update.
+    float canvasPixelScale() const { return m_PixelScale; }
 
     // Assigns and marks the mesh dirty when the value changes.
     template <typename T>
@@ -73,11 +80,13 @@ protected:
 private:
     void StartFade(Color target, float duration, bool ignoreTimeScale);
 
+    mutable Ref<RectTransform> m_RectTransform;
     Color m_Color = Color::white;
     MaterialPtr m_Material;
     VertexHelper m_Mesh;
     bool m_VerticesDirty = true;
     Rect m_MeshRect;
+    float m_PixelScale = 1.0f;
 
     Color m_Tint = Color::white;
     Color m_FadeFrom = Color::white;

@@ -21,6 +21,7 @@ struct GraphicEntry {
     bool blocksRaycasts = true;   // the canvas groups above let hits stop here
     bool clipped = false;
     Rect clipRect;                // world x, y (screen pixels on a screen-space canvas)
+    float pixelScale = 1.0f;      // screen pixels per canvas unit
 };
 
 class GraphicWalk {
@@ -34,6 +35,7 @@ private:
         bool blocksRaycasts = true;
         bool clipped = false;
         Rect clipRect;
+        float pixelScale = 1.0f;
     };
     static void Visit(Object& object, State state, const Matrix4& worldToTarget, std::vector<GraphicEntry>& out);
 };

@@ -8,14 +8,26 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1); }
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0); }
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1); }
+
+// Along the group's own axis the children's sizes add up; across it the largest counts.
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     const float padding = PaddingOnAxis(axis);
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
-    const bool alongOtherAxis = isVertical != (axis == 1);
+    const bool alongOtherAxis = m_IsVertical != (axis == 1);
     for (const RectTransform* child : rectChildren()) {
-        const ChildSizes s = GetChildSizes(*child, axis);
+        const LayoutSizes s = GetChildSizes(*child, axis);
         if (alongOtherAxis) {
             totalMin = std::max(s.min + padding, totalMin);
             totalPreferred = std::max(s.preferred + padding, totalPreferred);
@@ -33,15 +45,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
     const bool controlSize = m_ControlSize[axis];
     const float alignment = GetAlignmentOnAxis(axis);
-    const bool alongOtherAxis = isVertical != (axis == 1);
+    const bool alongOtherAxis = m_IsVertical != (axis == 1);
     if (alongOtherAxis) {
         const float innerSize = size - PaddingOnAxis(axis);
         for (RectTransform* child : rectChildren()) {
-            const ChildSizes s = GetChildSizes(*child, axis);
+            const LayoutSizes s = GetChildSizes(*child, axis);
             const float required = std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0.0f ? size : s.preferred));
             const float start = GetStartOffset(axis, required);
             if (controlSize) {
@@ -67,7 +79,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     const float minMaxLerp = totalMin != totalPreferred ? Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin)) : 0.0f;
     for (RectTransform* child : rectChildren()) {
-        const ChildSizes s = GetChildSizes(*child, axis);
+        const LayoutSizes s = GetChildSizes(*child, axis);
         const float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexMultiplier;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, position, childSize);
@@ -78,13 +90,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
-    const RectTransform& child, int axis) const {
-    ChildSizes s{};
+LayoutSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis) const {
+    LayoutSizes s;
     if (m_ControlSize[axis]) {
-        s.min = LayoutUtility::GetMinSize(child, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        s = LayoutUtility::GetSizes(child, axis);
     } else {
         s.min = child.sizeDelta()[axis];
         s.preferred = s.min;

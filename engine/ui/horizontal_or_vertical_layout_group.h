@@ -3,11 +3,17 @@
 // whether they share out free space even without flexible sizes of their own.
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_utility.h"
 
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
     float spacing() const { return m_Spacing; }
     void SetSpacing(float spacing) { SetProperty(m_Spacing, spacing); }
     bool childForceExpandWidth() const { return m_ForceExpand[0]; }
@@ -20,15 +26,14 @@ public:
     void SetChildControlHeight(bool value) { SetProperty(m_ControlSize[1], value); }
 
 protected:
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
+    explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : m_IsVertical(isVertical) {}
 
 private:
-    struct ChildSizes {
-        float min, preferred, flexible;
-    };
-    ChildSizes GetChildSizes(const RectTransform& child, int axis) const;
+    void CalcAlongAxis(int axis);
+    void SetChildrenAlongAxis(int axis);
+    LayoutSizes GetChildSizes(const RectTransform& child, int axis) const;
 
+    bool m_IsVertical;
     float m_Spacing = 0.0f;
     bool m_ForceExpand[2] = {true, true};
     bool m_ControlSize[2] = {true, true};

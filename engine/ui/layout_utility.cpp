@@ -1,6 +1,7 @@
 #include "engine/ui/layout_utility.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/enabled_components.h"
 #include "engine/ui/layout_element.h"
@@ -12,11 +13,10 @@ namespace engine {
 namespace {
 
 template <typename Getter>
-float Resolve(const RectTransform& rect, Getter getter) {
+float Resolve(const std::vector<ILayoutElement*>& elements, Getter getter) {
     float value = 0.0f;
     int priority = -1000000;
-    for (const ILayoutElement* element : EnabledComponents<ILayoutElement>(rect.object())) {
-        if (auto* override = dynamic_cast<const LayoutElement*>(element); override && override->ignoreLayout()) continue;
+    for (const ILayoutElement* element : elements) {
         const float v = getter(*element);
         if (v < 0.0f) continue;
         const int p = element->layoutPriority();
@@ -32,20 +32,24 @@ float Resolve(const RectTransform& rect, Getter getter) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Resolve(rect, [](const ILayoutElement& e) { return e.minWidth(); })
-                     : Resolve(rect, [](const ILayoutElement& e) { return e.minHeight(); });
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = axis == 0 ? Resolve(rect, [](const ILayoutElement& e) { return e.preferredWidth(); })
-                                      : Resolve(rect, [](const ILayoutElement& e) { return e.preferredHeight(); });
-    return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Resolve(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); })
-                     : Resolve(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    std::vector<ILayoutElement*> elements = EnabledComponents<ILayoutElement>(rect.object());
+    std::erase_if(elements, [](const ILayoutElement* e) {
+        const auto* override = dynamic_cast<const LayoutElement*>(e);
+        return override && override->ignoreLayout();
+    });
+    LayoutSizes sizes;
+    if (axis == 0) {
+        sizes.min = Resolve(elements, [](const ILayoutElement& e) { return e.minWidth(); });
+        sizes.preferred = Resolve(elements, [](const ILayoutElement& e) { return e.preferredWidth(); });
+        sizes.flexible = Resolve(elements, [](const ILayoutElement& e) { return e.flexibleWidth(); });
+    } else {
+        sizes.min = Resolve(elements, [](const ILayoutElement& e) { return e.minHeight(); });
+        sizes.preferred = Resolve(elements, [](const ILayoutElement& e) { return e.preferredHeight(); });
+        sizes.flexible = Resolve(elements, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+    }
+    sizes.preferred = std::max(sizes.min, sizes.preferred);
+    return sizes;
 }
 
 }  // namespace engine

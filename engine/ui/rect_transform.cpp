@@ -114,13 +114,20 @@ RectTransform& RectTransform::On(Object& object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Object* parent = transform().parentObject();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = transform().parent();
+    if (parent && parent == m_ParentRectOwner) {
+        if (RectTransform* cached = m_ParentRect.get()) return cached;
+    }
+    RectTransform* found = parent ? parent->object().GetComponent<RectTransform>() : nullptr;
+    m_ParentRect = found;
+    m_ParentRectOwner = found ? parent : nullptr;
+    return found;
 }
 
 void RectTransform::Refresh() {
     SyncFromTransform();
-    ApplyShape();
+    ApplyPosition();
+    RefreshChildren(true);
 }
 
 void RectTransform::Awake() { Refresh(); }
@@ -161,10 +168,14 @@ void RectTransform::ApplyPosition() {
 
 void RectTransform::ApplyShape() {
     ApplyPosition();
-    RefreshChildren();
+    RefreshChildren(false);
 }
 
-void RectTransform::RefreshChildren() {
+void RectTransform::RefreshChildren(bool force) {
+    const Rect laidOutFor = rect();
+    if (!force && m_ChildrenLaidOut && laidOutFor == m_ChildrenLaidOutFor) return;
+    m_ChildrenLaidOut = true;
+    m_ChildrenLaidOutFor = laidOutFor;
     const Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
         if (auto* child = t.GetChild(i).object().GetComponent<RectTransform>()) child->Refresh();

@@ -61,7 +61,8 @@ private:
     void SyncFromTransform() const;
     void ApplyPosition();
     void ApplyShape();
-    void RefreshChildren();
+    // Children depend only on this rectangle; they are laid out again only when it changed, unless forced.
+    void RefreshChildren(bool force);
 
     Vector2 m_AnchorMin{0.5f};
     Vector2 m_AnchorMax{0.5f};
@@ -73,6 +74,11 @@ private:
     mutable Vector2 m_WrittenLocal{0.0f};
     mutable const Transform* m_WrittenParent = nullptr;
     mutable Rect m_WrittenParentRect;
+    // The parent's rectangle as last found, with the parent it was found on (rect() asks for it all the time).
+    bool m_ChildrenLaidOut = false;
+    Rect m_ChildrenLaidOutFor;
+    mutable Ref<RectTransform> m_ParentRect;
+    mutable const Transform* m_ParentRectOwner = nullptr;
 };
 
 }  // namespace engine

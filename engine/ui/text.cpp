@@ -1,28 +1,22 @@
 #include "engine/ui/text.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-Text::Text() : m_Font(Font::Default()) { SetColor(Color(0.196f, 0.196f, 0.196f, 1.0f)); }
+Text::Text() {
+    m_Settings.font = Font::Default();
+    SetColor(Color(0.196f, 0.196f, 0.196f, 1.0f));
+}
 
 void Text::SetText(std::string text) { SetLayoutProperty(m_Text, text); }
 
-TexturePtr Text::mainTexture() const { return m_Font ? m_Font->atlas() : nullptr; }
+TexturePtr Text::mainTexture() const { return m_Settings.font ? m_Settings.font->atlas() : nullptr; }
 
 TextGenerationSettings Text::GetGenerationSettings() const {
-    TextGenerationSettings s;
-    s.font = m_Font;
-    s.fontSize = m_FontSize;
-    s.fontStyle = m_FontStyle;
+    TextGenerationSettings s = m_Settings;
     s.color = color();
-    s.alignment = m_Alignment;
-    s.horizontalOverflow = m_HorizontalOverflow;
-    s.verticalOverflow = m_VerticalOverflow;
-    s.lineSpacing = m_LineSpacing;
-    s.richText = m_RichText;
-    s.scaleFactor = PixelScale();
+    s.scaleFactor = canvasPixelScale();
     return s;
 }
 
@@ -45,20 +39,13 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     if (m_BestFit) s.fontSize = BestFitSize(s, rect.size());
     TextGenerator::Populate(m_Text, s, rect, vh);
     // Asked after laying out: new glyphs may have grown the atlas.
-    m_BuiltAtlasGeneration = m_Font ? m_Font->atlasGeneration() : 0;
+    m_BuiltAtlasGeneration = m_Settings.font ? m_Settings.font->atlasGeneration() : 0;
     m_BuiltScale = s.scaleFactor;
 }
 
 bool Text::MeshOutdated() const {
-    const std::uint64_t generation = m_Font ? m_Font->atlasGeneration() : 0;
-    return generation != m_BuiltAtlasGeneration || PixelScale() != m_BuiltScale;
-}
-
-float Text::PixelScale() const {
-    Canvas* own = canvas();
-    if (!own) return 1.0f;
-    Canvas* root = own->rootCanvas();
-    return root->isScreenSpace() ? root->scaleFactor() : 1.0f;
+    const std::uint64_t generation = m_Settings.font ? m_Settings.font->atlasGeneration() : 0;
+    return generation != m_BuiltAtlasGeneration || canvasPixelScale() != m_BuiltScale;
 }
 
 int Text::BestFitSize(TextGenerationSettings settings, Vector2 size) const {

@@ -19,22 +19,22 @@ public:
 
     const std::string& text() const { return m_Text; }
     void SetText(std::string text);
-    const std::shared_ptr<Font>& font() const { return m_Font; }
-    void SetFont(std::shared_ptr<Font> font) { SetLayoutProperty(m_Font, font); }
-    int fontSize() const { return m_FontSize; }
-    void SetFontSize(int size) { SetLayoutProperty(m_FontSize, size); }
-    FontStyle fontStyle() const { return m_FontStyle; }
-    void SetFontStyle(FontStyle style) { SetLayoutProperty(m_FontStyle, style); }
-    TextAnchor alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor alignment) { SetVertexProperty(m_Alignment, alignment); }
-    HorizontalWrapMode horizontalOverflow() const { return m_HorizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { SetLayoutProperty(m_HorizontalOverflow, mode); }
-    VerticalWrapMode verticalOverflow() const { return m_VerticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { SetLayoutProperty(m_VerticalOverflow, mode); }
-    float lineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float spacing) { SetLayoutProperty(m_LineSpacing, spacing); }
-    bool supportRichText() const { return m_RichText; }
-    void SetSupportRichText(bool richText) { SetLayoutProperty(m_RichText, richText); }
+    const std::shared_ptr<Font>& font() const { return m_Settings.font; }
+    void SetFont(std::shared_ptr<Font> font) { SetLayoutProperty(m_Settings.font, font); }
+    int fontSize() const { return m_Settings.fontSize; }
+    void SetFontSize(int size) { SetLayoutProperty(m_Settings.fontSize, size); }
+    FontStyle fontStyle() const { return m_Settings.fontStyle; }
+    void SetFontStyle(FontStyle style) { SetLayoutProperty(m_Settings.fontStyle, style); }
+    TextAnchor alignment() const { return m_Settings.alignment; }
+    void SetAlignment(TextAnchor alignment) { SetVertexProperty(m_Settings.alignment, alignment); }
+    HorizontalWrapMode horizontalOverflow() const { return m_Settings.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { SetLayoutProperty(m_Settings.horizontalOverflow, mode); }
+    VerticalWrapMode verticalOverflow() const { return m_Settings.verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { SetLayoutProperty(m_Settings.verticalOverflow, mode); }
+    float lineSpacing() const { return m_Settings.lineSpacing; }
+    void SetLineSpacing(float spacing) { SetLayoutProperty(m_Settings.lineSpacing, spacing); }
+    bool supportRichText() const { return m_Settings.richText; }
+    void SetSupportRichText(bool richText) { SetLayoutProperty(m_Settings.richText, richText); }
     // Best fit: the largest size from resizeTextMaxSize down to resizeTextMinSize that fits the rectangle.
     bool resizeTextForBestFit() const { return m_BestFit; }
     void SetResizeTextForBestFit(bool bestFit) { SetVertexProperty(m_BestFit, bestFit); }
@@ -42,7 +42,7 @@ public:
     int resizeTextMaxSize = 40;
 
     TexturePtr mainTexture() const override;
-    // The settings this text lays out with (at the canvas's pixel scale).
+    // The settings this text lays out with, at the canvas pixel scale of its last mesh update.
     TextGenerationSettings GetGenerationSettings() const;
 
     // Width of the widest line, unwrapped: what the text measures.
@@ -55,18 +55,10 @@ protected:
     bool MeshOutdated() const override;
 
 private:
-    float PixelScale() const;
     int BestFitSize(TextGenerationSettings settings, Vector2 size) const;
 
     std::string m_Text;
-    std::shared_ptr<Font> m_Font;
-    int m_FontSize = 14;
-    FontStyle m_FontStyle = FontStyle::Normal;
-    TextAnchor m_Alignment = TextAnchor::UpperLeft;
-    HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;
-    float m_LineSpacing = 1.0f;
-    bool m_RichText = true;
+    TextGenerationSettings m_Settings;  // colour and pixel scale are filled in when laying out
     bool m_BestFit = false;
 
     // What the cached mesh was built against: glyph coordinates change when the atlas grows.

@@ -28,7 +28,7 @@ public:
         const float alpha = entry.alpha * tint.a;
         if (alpha <= 0.0f) return;
         if (entry.clipped && (entry.clipRect.width <= 0.0f || entry.clipRect.height <= 0.0f)) return;
-        const VertexHelper& mesh = graphic.UpdateMesh();
+        const VertexHelper& mesh = graphic.UpdateMesh(entry.pixelScale);
         if (mesh.indices().empty()) return;
         const Matrix4 toTarget = worldToTarget * graphic.transform().localToWorldMatrix();
         const auto base = static_cast<std::uint32_t>(m_Out.vertices.size());
@@ -78,7 +78,7 @@ private:
 // move the glyphs of one laid out earlier, which then rebuilds when it is written.
 void UpdateMeshes(const std::vector<GraphicEntry>& entries) {
     for (const GraphicEntry& entry : entries) {
-        if (entry.visible) entry.graphic->UpdateMesh();
+        if (entry.visible) entry.graphic->UpdateMesh(entry.pixelScale);
     }
 }
 

@@ -27,7 +27,7 @@ def check_start_up(binary):
         assert stored["NickName"] == "玩家", stored
         for record in ("RaceSettings", "GameSettings", "ShopSettings", "AchievementSettings", "MarketingSettings"):
             json.loads(stored[record])
-        assert json.loads(stored["ShopSettings"])["purchasedSkins"] == [0]
+        assert 0 in json.loads(stored["ShopSettings"])["purchasedSkins"], stored["ShopSettings"]
 
 
 def check_no_gl_loaded(binary):

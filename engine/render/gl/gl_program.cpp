@@ -3,14 +3,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine::gl {
 
-GLProgram::GLProgram(const GLFunctions& gl, std::string_view name, std::string_view vertexSource,
-                     std::string_view fragmentSource)
+GLProgram::GLProgram(const GLFunctions& gl, std::string_view name, std::string_view defines,
+                     std::string_view vertexBody, std::string_view fragmentBody)
     : m_Gl(gl), m_Name(name) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, ShaderSources::WithDefines(defines, vertexBody));
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, ShaderSources::WithDefines(defines, fragmentBody));
     if (vertex && fragment) {
         m_Id = gl.CreateProgram();
         gl.AttachShader(m_Id, vertex);

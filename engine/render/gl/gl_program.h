@@ -13,9 +13,11 @@ namespace engine::gl {
 
 class GLProgram {
 public:
-    // Compiles and links; a failure is logged with the driver's message and leaves the program unusable.
-    GLProgram(const GLFunctions& gl, std::string_view name, std::string_view vertexSource,
-              std::string_view fragmentSource);
+    // Compiles and links the two bodies (sources without their "#version" line) behind the "#define" lines of
+    // `defines` (names separated by spaces); a failure is logged with the driver's message and leaves the program
+    // unusable.
+    GLProgram(const GLFunctions& gl, std::string_view name, std::string_view defines, std::string_view vertexBody,
+              std::string_view fragmentBody);
     ~GLProgram();
     GLProgram(const GLProgram&) = delete;
     GLProgram& operator=(const GLProgram&) = delete;

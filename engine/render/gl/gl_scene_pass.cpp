@@ -52,12 +52,9 @@ BlendMode BlendFor(const Material& material) {
 GLScenePass::GLScenePass(const GLFunctions& gl, GLResources& resources)
     : m_Gl(gl),
       m_Resources(resources),
-      m_Lit(gl, "Standard", ShaderSources::WithDefines("LIT", ShaderSources::kSurfaceVertex),
-            ShaderSources::WithDefines("LIT", ShaderSources::kSurfaceFragment)),
-      m_Unlit(gl, "Unlit", ShaderSources::WithDefines("", ShaderSources::kSurfaceVertex),
-              ShaderSources::WithDefines("", ShaderSources::kSurfaceFragment)),
-      m_Sky(gl, "Sky", ShaderSources::WithDefines("", ShaderSources::kSkyVertex),
-            ShaderSources::WithDefines("", ShaderSources::kSkyFragment)) {
+      m_Lit(gl, "Standard", "LIT", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
+      m_Unlit(gl, "Unlit", "", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
+      m_Sky(gl, "Sky", "", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment) {
     // GLES draws without attributes only with some vertex array bound.
     m_Gl.GenVertexArrays(1, &m_EmptyVertexArray);
 }

@@ -30,10 +30,8 @@ float AdditiveAlpha(const Material& material) {
 GLUIPass::GLUIPass(const GLFunctions& gl, GLResources& resources)
     : m_Gl(gl),
       m_Resources(resources),
-      m_Default(gl, "UI", ShaderSources::WithDefines("", ShaderSources::kScreenVertex),
-                ShaderSources::WithDefines("", ShaderSources::kScreenFragment)),
-      m_Additive(gl, "UI additive", ShaderSources::WithDefines("ADDITIVE", ShaderSources::kScreenVertex),
-                 ShaderSources::WithDefines("ADDITIVE", ShaderSources::kScreenFragment)),
+      m_Default(gl, "UI", "", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
+      m_Additive(gl, "UI additive", "ADDITIVE", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
       m_Geometry(resources.MakeStream(sizeof(UIVertex), kUILayout)) {}
 
 GLUIPass::~GLUIPass() { m_Resources.Free(m_Geometry); }
@@ -50,6 +48,13 @@ void GLUIPass::Draw(int width, int height) {
     // The UI's triangles come in either winding.
     m_Gl.Disable(GL_CULL_FACE);
     m_Gl.ActiveTexture(GL_TEXTURE0);
+    for (GLProgram* program : {&m_Default, &m_Additive}) {
+        program->Use();
+        program->Set("u_ScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
+        program->Set("u_MainTex", 0);
+    }
+    m_Current = nullptr;
+    m_Gl.BindVertexArray(m_Geometry.vertexArray);
     for (const UIDrawCommand& command : m_List.commands) DrawCommand(command, width, height);
     m_Gl.BindVertexArray(0);
     m_Gl.Disable(GL_SCISSOR_TEST);
@@ -61,14 +66,15 @@ void GLUIPass::DrawCommand(const UIDrawCommand& command, int width, int height) 
     if (command.indexCount == 0) return;
     const bool additive = IsAdditive(command.material);
     GLProgram& program = additive ? m_Additive : m_Default;
-    program.Use();
-    program.Set("u_ScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
-    program.Set("u_MainTex", 0);
+    // Runs of commands with one program are the rule (plain images and text between rare glows).
+    if (m_Current != &program) {
+        program.Use();
+        ApplyBlend(m_Gl, additive ? BlendMode::Additive : BlendMode::Alpha);
+        m_Current = &program;
+    }
     if (additive) program.Set("u_Alpha", AdditiveAlpha(*command.material));
-    ApplyBlend(m_Gl, additive ? BlendMode::Additive : BlendMode::Alpha);
     Clip(command, width, height);
     m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(command.texture));
-    m_Gl.BindVertexArray(m_Geometry.vertexArray);
     m_Gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                       reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
 }

@@ -30,6 +30,7 @@ private:
     GLProgram m_Default;
     GLProgram m_Additive;
     GLGeometry m_Geometry;
+    const GLProgram* m_Current = nullptr;  // in use while Draw runs
     UIDrawList m_List;  // kept between frames so its buffers keep their capacity
 };
 

@@ -197,6 +197,24 @@ TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjects) {
     EXPECT_EQ(g_Calls.back(), "extra.OnDestroy");
 }
 
+struct LateSystem : WorldSystem {
+    int renders = 0;
+    void OnRender() override { ++renders; }
+};
+
+struct AskingSystem : WorldSystem {
+    void OnRender() override { World::Current().System<LateSystem>(); }
+};
+
+TEST_F(LifecycleTest, ASystemMadeDuringAPhaseJoinsFromTheNextOne) {
+    world.world().System<AskingSystem>();
+    world.Step();
+    ASSERT_NE(world.world().FindSystem<LateSystem>(), nullptr);
+    EXPECT_EQ(world.world().FindSystem<LateSystem>()->renders, 0);
+    world.Step();
+    EXPECT_EQ(world.world().FindSystem<LateSystem>()->renders, 1);
+}
+
 TEST(EventTest, HandlersCanRemoveThemselvesAndOthersWhileFiring) {
     Event<void(int)> event;
     std::vector<std::string> calls;

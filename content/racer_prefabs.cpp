@@ -1,0 +1,156 @@
+#include "content/racer_prefabs.h"
+
+#include <memory>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/procedural_mesh.h"
+#include "engine/spline/spline_follower.h"
+#include "flow/tube_scene_controller.h"
+#include "race/char_controller.h"
+#include "race/char_rigid_controller.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
+#include "race/touch_manager.h"
+
+namespace content {
+
+namespace {
+
+// Racer: the speeds are world units per second along the chain, the rates per second.
+constexpr float kFollowSpeed = 22.0f;
+constexpr float kPlayerSpeed = 3.0f;
+constexpr float kControlDelay = 12.0f;
+constexpr float kMaxControlRotation = 90.0f;
+constexpr float kMaxDeltaRotForJumping = 45.0f;
+constexpr float kAirControlSensitivity = 0.05f;  // degrees of yaw per degree of drag
+constexpr float kDeltaPosToMove = 0.5f;           // units between samples of the landing search
+
+// Body: a sphere that senses the track, a box that rests on the tube in flight, the figure above the wall.
+constexpr float kBodyRadius = 0.6f;
+constexpr engine::Vector3 kBodyBoxSize{0.8f, 0.5f, 1.2f};
+constexpr engine::Vector3 kVisualOffset{0.0f, 0.5f, 0.0f};
+constexpr float kGravityForce = -30.0f;
+constexpr float kForwardSpeed = 1.0f;
+constexpr float kTrampJumpSensitivity = 0.2f;
+
+// Player control.
+constexpr float kSensitivity = 120.0f;  // degrees of roll for a drag over the whole screen width
+constexpr float kBringToCenterSpeed = 3.0f;
+constexpr float kBringToCenterReaction = 6.0f;
+
+constexpr float kFigureRadius = 0.35f;
+constexpr float kFigureHeight = 1.2f;
+const engine::Color kPlayerColor{0.95f, 0.35f, 0.20f, 1.0f};
+
+engine::Object* Child(const char* name, engine::Object& parent) { return engine::Object::Create(name, &parent); }
+
+engine::Object* Placeholder(const char* name, engine::Object& parent) {
+    engine::Object* placeholder = Child(name, parent);
+    placeholder->SetActive(false);
+    return placeholder;
+}
+
+void AddFigure(engine::Object& visual) {
+    engine::Object* figure = Child("Figure", visual);
+    figure->transform().SetLocalPosition({0.0f, kFigureHeight / 2.0f, 0.0f});
+    figure->AddComponent<engine::MeshFilter>(engine::ProceduralMesh::Capsule(kFigureRadius, kFigureHeight));
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(kPlayerColor);
+    figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+CharRigidController& AddBody(engine::Object& body) {
+    body.SetTag(kCharacterTag);
+    body.SetLayer(kCharacterLayer);
+    auto* rb = body.AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetIsKinematic(true);
+    rb->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    auto* sphere = body.AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(kBodyRadius);
+    sphere->SetIsTrigger(true);
+    body.AddComponent<engine::BoxCollider>()->SetSize(kBodyBoxSize);
+
+    auto* rigid = body.AddComponent<CharRigidController>();
+    rigid->rb = rb;
+    rigid->sphereCollider = sphere;
+    rigid->AirControlSensitivity = kAirControlSensitivity;
+    rigid->GravityForce = kGravityForce;
+    rigid->ForwardSpeed = kForwardSpeed;
+    rigid->trampJumpSensitivity = kTrampJumpSensitivity;
+    return *rigid;
+}
+
+void SetDesignerValues(CharController& racer) {
+    racer.FollowSpeed = kFollowSpeed;
+    racer.ControlDelay = kControlDelay;
+    racer.MaxControlRotation = kMaxControlRotation;
+    racer.maxdeltaRotForJumping = kMaxDeltaRotForJumping;
+    racer.AirControlSensitivity = kAirControlSensitivity;
+    racer.layerMask = engine::LayerMask::Layer(TubeSceneController::kTubeLayer);
+}
+
+}  // namespace
+
+engine::Object* BuildPlayerRacer() {
+    engine::Object* root = engine::Object::Create("PlayerRacer");
+    auto* racer = root->AddComponent<CharController>();
+    SetDesignerValues(*racer);
+
+    engine::Object* followerObject = Child("SplineFollower", *root);
+    auto* splineFollower = followerObject->AddComponent<engine::SplineFollower>();
+    auto* follower = followerObject->AddComponent<PathFollower>();
+    follower->charController = racer;
+    follower->splineFollower = splineFollower;
+    follower->deltaPosToMove = kDeltaPosToMove;
+
+    engine::Object* control = Child("CharControl", *root);
+    engine::Object* body = Child("CharRigid", *root);
+    CharRigidController& rigid = AddBody(*body);
+    rigid.charController = racer;
+
+    engine::Object* visual = Child("CharVisual", *body);
+    visual->transform().SetLocalPosition(kVisualOffset);
+    AddFigure(*visual);
+
+    racer->pathFollower = follower;
+    racer->SplineFollowerGO = followerObject;
+    racer->CharControlGO = control;
+    racer->charRigidContainer = body;
+    racer->charRigidController = &rigid;
+    racer->CharVisualContainer = visual;
+    racer->rb = rigid.rb;
+    racer->flightUltraSonicContainer = Placeholder("FlightUltraSonic", *root);
+    racer->charWaterJetVisual = Placeholder("WaterJet", *visual);
+    racer->FeverTrail = Placeholder("FeverTrail", *visual);
+    racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);
+    racer->MyBowler = Placeholder("Bowler", *visual);
+    Placeholder("Glider", *visual);
+    Placeholder("BoosterTrails", *visual);
+    Placeholder("CollectGliderEffects", *visual);
+    Placeholder("BumpSparkContainer", *body);
+    return root;
+}
+
+engine::Prefab PlayerRacerPrefab() { return engine::Prefab("PlayerRacer", BuildPlayerRacer); }
+
+void BuildPlayerControl() {
+    engine::Object::Create("TouchManager")->AddComponent<TouchManager>();
+    engine::Object* controlObject = engine::Object::Create("PlayerController");
+    auto* player = controlObject->AddComponent<PlayerController>();
+    player->Sensitivity = kSensitivity;
+    player->Speed = kPlayerSpeed;
+    player->ControlBringToCenterSpeed = kBringToCenterSpeed;
+    player->ControlBringToCenterReaction = kBringToCenterReaction;
+    player->JumpFlightArrow = Placeholder("JumpFlightArrow", *controlObject);
+    engine::Object* racer = engine::Instantiate(PlayerRacerPrefab());
+    player->characterController = racer->GetComponent<CharController>();
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// The player's racer and the scene objects that drive it: the racer's object tree (follower object, control
+// frame, body with its physics body, trigger sphere and box, the visual root with its placeholders) with its
+// designer values, and the touch manager and player controller of the game scene.
+
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+
+namespace content {
+
+// Racer bodies live on this layer; the tube rays never see it.
+inline constexpr int kCharacterLayer = 9;
+inline constexpr const char* kCharacterTag = "character";
+
+engine::Object* BuildPlayerRacer();
+engine::Prefab PlayerRacerPrefab();
+// The touch manager and the player controller with the player's racer under it.
+void BuildPlayerControl();
+
+}  // namespace content

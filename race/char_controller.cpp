@@ -1,0 +1,155 @@
+#include "race/char_controller.h"
+
+#include <cassert>
+
+#include "engine/core/object.h"
+#include "engine/math/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time/time.h"
+#include "race/char_rigid_controller.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
+
+void CharController::InitCharacter(CharType type) {
+    const GameMode mode = m_GameManager.CurrentGameMode();
+    isEndless = mode == GameMode::Endless;
+    m_IsBowling = mode == GameMode::BowlingMode;
+    Show(charWaterJetVisual, false);
+
+    characterStarted = false;
+    m_DifficultySpeed = 0.0f;
+    charType = type;
+    CharacterAlive = true;
+    ActiveCharacter = true;
+    TubeCollisionCheckingEnabled = true;
+    rb = charRigidController->rb;
+    CurrentControlWaterSpeed = 0.0f;
+    raceSpeed = 0.0f;
+    SetSpeed(0.0f);
+
+    charRigidController->Init();
+    pathFollower->SetReachedLastTubeEndCallback([this] { ReachedLastTube(); });
+
+    ResetPose();
+    characterIteractionStatus = CharIteractionStatus::Normal;
+    charRidingStatus = CharRidingStatus::Normal;
+    isDoingFever = false;
+    TubesThatCharacterIsOn.clear();
+
+    if (!IsPlayer()) SetBowler(false);
+    skinIndex = ChooseSkinIndex(m_ShopManager.get(), IsPlayer());
+    if (IsPlayer() && isEndless) lives = kEndlessLives;
+
+    characterStatus = CharacterStatus::OnTube;
+    charRigidController->StickToTube();
+    pathFollower->SetFollowerUpdateCallback([this] { FollowStep(); });
+    pathFollower->InitFollower(0);
+
+    KilledAmount = 0;
+    JumpingEnabled = false;
+    Show(flightUltraSonicContainer, false);
+    isDoingSelfJump = false;
+    HideEffects();
+    activeGliderForJump = false;
+    isGliderOpened = false;
+    activeBoostAtStart = false;
+}
+
+void CharController::SetFollowOffset(float distance) { pathFollower->SetFollowOffsetDistance(distance); }
+
+void CharController::StartCharacter() {
+    characterStarted = true;
+    pathFollower->StartFollow();
+    EnableJumpTimer();
+}
+
+void CharController::ReviveCharacter(float distance) {
+    CharacterAlive = true;
+    characterStatus = CharacterStatus::OnTube;
+    SetFollowOffset(distance);
+    SetCurrentRot(0.0f, false);
+    charRigidController->Init();
+    charRigidController->StickToTube();
+    characterStarted = true;
+    JumpingEnabled = true;
+    pathFollower->StartFollow();
+}
+
+void CharController::StopCharacter() {
+    charRigidController->Stop();
+    pathFollower->FollowerDistancePassed =
+        static_cast<float>(engine::Random::Range(kStoppedDistanceMin, kStoppedDistanceMax + 1));
+    CharacterAlive = false;
+}
+
+void CharController::RacePositionUpdated(int newPos) { CurrentRacePos = newPos; }
+
+void CharController::SetBowler(bool isBowling) { Show(MyBowler, isBowling); }
+
+void CharController::KilledSomeone(CharController& deadChar) {
+    ++KilledAmount;
+    if (killedCallback) killedCallback(&deadChar);
+}
+
+void CharController::BowlingModeKill() {
+    ++KilledAmount;
+    if (killedCallback) killedCallback(this);
+}
+
+void CharController::Impact() {
+    assert(impactCallback && "the owner installs the impact callback at set-up");
+    impactCallback();
+}
+
+void CharController::CheckOutOfTubeTimer() {
+    if (!IsPlayer()) return;
+    const float now = engine::Time::time();
+    if (characterStatus == CharacterStatus::OnTube) {
+        outOfTubeTime = now;
+    } else if (now - outOfTubeTime > EndlessModeOutOfTubeMaxTime) {
+        playerController()->EndlessModeGameOver();
+    }
+}
+
+void CharController::ControlCharacterByPosition(engine::Vector3 position) {
+    charRigidController->ControlCharacterPosition(position);
+}
+
+void CharController::Kill() { object().SetActive(false); }
+
+void CharController::Awake() {
+    if (!pathFollower) pathFollower = GetComponentInChildren<PathFollower>(true);
+    SetBowler(false);
+}
+
+void CharController::EnableJumpTimer() {
+    StopCoroutine(EnableJumpTimerC);
+    EnableJumpTimerC = StartCoroutine(EnableJumpTimerR());
+}
+
+engine::Routine CharController::EnableJumpTimerR() {
+    co_await engine::WaitSeconds(kEnableJumpDelay);
+    JumpingEnabled = true;
+}
+
+// The control frame and the body start the race at the origin, unrolled; the first follow step places them.
+void CharController::ResetPose() {
+    CharControlGO->transform().SetPositionAndRotation(engine::Vectors::zero, engine::kIdentityRotation);
+    charRigidContainer->transform().SetPositionAndRotation(engine::Vectors::zero, engine::kIdentityRotation);
+    currRot = 0.0f;
+}
+
+void CharController::HideEffects() {
+    Show(FeverTrail, false);
+    Show(EnterFeverParticles, false);
+}
+
+void CharController::Show(const engine::Ref<engine::Object>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+PlayerController* CharController::playerController() {
+    PlayerController* player = PlayerController::Instance();
+    assert(player && "the player's racer runs only with its controller loaded");
+    return player;
+}

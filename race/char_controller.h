@@ -1,0 +1,254 @@
+#pragma once
+// One racer, the player's or a bot's: its statuses, its speed along the chain of tubes, its roll around the tube
+// and the per-frame placement of its body on the tube wall. It rides its own PathFollower, which carries the
+// follower object along the tube's centre line; the racer turns that pose by the roll `currRot` and puts the
+// body where the ray down from there meets the tube. Its owner (the player controller or a bot controller) sets
+// it up, steers it through ControlCharacter and hears from it through the callbacks it installs.
+//
+// Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
+// speed sum), char_controller_steering.cpp (roll and steering), char_controller_follow.cpp (the follow steps),
+// char_controller_landing.cpp (what the path follower reports at seams, chain end and after a search).
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/time/routine.h"
+#include "race/char_statuses.h"
+#include "flow/track_peers.h"
+#include "race/race_coordinator.h"
+#include "race/skin_source.h"
+
+namespace engine {
+class Rigidbody;
+}
+class CharRigidController;
+class PathFollower;
+class PlayerController;
+
+class CharController : public engine::Component {
+public:
+    enum class CharType { Player = 0, Bot = 1 };
+
+    using ControlFeedbackCallback = std::function<void(float newAngle)>;
+    using DisableControlCallback = std::function<void()>;
+    using EnableControlCallback = std::function<void()>;
+    using FinishJumpCallback = std::function<void()>;
+    using ImpactCallback = std::function<void()>;
+    using JumpAnimationsFinishedCallback = std::function<void()>;
+    using JumpedCallback =
+        std::function<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>;
+    using KilledCallback = std::function<void(CharController* killedChar)>;
+    using LandedCallback = std::function<void()>;
+
+    // Seconds the player may spend off the tubes in endless mode.
+    static constexpr float EndlessModeOutOfTubeMaxTime = 6.0f;
+    // The only tag the tube rays accept.
+    static constexpr const char* kTubeTag = "tube";
+    // Length of the ray that finds the tube wall below the control frame.
+    static constexpr float kTubeRayLength = 10.0f;
+    // Seconds after a start or landing before roll jumps are allowed.
+    static constexpr float kEnableJumpDelay = 0.1f;
+    // A stopped racer's distance lies in [kStoppedDistanceMin, kStoppedDistanceMax], behind every racer still in.
+    static constexpr int kStoppedDistanceMin = -199;
+    static constexpr int kStoppedDistanceMax = -100;
+    static constexpr float kSpeedFloor = 5.0f;         // units per second; the sum never falls below it
+    static constexpr float kBowlingPlayerBonus = 5.0f;  // units per second
+    static constexpr int kEndlessLives = 3;
+
+    // State and identity.
+    CharacterStatus characterStatus = CharacterStatus::OnTube;
+    CharIteractionStatus characterIteractionStatus = CharIteractionStatus::Normal;
+    CharRidingStatus charRidingStatus = CharRidingStatus::Normal;
+    int KilledAmount = 0;  // racers this one knocked off the slide this race
+    bool CharacterAlive = true;
+    bool ActiveCharacter = true;  // takes part in contacts and pickups
+    CharType charType = CharType::Bot;
+    bool characterStarted = false;
+    bool isEndless = false;
+    int lives = 0;  // endless mode: the player's lives
+    int CurrentRacePos = 0;  // 0 = leading
+    bool isDoingFever = false;
+    bool isGliderOpened = false;
+    bool activeGliderForJump = false;  // open the glider at the first gameplay jump
+    bool activeBoostAtStart = false;
+    bool isDoingSelfJump = false;  // a bot's own jump is pending
+    bool JumpingEnabled = false;
+    bool lockSpeed = false;  // on a booster or brake tube
+    engine::Ref<CharController> BumperChar;  // the racer that last bumped this one
+    float lastBumpedTime = 0.0f;  // game seconds
+    engine::Ref<CharController> m_RodeCharacter;
+    std::vector<engine::Ref<engine::Object>> TubesThatCharacterIsOn;  // tube colliders the body touches
+    bool TubeCollisionCheckingEnabled = true;
+    bool TubeAtBottomExists = false;  // the last tube ray hit something
+    float outOfTubeTime = 0.0f;  // game seconds of the last check that found the player on a tube
+    int skinIndex = 0;  // shop item the visuals dress the racer in
+    float m_MaxGliderRotation = 45.0f;  // largest glider pitch, degrees
+    float m_MaxGliderFallSpeed = 5.0f;  // glide-control gravity factor at the largest pitch
+
+    // Speed terms, world units per second along the chain.
+    float FollowSpeed = 20.0f;  // designer-set base speed
+    float DefaultSpeed = 0.0f;  // the owner's speed
+    float raceSpeed = 0.0f;  // the race director's term
+    float deltaIteractionSpeed = 0.0f;  // speed changes and fever
+    float m_DifficultySpeed = 0.0f;  // a bot's difficulty term
+    float CurrentControlWaterSpeed = 0.0f;  // the player's roll-dependent water term
+    float minWaterSpeed = -2.0f;
+    float maxWaterSpeed = 7.0f;
+
+    // Steering and placement.
+    float currRot = 0.0f;  // roll around the tube axis, degrees, in (-180, 180]; 0 is the bottom of the tube
+    float MaxControlRotation = 90.0f;  // designer-set: roll at which the water term is down to minWaterSpeed
+    float maxdeltaRotForJumping = 45.0f;  // designer-set: roll change per step above which a roll jump may start
+    float ControlDelay = 10.0f;  // designer-set: rate (per second) at which the control frame's roll follows
+    float CharNormalReaction = 15.0f;  // rate (per second) at which the body aligns to the tube surface
+    float AirControlSensitivity = 1.0f;  // designer-set: air steering (read by the body)
+    engine::LayerMask layerMask;  // designer-set: layers the tube rays hit
+    engine::RaycastHit hit;  // the last tube ray
+    engine::Vector3 CharVisualControlR{0.0f};  // visual root minus control frame; its length is the racer's radius
+    float error = 0.0f;  // 360-degree tubes: angle between surface normal and control up, degrees
+    float m = 1.0f;  // 360-degree tubes: side of that angle
+    engine::Vector3 velocity{0.0f};  // of the visual root, units per second
+    engine::Vector3 lastPos{0.0f};
+    float lastTime = 0.0f;
+
+    // References, designer-set on the racer template.
+    engine::Ref<PathFollower> pathFollower;
+    engine::Ref<engine::Object> SplineFollowerGO;
+    engine::Ref<engine::Object> CharControlGO;
+    engine::Ref<engine::Object> charRigidContainer;
+    engine::Ref<CharRigidController> charRigidController;
+    engine::Ref<engine::Object> CharVisualContainer;
+    engine::Ref<engine::Object> flightUltraSonicContainer;
+    engine::Ref<engine::Object> charWaterJetVisual;
+    engine::Ref<engine::Object> FeverTrail;
+    engine::Ref<engine::Object> EnterFeverParticles;
+    engine::Ref<engine::Object> MyBowler;
+    engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
+
+    // Raised after every follow step outside endless mode that moves a progress slider: the player's, or a bot's
+    // in the lead. The score display subscribes.
+    engine::Event<void(CharController& racer)> onProgressMoved;
+
+    // Set-up and life (char_controller.cpp).
+    void InitCharacter(CharType type);
+    void SetFollowOffset(float distance);
+    void StartCharacter();
+    void ReviveCharacter(float distance);
+    void StopCharacter();
+    void RacePositionUpdated(int newPos);
+    void startDoingSelfJump() { isDoingSelfJump = true; }
+    void SetBowler(bool isBowling);
+    void ActivateGliderForTheFirstJump() { activeGliderForJump = true; }
+    void ActivateBoostAtStart() { activeBoostAtStart = true; }
+    void KilledSomeone(CharController& deadChar);
+    void BowlingModeKill();
+    void Impact();
+    void CheckOutOfTubeTimer();
+    void ControlCharacterByPosition(engine::Vector3 position);
+    void Kill();
+    bool IsPlayer() const { return charType == CharType::Player; }
+
+    // Speed (char_controller_speed.cpp).
+    void SetDefaultSpeed(float s);
+    void SetSpeed(float deltaSpeed);
+    void SetRaceSpeed(float s);
+    void SetDifficultySpeed(float s) { m_DifficultySpeed = s; }
+    void CopySpeed(const CharController& source);
+    float GetCurrentTotalSpeed() const;
+
+    // Steering (char_controller_steering.cpp).
+    void ControlCharacter(float rot, float totalDeltaTouch, bool selfJump);
+    void SetCurrentRot(float rot, bool selfJump);
+    float GetCurrentRot() const { return currRot; }
+    // A roll in degrees brought into (-180, 180].
+    static float FoldRoll(float degrees);
+
+    // The follow steps (char_controller_follow.cpp).
+    void checkFollowing360Tube();
+    void FollowStep();
+    void FollowStep360();
+
+    // Reports of the path follower (char_controller_landing.cpp).
+    void JumpFromCutTube();
+    void ReachedLastTube();
+    void NearestPositionFound();
+    void NearestPositionNotFound();
+    // Moves the control frame onto the follower's pose, keeping its roll.
+    void CharControlUpdatePos();
+    // Tube contacts of the body.
+    void CharacterEnteredTube(engine::Object& tube);
+    void CharacterExitedTube(engine::Object& tube);
+
+    // Glider input while the glider is open (char_controller_glider.cpp).
+    void ControlCharacterGlider(engine::Vector2 deltaFromStart);
+    void RotateGlider(float xRot);
+    void RotateGliderTargetMode(float xRot, engine::Vector2 deltaFromStart);
+
+    // Callback setters; the owner installs them right after InitCharacter.
+    void SetControlFeedback(ControlFeedbackCallback callback) { controlFeedbackCallback = std::move(callback); }
+    void SetDisableControlCallback(DisableControlCallback callback) { disableControlCallback = std::move(callback); }
+    void SetEnableControlCallback(EnableControlCallback callback) { enableControlCallback = std::move(callback); }
+    void SetFinishJumpCallback(FinishJumpCallback callback) { finishJumpCallback = std::move(callback); }
+    void SetImpactCallback(ImpactCallback callback) { impactCallback = std::move(callback); }
+    void SetJumpAnimationsFinishedCallback(JumpAnimationsFinishedCallback callback) {
+        jumpAnimationsFinishedCallback = std::move(callback);
+    }
+    void SetJumpedCallback(JumpedCallback callback) { jumpedCallback = std::move(callback); }
+    void SetKilledCallback(KilledCallback callback) { killedCallback = std::move(callback); }
+    void SetLandedCallback(LandedCallback callback) { landedCallback = std::move(callback); }
+
+    ControlFeedbackCallback controlFeedbackCallback;
+    DisableControlCallback disableControlCallback;
+    EnableControlCallback enableControlCallback;
+    FinishJumpCallback finishJumpCallback;
+    ImpactCallback impactCallback;
+    JumpAnimationsFinishedCallback jumpAnimationsFinishedCallback;
+    JumpedCallback jumpedCallback;
+    KilledCallback killedCallback;
+    LandedCallback landedCallback;
+
+protected:
+    void Awake() override;
+
+private:
+    // Steering.
+    void UpdateWaterSpeed();
+    void AirControl(float totalDeltaTouch);
+
+    // Follow steps.
+    void PlaceControlFrame();
+    void PlaceControlFrame360();
+    bool CastTubeRay();
+    void StickBodyToHit();
+    void StickBodyToHit360();
+    void HoldBodyAtRadius();
+    void MeasureVelocity();
+    void ReportProgress();
+    float NormalSide(engine::Vector3 right, engine::Vector3 normal) const;
+
+    // The glider pitch asked for, brought into [0, m_MaxGliderRotation]; a pitch inside that range also sets the
+    // glide-control gravity.
+    float GliderPitch(float xRot);
+    // The roll whose point on the tube wall lies nearest the body, from a sweep of the rolls a landing accepts.
+    float NearestTubeRoll();
+    bool CastTubeRayUnlimited();
+
+    void EnableJumpTimer();
+    engine::Routine EnableJumpTimerR();
+    void ResetPose();
+    void HideEffects();
+    static void Show(const engine::Ref<engine::Object>& object, bool visible);
+
+    PlayerController* playerController();
+
+    CoordinatorView m_GameManager;
+    PeerRef<SkinSource> m_ShopManager;
+    engine::RoutineHandle EnableJumpTimerC;
+    bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
+};

@@ -1,0 +1,226 @@
+#include "race/char_rigid_controller.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/math/mathf.h"
+#include "engine/math/vector_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/time/time.h"
+#include "race/char_controller.h"
+
+namespace {
+
+constexpr float kBowlingPlayerMass = 4.0f;
+constexpr float kBowlingBotMass = 1.5f;
+constexpr float kBowlingLaunchRise = 0.75f;
+constexpr float kBowlingLaunchSpeed = 30.0f;
+constexpr float kFollowPlayerMass = 1.3f;
+constexpr float kFollowPlayerGravityFactor = 1.2f;
+constexpr float kGliderFallSpeed = -1.0f;
+constexpr float kGliderForwardSpeed = 2.0f;
+constexpr float kGliderGravity = 0.5f;
+constexpr float kTargetModeGliderGravity = 0.1f;
+constexpr float kGlideDragGrowth = 0.1f;
+
+engine::Vector3 Horizontal(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+float OrZero(float value) { return std::isnan(value) ? 0.0f : value; }
+
+}  // namespace
+
+void CharRigidController::Init() { StopCoroutine(FlyingRoutineC); }
+
+void CharRigidController::Stop() {
+    rb->SetIsKinematic(true);
+    rb->SetVelocity(engine::Vectors::zero);
+    doGlider = false;
+}
+
+void CharRigidController::Jump(engine::Vector3 velocity) {
+    Launch(velocity, 1.0f);
+    NormalPhysics();
+}
+
+void CharRigidController::BowlingJump(engine::Vector3 direction, bool isPlayer) {
+    const engine::Vector3 velocity = engine::Vector3(direction.x, kBowlingLaunchRise, direction.z) * kBowlingLaunchSpeed;
+    Launch(velocity, isPlayer ? kBowlingPlayerMass : kBowlingBotMass);
+    NormalPhysics();
+}
+
+void CharRigidController::JumpFollowPlayer(engine::Vector3 velocity) {
+    Launch({OrZero(velocity.x), velocity.y, OrZero(velocity.z)}, kFollowPlayerMass);
+}
+
+void CharRigidController::StickToTube() {
+    doGlider = false;
+    rb->SetVelocity(engine::Vectors::zero);
+    rb->SetDrag(0.0f);
+    useGravity = false;
+    GlideControlGravity = 0.0f;
+    rb->SetIsKinematic(true);
+    StopCoroutine(FlyingRoutineC);
+}
+
+void CharRigidController::StartFlightControl() { RestartFlight(Flight::Normal); }
+
+void CharRigidController::StartFlightFollowPlayerControl() { RestartFlight(Flight::FollowPlayer); }
+
+void CharRigidController::FinishFlightControl() {
+    doGlider = false;
+    RestartFlight(Flight::Finish);
+}
+
+// Only the heading turns; the flight routines turn the horizontal speed with it.
+void CharRigidController::AirControl(float rot) {
+    tilt = 0.0f;
+    const engine::Vector3 angles = transform().eulerAngles();
+    const float yaw = angles.y > 180.0f ? angles.y - 360.0f : angles.y;
+    transform().SetRotation(engine::Euler(angles.x, yaw + AirControlSensitivity * rot, tilt));
+}
+
+void CharRigidController::ControlInTrampAir(float rot) {
+    doGlider = false;
+    rb->SetVelocity(rb->velocity() + transform().right() * rot * trampJumpSensitivity);
+}
+
+void CharRigidController::ControlCharacterPosition(engine::Vector3 position) {
+    transform().SetPosition({position.x, transform().position().y, position.z});
+}
+
+void CharRigidController::GliderPhysics() {
+    const engine::Vector3 v = rb->velocity();
+    rb->SetVelocity({v.x, kGliderFallSpeed, v.z});
+    GliderForwardSpeed = kGliderForwardSpeed;
+    GliderGravity = m_GameManager.CurrentGameMode() == GameMode::TargetMode ? kTargetModeGliderGravity : kGliderGravity;
+}
+
+void CharRigidController::NormalPhysics() {
+    GliderForwardSpeed = 1.0f;
+    GliderGravity = 1.0f;
+}
+
+// A steeper dive falls faster and clears the drag; holding or easing the pitch builds drag up to the limit.
+void CharRigidController::ChangeGlideControlGravity(float gravity) {
+    if (gravity <= GlideControlGravity && rb->drag() < GlideMaxDrag) {
+        rb->SetDrag(rb->drag() + kGlideDragGrowth);
+    } else {
+        rb->SetDrag(0.0f);
+    }
+    GlideControlGravity = gravity;
+}
+
+float CharRigidController::GetCharRadius() const { return sphereCollider->radius() * transform().localScale().x; }
+
+void CharRigidController::OnTriggerEnter(engine::Collider& other) {
+    if (!charController->ActiveCharacter) return;
+    const ContactContext context{m_GameManager.CurrentGameMode(), charController->IsPlayer(),
+                                 m_GameManager.IsGameStarted()};
+    if (const auto contact = ClassifyContactBegin(other.tag(), context)) DispatchContactBegin(*contact, other.object());
+}
+
+// Ends count whatever the racer's ActiveCharacter, so a racer switched off mid-contact still leaves its tubes.
+void CharRigidController::OnTriggerExit(engine::Collider& other) {
+    const auto contact = ClassifyContactEnd(other.tag());
+    if (!contact) return;
+    if (*contact == TrackContact::Tube) {
+        charController->CharacterExitedTube(other.object());
+        return;
+    }
+    if (*contact == TrackContact::AirRing) isAirBoosting = false;
+    onContactEnded(*contact, other.object());
+}
+
+void CharRigidController::Awake() {
+    if (!rb) rb = GetComponent<engine::Rigidbody>();
+    if (!sphereCollider) sphereCollider = GetComponent<engine::SphereCollider>();
+}
+
+void CharRigidController::FixedUpdate() {
+    if (doGlider) ApplyGliderRotation();
+    // The racers fall at gravity times their mass: a heavier bowling launch drops faster.
+    if (useGravity) rb->AddForce(engine::Physics::gravity() * rb->mass() * rb->mass());
+}
+
+void CharRigidController::Launch(engine::Vector3 velocity, float mass) {
+    rb->SetIsKinematic(false);
+    rb->SetMass(mass);
+    useGravity = true;
+    rb->SetVelocity(velocity);
+    JumpStartVelocity = velocity;
+}
+
+void CharRigidController::RestartFlight(Flight flight) {
+    StopCoroutine(FlyingRoutineC);
+    switch (flight) {
+        case Flight::Normal: FlyingRoutineC = StartCoroutine(FlyingRoutine()); break;
+        case Flight::Finish: FlyingRoutineC = StartCoroutine(FinishFlyingRoutine()); break;
+        case Flight::FollowPlayer: FlyingRoutineC = StartCoroutine(FlyingRoutineFollowPlayer()); break;
+    }
+}
+
+// The horizontal speed stays the launch speed and follows the heading that air steering turns.
+engine::Routine CharRigidController::FlyingRoutine() {
+    const float launchSpeed = glm::length(Horizontal(JumpStartVelocity));
+    useGravity = false;
+    for (;;) {
+        const engine::Vector3 heading = engine::Normalized(Horizontal(transform().forward()));
+        const engine::Vector3 v = rb->velocity();
+        const float fall = (GliderGravity + GlideControlGravity) * GravityForce * engine::Time::fixedDeltaTime();
+        const engine::Vector3 along = heading * launchSpeed * ForwardSpeed * GliderForwardSpeed;
+        rb->SetVelocity({along.x, v.y + fall, along.z});
+        co_await engine::NextFixedStep();
+    }
+}
+
+engine::Routine CharRigidController::FinishFlyingRoutine() {
+    const float launchSpeed = glm::length(Horizontal(JumpStartVelocity));
+    useGravity = false;
+    for (;;) {
+        const engine::Vector3 heading = engine::Normalized(Horizontal(transform().forward()));
+        const engine::Vector3 v = rb->velocity();
+        const engine::Vector3 along = heading * launchSpeed;
+        rb->SetVelocity({along.x, v.y + GliderGravity * GravityForce * engine::Time::fixedDeltaTime(), along.z});
+        co_await engine::NextFixedStep();
+    }
+}
+
+engine::Routine CharRigidController::FlyingRoutineFollowPlayer() {
+    useGravity = false;
+    for (;;) {
+        const engine::Vector3 v = rb->velocity();
+        const float fall = engine::Time::fixedDeltaTime() * GravityForce * kFollowPlayerGravityFactor;
+        rb->SetVelocity({v.x, v.y + fall, v.z});
+        co_await engine::NextFixedStep();
+    }
+}
+
+void CharRigidController::ApplyGliderRotation() {
+    const engine::Vector3 angles = transform().eulerAngles();
+    const float pitch = engine::Mathf::Clamp(angles.x + gliderRotationMultiplier * doGliderOffset.y, 0.0f, kGliderPitchMax);
+    const float yaw = angles.y + doGliderOffset.x * gliderRotationMultiplier;
+    const float roll = engine::Mathf::Clamp(-(doGliderOffset.x * gliderLeanRotationMultiplier), -gliderZRotationMax,
+                                            gliderZRotationMax);
+    transform().SetRotation(engine::Euler(pitch, yaw, roll));
+}
+
+void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Object& other) {
+    switch (contact) {
+        case TrackContact::Tube: charController->CharacterEnteredTube(other); return;
+        case TrackContact::Character: CharactersTouched(other); return;
+        default: onContactBegan(contact, other); return;
+    }
+}
+
+// Racers meet only while both ride the tube; a racer in the air passes through the others.
+void CharRigidController::CharactersTouched(engine::Object& other) {
+    auto* otherBody = other.GetComponentInParent<CharRigidController>();
+    if (!otherBody || !otherBody->charController) return;
+    const CharController& otherRacer = *otherBody->charController;
+    if (charController->characterStatus != CharacterStatus::OnTube) return;
+    if (otherRacer.characterStatus != CharacterStatus::OnTube || !otherRacer.ActiveCharacter) return;
+    onContactBegan(TrackContact::Character, other);
+}

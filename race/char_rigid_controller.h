@@ -1,0 +1,92 @@
+#pragma once
+// The physical body of one racer. On the slide it is kinematic and the racer's follow step carries it; when the
+// racer leaves the slide it becomes a free body whose velocity this component sets and steers every physics
+// step until it lands. It is also the racer's sensor: trigger contacts with tagged track objects are recognised
+// here and handed on.
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/time/routine.h"
+#include "race/race_coordinator.h"
+#include "race/track_contact.h"
+
+namespace engine {
+class Rigidbody;
+class SphereCollider;
+}  // namespace engine
+class CharController;
+
+class CharRigidController : public engine::Component {
+public:
+    // Designer-set references.
+    engine::Ref<CharController> charController;
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::SphereCollider> sphereCollider;  // the trigger sphere; its radius is the racer's
+
+    float gliderRotationMultiplier = 0.01f;  // degrees of glider pitch and yaw per pixel of finger offset
+    float gliderLeanRotationMultiplier = 0.02f;  // degrees of glider roll per pixel of horizontal offset
+    float gliderZRotationMax = 10.0f;  // largest glider roll, degrees either side
+    static constexpr float kGliderPitchMax = 45.0f;  // degrees
+
+    bool isAirBoosting = false;
+    engine::Vector3 JumpStartVelocity{0.0f};  // right after the last launch
+    bool useGravity = false;  // the body's own gravity, applied each physics step
+    float AirControlSensitivity = 1.0f;  // designer-set: degrees of yaw per unit of air steering
+    float tilt = 0.0f;  // roll of air steering
+    float trampJumpSensitivity = 1.0f;  // designer-set: sideways push per unit of steering
+    float GravityForce = -30.0f;  // designer-set: vertical acceleration of flight, units per second squared
+    float ForwardSpeed = 1.0f;  // designer-set: factor on the horizontal launch speed in flight
+    float GliderGravity = 1.0f;  // factor on GravityForce: 0.5 under the glider (0.1 in target mode)
+    float GlideControlGravity = 0.0f;  // extra factor on GravityForce from the glider pitch
+    float GlideMaxDrag = 4.0f;
+    float GliderForwardSpeed = 1.0f;  // factor on the horizontal flight speed: 2 under the glider
+    bool doGlider = false;  // glider rotation follows the finger offset
+    engine::Vector2 doGliderOffset{0.0f};  // finger offset from the touch start, pixels
+
+    // Contacts whose receivers live with the racer's contacts, pickups, outcomes and props; each is raised only
+    // when its tag's condition holds. Tube contacts go to the racer directly.
+    engine::Event<void(TrackContact contact, engine::Object& other)> onContactBegan;
+    engine::Event<void(TrackContact contact, engine::Object& other)> onContactEnded;
+
+    void Init();
+    void Stop();
+    void Jump(engine::Vector3 velocity);
+    void BowlingJump(engine::Vector3 direction, bool isPlayer);
+    void JumpFollowPlayer(engine::Vector3 velocity);
+    void StickToTube();
+    void StartFlightControl();
+    void StartFlightFollowPlayerControl();
+    void FinishFlightControl();
+    void AirControl(float rot);
+    void ControlInTrampAir(float rot);
+    void GliderControl(engine::Vector2 deltaFromStart) { doGliderOffset = deltaFromStart; }
+    void ControlCharacterPosition(engine::Vector3 position);
+    void GliderPhysics();
+    void NormalPhysics();
+    void ChangeGlideControlGravity(float gravity);
+    float GetCharRadius() const;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    enum class Flight { Normal, Finish, FollowPlayer };
+
+    void Launch(engine::Vector3 velocity, float mass);
+    void RestartFlight(Flight flight);
+    engine::Routine FlyingRoutine();
+    engine::Routine FinishFlyingRoutine();
+    engine::Routine FlyingRoutineFollowPlayer();
+    void ApplyGliderRotation();
+    void DispatchContactBegin(TrackContact contact, engine::Object& other);
+    void CharactersTouched(engine::Object& other);
+
+    CoordinatorView m_GameManager;
+    engine::RoutineHandle FlyingRoutineC;
+};

@@ -1,0 +1,166 @@
+#include "race/player_controller.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "engine/platform/services.h"
+#include "engine/time/time.h"
+#include "race/touch_manager.h"
+
+void PlayerController::InitPlayer() {
+    characterController->InitCharacter(CharController::CharType::Player);
+    characterController->SetDefaultSpeed(Speed);
+    InstallRacerCallbacks();
+    if (JumpFlightArrow) JumpFlightArrow->SetActive(false);
+    isFinishedWithCollider = false;
+}
+
+void PlayerController::StartPlayer() {
+    characterController->SetFollowOffset(kStartOffset);
+    characterController->StartCharacter();
+    ControlEnabled = true;
+    ControlPlayer(engine::Vector2(0.0f));
+}
+
+void PlayerController::ControlPlayer(engine::Vector2 delta) {
+    if (delta == engine::Vector2(0.0f)) return;
+    const float roll = characterController->GetCurrentRot();
+    if (!ControlEnabled) return;
+    const float t = delta.x / screenK.x;
+    if (!characterController->isGliderOpened) {
+        characterController->ControlCharacter(roll + t, t, false);
+        return;
+    }
+    SteerGlider(delta, roll, t);
+}
+
+void PlayerController::TouchDown(engine::Vector2 /*delta*/) { StopCoroutine(BringToCenterCoroutineC); }
+
+void PlayerController::TouchUp(engine::Vector2 /*delta*/) {
+    StopCoroutine(BringToCenterCoroutineC);
+    BringToCenterCoroutineC = StartCoroutine(BringToCenterCoroutine());
+}
+
+void PlayerController::DoRightJump() {
+    StopCoroutine(DoRightJumpRoutineC);
+    DoRightJumpRoutineC = StartCoroutine(DoRightJumpRoutine());
+}
+
+// A revive far down the slide starts a little before the place of the fall, so the racer does not land in
+// whatever knocked it off.
+void PlayerController::ReviveCharacter(float distance) {
+    characterController->ReviveCharacter(distance > kReviveSetBackFrom ? distance - kReviveSetBack : distance);
+    onRevived();
+}
+
+void PlayerController::SetRacePosition(int NewPos) {
+    if (NewPos == currentRacePos) return;
+    currentRacePos = NewPos;
+    characterController->RacePositionUpdated(currentRacePos);
+    onRacePositionChanged(currentRacePos);
+}
+
+bool PlayerController::IsBoosting() const {
+    return characterController && characterController->characterIteractionStatus == CharIteractionStatus::Boosting;
+}
+
+void PlayerController::Awake() {
+    m_TouchManager = TouchManager::Instance();
+    if (!m_TouchManager) return;
+    m_TouchDownId = m_TouchManager->OnTouchDown.Add([this](engine::Vector2 delta) { TouchDown(delta); });
+    m_TouchUpId = m_TouchManager->OnTouchUp.Add([this](engine::Vector2 delta) { TouchUp(delta); });
+    m_TouchDragId = m_TouchManager->OnTouchDrag.Add([this](engine::Vector2 delta) { ControlPlayer(delta); });
+}
+
+// A drag over the whole screen width turns the roll by Sensitivity degrees.
+void PlayerController::Start() {
+    const float degrees = Sensitivity * kIpadScreenK;
+    screenK = {static_cast<float>(engine::Screen::width()) / degrees,
+               static_cast<float>(engine::Screen::height()) / degrees};
+}
+
+void PlayerController::OnDestroySpecific() {
+    TouchManager* touch = m_TouchManager.get();
+    if (!touch) return;
+    touch->OnTouchDown.Remove(m_TouchDownId);
+    touch->OnTouchUp.Remove(m_TouchUpId);
+    touch->OnTouchDrag.Remove(m_TouchDragId);
+}
+
+void PlayerController::InstallRacerCallbacks() {
+    CharController& racer = *characterController;
+    racer.SetDisableControlCallback([this] { DisableControl(); });
+    racer.SetEnableControlCallback([this] { EnableControl(); });
+    racer.SetJumpedCallback([this](bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump) {
+        CharacterJumped(isSuicide, killerChar, playerBumpedBot, isTrampJump);
+    });
+    racer.SetJumpAnimationsFinishedCallback([] {});
+    racer.SetLandedCallback([this] { CharacterLanded(); });
+    racer.SetKilledCallback([this](CharController* killedChar) { onKilledSomeone(killedChar); });
+    racer.SetImpactCallback([this] { ImpactCallback(); });
+    racer.SetFinishJumpCallback([this] { FinishJump(); });
+}
+
+// Outside target mode the open glider takes the larger component of a drag: sideways rolls, up and down pitches.
+void PlayerController::SteerGlider(engine::Vector2 delta, float roll, float t) {
+    const engine::Vector2 fromStart = m_TouchManager ? m_TouchManager->DeltaFromStartPosition() : engine::Vector2(0.0f);
+    const float pitch = delta.y / screenK.y;
+    if (m_GameManager.CurrentGameMode() == GameMode::TargetMode) {
+        characterController->ControlCharacterGlider(fromStart);
+        characterController->RotateGliderTargetMode(pitch, fromStart);
+    } else if (std::abs(delta.x) > std::abs(delta.y)) {
+        characterController->ControlCharacter(roll + t, t, false);
+    } else if (std::abs(delta.y) > std::abs(delta.x)) {
+        characterController->RotateGlider(pitch);
+    }
+}
+
+// The forced roll ends with the jump it caused.
+void PlayerController::CharacterJumped(bool isSuicide, CharController* killerChar, bool playerBumpedBot,
+                                       bool isTrampJump) {
+    StopCoroutine(DoRightJumpRoutineC);
+    CharJumpedTime = engine::Time::time();
+    onCharacterJumped(isSuicide, killerChar, playerBumpedBot, isTrampJump);
+}
+
+void PlayerController::CharacterLanded() {
+    if (JumpFlightArrow) JumpFlightArrow->SetActive(false);
+    onCharacterLanded();
+}
+
+void PlayerController::ImpactCallback() { PlayLightHaptic(); }
+
+void PlayerController::FinishJump() {
+    PlayLightHaptic();
+    onFinishJump();
+}
+
+void PlayerController::PlayLightHaptic() {
+    if (m_GameManager.IsTapticEnabled()) engine::Services::Haptics().Play(engine::HapticKind::LightImpact);
+}
+
+// The roll-back follows the roll with a lag, so a quick release does not snap the racer to the bottom.
+engine::Routine PlayerController::BringToCenterCoroutine() {
+    float s = characterController->GetCurrentRot();
+    for (;;) {
+        const float step = engine::Time::fixedDeltaTime();
+        const float r = characterController->GetCurrentRot();
+        s += (r - s) * engine::Mathf::Clamp(step * ControlBringToCenterReaction, 0.0f, 1.0f);
+        const float v = engine::Mathf::Clamp(s * ControlBringToCenterSpeed, -maxDeltaRot, maxDeltaRot);
+        if (ControlEnabled) characterController->ControlCharacter(r - v * step, 0.0f, false);
+        co_await engine::NextFixedStep();
+    }
+}
+
+engine::Routine PlayerController::DoRightJumpRoutine() {
+    for (;;) {
+        if (ControlEnabled) {
+            const float r = characterController->GetCurrentRot();
+            const float delta = m_TouchManager ? m_TouchManager->m_DeltaPosition.x / screenK.x : 0.0f;
+            characterController->ControlCharacter(r + engine::Time::fixedDeltaTime() * kForcedRollSpeed, delta, false);
+        }
+        co_await engine::NextFixedStep();
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Races for the tests: a coordinator and a race director whose answers the test sets, a chain of straight tube
+// pieces built by the real track from the real piece builder, and the player's racer from its prefab.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/racer_prefabs.h"
+#include "content/tube_piece.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/testing/test_world.h"
+#include "flow/scene_manager.h"
+#include "flow/track_peers.h"
+#include "race/char_controller.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
+#include "race/race_coordinator.h"
+#include "race/touch_manager.h"
+
+namespace race_test {
+
+class TestCoordinator : public engine::Component, public RaceCoordinator {
+public:
+    GameMode mode = GameMode::Normal;
+    bool started = true;
+    bool initialized = true;
+    bool taptic = true;
+
+    GameMode CurrentGameMode() const override { return mode; }
+    bool IsGameStarted() const override { return started; }
+    bool IsGameInitialized() const override { return initialized; }
+    bool IsTapticEnabled() const override { return taptic; }
+};
+
+class TestDirector : public engine::Component, public TrackRaceDirector {
+public:
+    int CurrentRaceNum() const override { return 0; }
+    float TargetSceneLength() const override { return 1e6f; }
+    bool AreBoostersEnabled() const override { return false; }
+    bool GeneratesNewScene() const override { return false; }
+};
+
+// One straight piece of the test chain.
+struct Piece {
+    float length = 20.0f;
+    bool backward = false;
+    float openArcDegrees = 0.0f;  // closed, so a ray from the axis always meets the wall
+};
+
+class RaceTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    RaceTest() : m_World(engine::testing::TestWorldOptions{kFrame, static_cast<float>(kFrame)}) {
+        engine::Screen::SetSize(1080, 1920);
+        coordinator = engine::Object::Create("Coordinator")->AddComponent<TestCoordinator>();
+        engine::Object::Create("Director")->AddComponent<TestDirector>();
+    }
+
+    engine::testing::TestWorld& world() { return m_World; }
+
+    // The first piece, the middle pieces and the finish piece, placed end to end by the track.
+    Kestrune::SceneManager& BuildChain(const std::vector<Piece>& pieces) {
+        auto* track = engine::Object::Create("SceneManager")->AddComponent<Kestrune::SceneManager>();
+        track->m_FirstTubeObject = PiecePrefab(pieces.front(), 0, false);
+        track->m_FinishTubeObject = PiecePrefab(pieces.back(), static_cast<int>(pieces.size()) - 1, true);
+        track->FirstLevelScene = {0};
+        for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+            track->FirstLevelScene.push_back(static_cast<int>(track->m_TubeObjects.size()));
+            track->m_TubeObjects.push_back(PiecePrefab(pieces[i], static_cast<int>(i), false));
+        }
+        track->InitScene();
+        return *track;
+    }
+
+    // A bare follower on its own object, as a booster carries one.
+    PathFollower& MakeFollower() {
+        engine::Object* object = engine::Object::Create("Follower");
+        auto* spline = object->AddComponent<engine::SplineFollower>();
+        auto* follower = object->AddComponent<PathFollower>();
+        follower->splineFollower = spline;
+        follower->SetFollowerUpdateCallback([follower, this] { distances.push_back(follower->FollowerDistancePassed); });
+        world().Step(1);
+        follower->InitFollower(0);
+        return *follower;
+    }
+
+    // The player's controls and racer as the game scene has them; a sensitivity of 0 keeps the designer's.
+    CharController& MakeRacer(float sensitivity = 0.0f) {
+        content::BuildPlayerControl();
+        player = PlayerController::Instance();
+        if (sensitivity > 0.0f) player->Sensitivity = sensitivity;
+        world().Step(1);
+        return *player->characterController;
+    }
+
+    static void Play(std::shared_ptr<engine::ScriptedInput> script) {
+        engine::World::Current().System<engine::InputSystem>().Play(std::move(script));
+    }
+
+    static float ChainLength(const std::vector<Piece>& pieces) {
+        float sum = 0.0f;
+        for (const Piece& piece : pieces) sum += piece.length;
+        return sum;
+    }
+
+    TestCoordinator* coordinator = nullptr;
+    PlayerController* player = nullptr;
+    std::vector<float> distances;  // FollowerDistancePassed after each step of a bare follower
+
+private:
+    // Piece meshes are shared by name, so every test piece gets a name of its own.
+    static engine::Prefab PiecePrefab(const Piece& piece, int position, bool finish) {
+        static int pieceNames = 0;
+        content::TubePieceShape shape;
+        shape.name = "TestPiece" + std::to_string(pieceNames++);
+        shape.path.Straight(piece.length);
+        shape.backward = piece.backward;
+        shape.openArcDegrees = piece.openArcDegrees;
+        shape.index = position;
+        shape.isFirstScene = position == 0;
+        shape.isFinishScene = finish;
+        return content::TubePiecePrefab(std::move(shape));
+    }
+
+    engine::testing::TestWorld m_World;
+};
+
+}  // namespace race_test
