@@ -67,6 +67,7 @@ protected:
         GameTJ::ResetForTests();
         DataManager::ResetState();
         GameManager::TapticEnabled = true;
+        GameManager::GameStarted = false;
         // The game's fixed texts are Chinese; so is the player of these tests.
         engine::Environment::Use([](const std::string& name) -> std::optional<std::string> {
             if (name == "LANG") return "zh_CN.UTF-8";

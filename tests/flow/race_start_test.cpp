@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "content/autoplay_start.h"
 #include "race/camera_controller.h"
 #include "tests/flow/race_flow_fixture.h"
 
@@ -23,6 +24,15 @@ TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
     TapStart();
     EXPECT_EQ(DataManager::GetNickName(), "****");
     EXPECT_EQ(haptics->played, (std::vector<engine::HapticKind>{engine::HapticKind::LightImpact}));
+}
+
+TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
+    content::StartAutoplayRaces();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    coordinator().RaceFinished(false);
+    coordinator().RestartContinueBtnClick();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 2);
 }
 
 struct CountdownCase {
