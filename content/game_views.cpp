@@ -164,7 +164,8 @@ void BuildFailureView(engine::Object& canvas) {
     engine::Object& root = view.object();
     view.GameOverPercentText() = &Label(root, "", Vector2(0.5f), Vector2(0.0f, 400.0f), kTitleFontSize);
     view.GameOverKillsAmount() = &Label(root, "0", Vector2(0.5f), Vector2(0.0f, 250.0f));
-    engine::Button& revive = ButtonAt(root, "revive", Vector2(0.5f), Vector2(0.0f, -50.0f), &GameManager::ReviveRequested);
+    engine::Button& revive =
+        ButtonAt(root, "revive", Vector2(0.5f), Vector2(0.0f, -50.0f), &GameManager::ReviveRequested);
     view.ReviveBtn() = &Hidden(revive.object());
     engine::Image& loading = engine::DefaultControls::CreateImage(revive.object());
     Place(loading.rectTransform(), Vector2(0.0f, 0.5f), Vector2(-70.0f, 0.0f));

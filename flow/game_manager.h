@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/platform/haptics_service.h"
 #include "engine/time/routine.h"
+#include "engine/ui/canvas.h"
 #include "flow/game_phase.h"
 #include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
@@ -155,6 +156,8 @@ private:
     void DestroyObjects();
     void MenuOpened();
     void MenuClosed();
+    // The shop's skins stand in 3D while it is open.
+    void SetShopRenderMode(engine::RenderMode mode);
 
     // Race intro and countdown (game_manager_countdown.cpp).
     void StartGameIntro();

@@ -64,7 +64,9 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     world.StepUntil([&] {
         if (CounterText() != shown.back().text) {
             shown.push_back({CounterText(), engine::Time::time() - start});
-            if (CounterText() == GameManager::kStartText) startedWithStartText = racer.calls == std::vector<std::string>{"StartFollow", "EnableControl"};
+            if (CounterText() == GameManager::kStartText) {
+                startedWithStartText = racer.calls == std::vector<std::string>{"StartFollow", "EnableControl"};
+            }
         }
         return !coordinator().IsCountdownRunning();
     });

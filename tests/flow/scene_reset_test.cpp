@@ -55,7 +55,8 @@ TEST_F(SceneResetTest, UndoesTheLastRaceAndBuildsTheNextOne) {
     world.Step();
     RaceManager& race = *RaceManager::Instance();
     const std::vector<std::pair<const char*, std::function<bool()>>> steps{
-        {"time scales restored", [] { return engine::Time::timeScale() == 1.0f && engine::Time::fixedDeltaTime() == 0.02f; }},
+        {"time scales restored",
+         [] { return engine::Time::timeScale() == 1.0f && engine::Time::fixedDeltaTime() == 0.02f; }},
         {"countdown stopped", [this] { return !coordinator().IsCountdownRunning(); }},
         {"nickname refilled through the filter", [this] { return menu().m_InputField->text() == "****"; }},
         {"race not started", [] { return !GameManager::GameStarted; }},
