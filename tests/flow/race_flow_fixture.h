@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "content/game_scenes.h"
 #include "edition/game_tj.h"
@@ -25,35 +24,16 @@
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_test.h"
-#include "race/race_participants.h"
+#include "race/char_controller.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
+#include "race/touch_manager.h"
 #include "screens/failure_view.h"
 #include "screens/game_view.h"
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
 #include "screens/success_view.h"
-
-// The player's racer as the coordinator drives it, until the racer itself is in the game scene: it writes down
-// the calls it gets and stands at a distance the test sets.
-class StandInRacer : public engine::Component, public RacePlayer, public RaceFollower, public RaceTouch {
-public:
-    void InitPlayer() override { calls.push_back("InitPlayer"); }
-    void StartPlayer() override { calls.push_back("StartPlayer"); }
-    void EnableControl() override { calls.push_back("EnableControl"); }
-    void DisableControl() override { calls.push_back("DisableControl"); }
-    void ReviveCharacter(float distance) override { calls.push_back("ReviveCharacter " + std::to_string(distance)); }
-    RaceFollower& PlayerFollower() override { return *this; }
-    int KilledAmount() const override { return kills; }
-    void StartFollow() override { calls.push_back("StartFollow"); }
-    void StopFollow() override { calls.push_back("StopFollow"); }
-    float FollowerDistancePassed() const override { return distance; }
-    void SetTouchActive(bool active) override { touchActive = active; }
-
-    std::vector<std::string> calls;
-    float distance = 0.0f;
-    int kills = 0;
-    bool touchActive = false;
-};
 
 class RaceFlowFixture : public ::testing::Test {
 protected:
@@ -83,15 +63,12 @@ protected:
         GameTest::isTestAd = true;
     }
 
-    // Joins the game scene before its first frame, as the racer's own prefab will.
-    StandInRacer& AddStandInRacer() {
-        engine::World::BuildScope build(world.world());
-        return *engine::Object::Create("Player")->AddComponent<StandInRacer>();
-    }
-
     GameManager& coordinator() { return *GameManager::Instance(); }
     MainMenuView& menu() { return *MainMenuView::Instance(); }
     GameView& gameView() { return *GameView::Instance(); }
+    PlayerController& player() { return *PlayerController::Instance(); }
+    PathFollower& playerFollower() { return *player().characterController->pathFollower; }
+    TouchManager& touch() { return *TouchManager::Instance(); }
 
     // Shown and done fading in.
     template <typename TView>

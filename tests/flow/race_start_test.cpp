@@ -6,15 +6,14 @@
 
 namespace {
 
-class RaceStartTest : public RaceFlowFixture {
-protected:
-    StandInRacer& racer = AddStandInRacer();
-};
+class RaceStartTest : public RaceFlowFixture {};
 
 TEST_F(RaceStartTest, TheIntroHoldsThePlayerUntilTheStart) {
     OpenMenu();
-    EXPECT_EQ(racer.calls, (std::vector<std::string>{"InitPlayer", "StartPlayer", "StopFollow", "DisableControl"}));
-    EXPECT_TRUE(racer.touchActive);
+    world.Step(30);
+    EXPECT_FALSE(playerFollower().isFollowing());
+    EXPECT_FALSE(player().ControlEnabled);
+    EXPECT_TRUE(touch().TouchActive);
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Menu);
 }
 
@@ -43,8 +42,6 @@ struct CountdownCase {
 class CountdownTest : public RaceFlowFixture, public ::testing::WithParamInterface<CountdownCase> {
 protected:
     CountdownTest() : RaceFlowFixture({.timeScale = GetParam().timeScale}) {}
-
-    StandInRacer& racer = AddStandInRacer();
 };
 
 // Every number shows for 0.6 times the time scale in seconds of game time, and the racers start with "开始".
@@ -52,7 +49,6 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     const float scale = GetParam().timeScale;
     const float frame = scale / 60.0f;  // game seconds per frame
     OpenMenu();
-    racer.calls.clear();
     TapStart();
     const float start = engine::Time::time();
     struct Shown {
@@ -61,12 +57,15 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     };
     std::vector<Shown> shown{{CounterText(), 0.0f}};
     bool startedWithStartText = false;
+    bool heldDuringCount = !playerFollower().isFollowing();
     world.StepUntil([&] {
         if (CounterText() != shown.back().text) {
             shown.push_back({CounterText(), engine::Time::time() - start});
             if (CounterText() == GameManager::kStartText) {
-                startedWithStartText = racer.calls == std::vector<std::string>{"StartFollow", "EnableControl"};
+                startedWithStartText = playerFollower().isFollowing() && player().ControlEnabled;
             }
+        } else if (CounterText() != GameManager::kStartText && playerFollower().isFollowing()) {
+            startedWithStartText = false;
         }
         return !coordinator().IsCountdownRunning();
     });
@@ -76,7 +75,7 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
         EXPECT_EQ(shown[i].text, texts[i]);
         EXPECT_NEAR(shown[i].at, GameManager::kCountdownStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
     }
-    EXPECT_TRUE(startedWithStartText) << "the racers start on the frame of the start text, and not before";
+    EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
     EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
