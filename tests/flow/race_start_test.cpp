@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "race/camera_controller.h"
 #include "tests/flow/race_flow_fixture.h"
@@ -26,6 +27,7 @@ TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
 }
 
 TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
+    content::StartAutoplay();
     content::StartAutoplayRaces();
     ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
     coordinator().RaceFinished(false);

@@ -3,38 +3,39 @@
 
 #include "content/autoplay.h"
 #include "content/game_scenes.h"
+#include "flow/data_manager.h"
+#include "flow/game_manager.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
+#include "screens/main_menu_view.h"
 
 namespace race_test {
 namespace {
 
-// The first race of the real game scene, ridden by the scripted finger from the first piece to the finish piece.
+// The first race of the real game scene, started by the coordinator's start control and ridden by the scripted
+// finger from the first piece to the finish piece.
 TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     engine::testing::TestWorld world;
     engine::Screen::SetSize(1080, 1920);
+    DataManager::ResetState();
+    GameManager::GameStarted = false;
     content::RegisterGameScenes();
     world.LoadScene("game");
-    auto* coordinator = engine::Object::Create("Coordinator")->AddComponent<TestCoordinator>();
-    coordinator->started = true;
+    GameManager* coordinator = GameManager::Instance();
+    ASSERT_NE(coordinator, nullptr);
+    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
 
     RaceManager* director = RaceManager::Instance();
-    ASSERT_NE(director, nullptr);
-    director->GetRaceSettings();
     ASSERT_EQ(director->m_RaceNum, 0);
-    director->CalculateRaceHardness();
     Kestrune::SceneManager* track = Kestrune::SceneManager::Instance();
-    track->InitScene();
     const auto& chain = track->tubeSceneControllers();
     ASSERT_GE(chain.size(), 3u);
     ASSERT_TRUE(chain.back()->isFinishScene);
 
     PlayerController* player = PlayerController::Instance();
     ASSERT_NE(player, nullptr);
-    world.Step(1);
-    TouchManager::Instance()->TouchActive = true;
-    player->InitPlayer();
-    player->StartPlayer();
+    coordinator->GameStartBtn();
+    ASSERT_TRUE(world.StepUntil([&] { return player->ControlEnabled; }, 300)) << "the countdown ends";
     int finishes = 0;
     player->onReachedLastTubeEnd.Add([&] { ++finishes; });
     content::StartAutoplay();
