@@ -1,5 +1,4 @@
 #include "flow/game_manager.h"
-#include "flow/optional_object.h"
 
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "flow/color_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
+#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "liveops/chest/chest_panel_view.h"
 #include "liveops/daily_reward/daily_reward_popup_view.h"
