@@ -47,7 +47,7 @@ void BuildShopAndAchievements() {
                                  {AchievementTypes::FinishFirstXTimes, 5},
                                  {AchievementTypes::Play3Consecutive, 3}};
     auto& shop = Manager<ShopManager>("ShopManager");
-    shop.shopItemsSettings = {{ShopItemSellType::Coins, 0, 0},        {ShopItemSellType::Coins, 0, 0},
+    shop.shopItemsSettings = {{ShopItemSellType::Coins, 0, 0},        {ShopItemSellType::Coins, 0, 250},
                               {ShopItemSellType::Coins, 0, 500},      {ShopItemSellType::Achievement, 1, 0},
                               {ShopItemSellType::Achievement, 2, 0},  {ShopItemSellType::Achievement, 3, 0},
                               {ShopItemSellType::Achievement, 4, 0}};

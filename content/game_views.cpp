@@ -39,6 +39,7 @@ constexpr engine::Color kBackdrop{0.05f, 0.25f, 0.45f, 0.85f};
 constexpr engine::Color kTickerColor{0.1f, 0.55f, 0.85f, 1.0f};
 constexpr Vector2 kTickerSize{1080.0f, 160.0f};
 constexpr float kTickerHeightFromBottom = 260.0f;
+constexpr Vector2 kTapticLinesSize{240.0f, 8.0f};
 
 using Operation = void (GameManager::*)();
 
@@ -136,7 +137,12 @@ void BuildMainMenu(engine::Object& canvas) {
     ButtonAt(root, "coins", Vector2(1.0f, 1.0f), Vector2(-160.0f, -190.0f), &GameManager::OpenBuyCoins);
     engine::Button& taptic = ButtonAt(root, "vibration", Vector2(0.0f, 1.0f), Vector2(200.0f, -90.0f),
                                       &GameManager::ToggleTaptic);
-    menu.m_TapticLines = &engine::DefaultControls::CreateImage(taptic.object()).object();
+    // A bar under the label: lit while haptics are on.
+    engine::Image& tapticLines = engine::DefaultControls::CreateImage(taptic.object());
+    Place(tapticLines.rectTransform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 12.0f)).SetSizeDelta(kTapticLinesSize);
+    tapticLines.SetColor(kTickerColor);
+    tapticLines.raycastTarget = false;
+    menu.m_TapticLines = &tapticLines.object();
     menu.m_MarketingButton = &Hidden(engine::DefaultControls::CreateButton(root, "Marketing").object());
     menu.m_RVBoostButton = &Hidden(engine::DefaultControls::CreateButton(root, "Boost").object());
     BuildNewsTicker(root);
@@ -164,7 +170,8 @@ void BuildFailureView(engine::Object& canvas) {
     engine::Object& root = view.object();
     view.GameOverPercentText() = &Label(root, "", Vector2(0.5f), Vector2(0.0f, 400.0f), kTitleFontSize);
     view.GameOverKillsAmount() = &Label(root, "0", Vector2(0.5f), Vector2(0.0f, 250.0f));
-    engine::Button& revive = ButtonAt(root, "revive", Vector2(0.5f), Vector2(0.0f, -50.0f), &GameManager::ReviveRequested);
+    engine::Button& revive =
+        ButtonAt(root, "revive", Vector2(0.5f), Vector2(0.0f, -50.0f), &GameManager::ReviveRequested);
     view.ReviveBtn() = &Hidden(revive.object());
     engine::Image& loading = engine::DefaultControls::CreateImage(revive.object());
     Place(loading.rectTransform(), Vector2(0.0f, 0.5f), Vector2(-70.0f, 0.0f));

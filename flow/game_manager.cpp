@@ -1,5 +1,4 @@
 #include "flow/game_manager.h"
-#include "flow/optional_object.h"
 
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "flow/color_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
+#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "liveops/chest/chest_panel_view.h"
 #include "liveops/daily_reward/daily_reward_popup_view.h"
@@ -20,7 +20,10 @@
 #include "race/chars_iteraction_manager.h"
 #include "race/fever_coins_manager.h"
 #include "race/obstacle_tramp_manager.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
 #include "race/race_manager.h"
+#include "race/touch_manager.h"
 #include "screens/achievements_manager.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/buy_coin_view.h"
@@ -52,6 +55,7 @@ constexpr float kHintSeconds = 3.0f;
 void GameManager::Awake() {
     CacheReferences();
     SubscribeToTrack();
+    SubscribeToPlayer();
     engine::Time::SetTargetFrameRate(60);
     ApplyLowEndDevice();
     m_DailyRewardPopupView->Hide();
@@ -72,6 +76,11 @@ void GameManager::OnDestroySpecific() {
     }
     if (EnvironmentManager* environments = m_EnvironmentManager.get()) {
         environments->onEnvironmentsReady.Remove(m_EnvironmentsReadyHandler);
+    }
+    if (PlayerController* player = m_PlayerController.get()) {
+        player->onReachedLastTubeEnd.Remove(m_ReachedLastTubeEndHandler);
+        player->onCharacterJumped.Remove(m_CharacterJumpedHandler);
+        player->onKilledSomeone.Remove(m_KilledSomeoneHandler);
     }
 }
 
@@ -105,6 +114,8 @@ void GameManager::CacheReferences() {
     m_ChestPanelView = Pelmak::Chest::ChestPanelView::Instance();
     m_DailyRewardPopupView = DailyRewardPopupView::Instance();
     m_CameraController = CameraController::Instance();
+    m_PlayerController = PlayerController::Instance();
+    m_TouchManager = TouchManager::Instance();
 }
 
 // The track and the environments report to whoever listens; the coordinator is the one that does.
@@ -113,6 +124,28 @@ void GameManager::SubscribeToTrack() {
     m_SpawnObstaclesHandler = m_SceneManager->onSpawnObstacles.Add(
         [this](float startingPosition, bool force) { SpawnObstacles(startingPosition, force); });
     m_EnvironmentsReadyHandler = m_EnvironmentManager->onEnvironmentsReady.Add([this] { EnvironmentsReady(); });
+}
+
+// The player's reports that end the race or count towards the achievements and the revive point.
+void GameManager::SubscribeToPlayer() {
+    PlayerController* player = m_PlayerController.get();
+    if (!player) return;
+    m_ReachedLastTubeEndHandler = player->onReachedLastTubeEnd.Add([this] { RaceFinished(false); });
+    m_CharacterJumpedHandler = player->onCharacterJumped.Add([this](bool, CharController*, bool, bool) {
+        m_RaceManager->RecordGameStatus();
+        m_AchievementsManager->RecJump();
+    });
+    m_KilledSomeoneHandler = player->onKilledSomeone.Add([this](CharController*) { m_AchievementsManager->RecKill(); });
+}
+
+CharController* GameManager::PlayerRacer() const {
+    const PlayerController* player = m_PlayerController.get();
+    return player ? player->characterController.get() : nullptr;
+}
+
+PathFollower* GameManager::PlayerFollower() const {
+    const CharController* racer = PlayerRacer();
+    return racer ? racer->pathFollower.get() : nullptr;
 }
 
 void GameManager::ApplyLowEndDevice() {
@@ -134,11 +167,11 @@ void GameManager::RestoreTimeScales() {
 }
 
 void GameManager::DisableTouch() {
-    if (RaceTouch* touch = m_TouchManager.get()) touch->SetTouchActive(false);
+    if (TouchManager* touch = m_TouchManager.get()) touch->TouchActive = false;
 }
 
 void GameManager::EnableTouch() {
-    if (RaceTouch* touch = m_TouchManager.get()) touch->SetTouchActive(true);
+    if (TouchManager* touch = m_TouchManager.get()) touch->TouchActive = true;
 }
 
 void GameManager::SizeUp(int size) {

@@ -4,7 +4,7 @@
 // reacts to calls and to the events of the track and the environments, and runs its own routines.
 //
 // The coordinator sits above the race simulation, the screens and the edition layer; they reach it through the
-// events they raise and the interfaces of flow/track_peers.h, never by name.
+// events they raise and the interfaces of flow/track_peers.h and race/race_coordinator.h, never by name.
 
 #include <functional>
 #include <string>
@@ -13,11 +13,11 @@
 #include "engine/core/ref.h"
 #include "engine/platform/haptics_service.h"
 #include "engine/time/routine.h"
+#include "engine/ui/canvas.h"
 #include "flow/game_phase.h"
 #include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
-#include "race/race_participants.h"
 
 namespace Kestrune {
 class SceneManager;
@@ -34,6 +34,7 @@ class BotManager;
 class BuyCoinView;
 class BuyCoinsManager;
 class CameraController;
+class CharController;
 class CharsIteractionManager;
 class ColorManager;
 class DailyRewardPopupView;
@@ -48,11 +49,14 @@ class MapView;
 class MarketingVersionManager;
 class NewLevelMapView;
 class ObstacleTrampManager;
+class PathFollower;
+class PlayerController;
 class RaceManager;
 class ScoreManager;
 class ShopManager;
 class ShopView;
 class SuccessView;
+class TouchManager;
 class WheelOfFortuneView;
 
 class GameManager : public SingletonMB<GameManager>, public RaceCoordinator {
@@ -144,6 +148,10 @@ protected:
 private:
     void CacheReferences();
     void SubscribeToTrack();
+    void SubscribeToPlayer();
+    // The player's racer and its follower; nothing while the scene has no player.
+    CharController* PlayerRacer() const;
+    PathFollower* PlayerFollower() const;
     void ApplyLowEndDevice();
     void PlayHaptic(engine::HapticKind kind);
     bool IsMarketingBuild() const;
@@ -158,6 +166,8 @@ private:
     void DestroyObjects();
     void MenuOpened();
     void MenuClosed();
+    // The shop's skins stand in 3D while it is open.
+    void SetShopRenderMode(engine::RenderMode mode);
 
     // Race intro and countdown (game_manager_countdown.cpp).
     void StartGameIntro();
@@ -214,11 +224,13 @@ private:
     engine::Ref<Pelmak::Chest::ChestPanelView> m_ChestPanelView;
     engine::Ref<DailyRewardPopupView> m_DailyRewardPopupView;
     engine::Ref<CameraController> m_CameraController;
-    // The racer's side is found by what it implements, so it may join the scene after the coordinator.
-    PeerRef<RacePlayer> m_PlayerController;
-    PeerRef<RaceTouch> m_TouchManager;
+    engine::Ref<PlayerController> m_PlayerController;
+    engine::Ref<TouchManager> m_TouchManager;
 
     engine::EventHandlerId m_AllTubesLoadedHandler = 0;
     engine::EventHandlerId m_SpawnObstaclesHandler = 0;
     engine::EventHandlerId m_EnvironmentsReadyHandler = 0;
+    engine::EventHandlerId m_ReachedLastTubeEndHandler = 0;
+    engine::EventHandlerId m_CharacterJumpedHandler = 0;
+    engine::EventHandlerId m_KilledSomeoneHandler = 0;
 };

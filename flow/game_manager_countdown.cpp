@@ -12,6 +12,8 @@
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/chars_iteraction_manager.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
 #include "race/race_manager.h"
 #include "screens/achievements_manager.h"
 #include "screens/game_view.h"
@@ -27,7 +29,7 @@ constexpr float kStartTextSeconds = 1.0f;  // "开始" stays this long, times th
 
 void GameManager::StartGameIntro() {
     const int raceNum = m_RaceManager->m_RaceNum;
-    RacePlayer* player = m_PlayerController.get();
+    PlayerController* player = m_PlayerController.get();
     m_BotManager->InitBotManager();
     if (player) player->InitPlayer();
     m_CameraController->InitCamera();
@@ -36,9 +38,9 @@ void GameManager::StartGameIntro() {
     m_BotManager->StartBots();
     m_SceneManager->StartScene(raceNum);
     m_CharsIteractionManager->StartChecking();
-    if (player) player->PlayerFollower().StopFollow();
+    if (PathFollower* follower = PlayerFollower()) follower->StopFollow();
     m_RaceManager->Init();
-    for (RaceFollower* bot : m_BotManager->BotFollowers()) bot->StopFollow();
+    for (PathFollower* bot : m_BotManager->BotFollowers()) bot->StopFollow();
     if (player) player->DisableControl();
 }
 
@@ -95,9 +97,9 @@ void GameManager::ShowSecLeft(int secondsLeft) {
 }
 
 void GameManager::StartGame() {
-    if (RacePlayer* player = m_PlayerController.get()) player->PlayerFollower().StartFollow();
-    for (RaceFollower* bot : m_BotManager->BotFollowers()) bot->StartFollow();
+    if (PathFollower* follower = PlayerFollower()) follower->StartFollow();
+    for (PathFollower* bot : m_BotManager->BotFollowers()) bot->StartFollow();
     m_RaceManager->CheckBotsNameVisibility();
     RestoreTimeScales();
-    if (RacePlayer* player = m_PlayerController.get()) player->EnableControl();
+    if (PlayerController* player = m_PlayerController.get()) player->EnableControl();
 }

@@ -1,21 +1,22 @@
-// Leaving a result view: the revive offer's countdown, the interstitial and the way back to a rebuilt menu.
+// Leaving a result view: the revive offer with its countdown and video, the interstitial and the way back to a
+// rebuilt menu.
 
 #include <algorithm>
 
 #include "edition/ad_names.h"
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
+#include "engine/time/time.h"
 #include "flow/data_manager.h"
+#include "flow/game_manager.h"
+#include "flow/optional_object.h"
 #include "race/camera_controller.h"
 #include "race/race_manager.h"
 #include "screens/achievements_manager.h"
 #include "screens/bonus_mode_success_view.h"
+#include "screens/failure_view.h"
 #include "screens/game_view.h"
 #include "screens/leader_board_manager.h"
-#include "engine/time/time.h"
-#include "flow/game_manager.h"
-#include "flow/optional_object.h"
-#include "screens/failure_view.h"
 
 engine::Routine GameManager::ReviveBtnAnimation() {
     SetActiveIfPresent(m_FailureView->ReviveBtn(), true);

@@ -182,17 +182,21 @@ void GameManager::CloseMap() {
 }
 
 void GameManager::OpenShop() {
-    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    SetShopRenderMode(engine::RenderMode::ScreenSpaceCamera);
     MenuClosed();
     m_ShopManager->openShop();
 }
 
 void GameManager::CloseShop() {
-    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    SetShopRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     m_ShopView->Hide();
     m_ScoreManager->ShopClosed();
     m_MainMenuView->Show();
     MenuOpened();
+}
+
+void GameManager::SetShopRenderMode(engine::RenderMode mode) {
+    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = mode;
 }
 
 void GameManager::OpenBuyCoins() {

@@ -11,10 +11,12 @@
 #include "engine/time/time.h"
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
-#include "flow/optional_object.h"
 #include "flow/localization.h"
+#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "race/camera_controller.h"
+#include "race/char_controller.h"
+#include "race/path_follower.h"
 #include "race/race_manager.h"
 #include "screens/achievements_manager.h"
 #include "screens/failure_view.h"
@@ -76,8 +78,8 @@ engine::Routine GameManager::RaceFinishedAnimations() {
 void GameManager::PreGameOver() {
     if (m_RaceOutcomeReported) return;
     m_RaceOutcomeReported = true;
-    RacePlayer* player = m_PlayerController.get();
-    const float distance = player ? player->PlayerFollower().DistancePassed() : 0.0f;
+    const PathFollower* follower = PlayerFollower();
+    const float distance = follower ? follower->FollowerDistancePassed : 0.0f;
     GameOverPercent = GameOverPercentOf(distance, m_SceneManager->SpawnedSceneLength());
     GameStarted = false;
 }
@@ -105,8 +107,8 @@ void GameManager::GameOver() {
         text->SetText(CompletedText(m_Localization->GetTranslation(kCompletedKey), GameOverPercent));
     }
     if (engine::Text* text = m_FailureView->GameOverKillsAmount().get()) {
-        const RacePlayer* player = m_PlayerController.get();
-        text->SetText(std::to_string(player ? player->KilledAmount() : 0));
+        const CharController* racer = PlayerRacer();
+        text->SetText(std::to_string(racer ? racer->KilledAmount : 0));
     }
     PlayHaptic(engine::HapticKind::Failure);
     m_RaceManager->GameOver();

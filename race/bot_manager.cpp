@@ -12,15 +12,15 @@ void BotManager::StartBots() {}
 
 void BotManager::DeleteBots() {
     for (const auto& bot : m_Bots) {
-        if (engine::Component* follower = bot.get()) engine::Destroy(&follower->object());
+        if (PathFollower* follower = bot.get()) engine::Destroy(&follower->object());
     }
     m_Bots.clear();
 }
 
-std::vector<RaceFollower*> BotManager::BotFollowers() const {
-    std::vector<RaceFollower*> followers;
+std::vector<PathFollower*> BotManager::BotFollowers() const {
+    std::vector<PathFollower*> followers;
     for (const auto& bot : m_Bots) {
-        if (auto* follower = dynamic_cast<RaceFollower*>(bot.get())) followers.push_back(follower);
+        if (PathFollower* follower = bot.get()) followers.push_back(follower);
     }
     return followers;
 }

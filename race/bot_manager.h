@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "flow/singleton_mb.h"
-#include "race/race_participants.h"
+#include "race/path_follower.h"
 
 class BotManager : public SingletonMB<BotManager> {
 public:
@@ -17,9 +17,9 @@ public:
     void DeleteBots();
 
     // The bots' path followers, in list order; bots already destroyed are left out.
-    std::vector<RaceFollower*> BotFollowers() const;
+    std::vector<PathFollower*> BotFollowers() const;
     int BotsCount() const { return static_cast<int>(m_Bots.size()); }
 
 private:
-    std::vector<engine::Ref<engine::Component>> m_Bots;  // each one's path follower
+    std::vector<engine::Ref<PathFollower>> m_Bots;  // each one's path follower
 };

@@ -30,5 +30,5 @@ void CameraController::ResetRotation() { m_Shot = Shot::Race; }
 void CameraController::Reset() { m_Shot = Shot::Menu; }
 
 void CameraController::LightLamps(int count) {
-    for (int i = 0; i < static_cast<int>(m_Lamps.size()); ++i) SetActiveIfPresent(m_Lamps[static_cast<std::size_t>(i)], i < count);
+    for (std::size_t i = 0; i < m_Lamps.size(); ++i) SetActiveIfPresent(m_Lamps[i], static_cast<int>(i) < count);
 }

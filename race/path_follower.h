@@ -13,11 +13,10 @@
 #include "flow/scene_manager.h"
 #include "flow/track_peers.h"
 #include "flow/tube_scene_controller.h"
-#include "race/race_participants.h"
 
 class CharController;
 
-class PathFollower : public TrackFollower, public RaceFollower {
+class PathFollower : public TrackFollower {
 public:
     using FollowerUpdateCallback = std::function<void()>;
     using ReachedLastTubeEndCallback = std::function<void()>;
@@ -40,10 +39,9 @@ public:
     void InitFollower(int index);
     // Puts the follower `offset` units along the chain; false (nothing bound) when that is beyond its end.
     bool SetFollowOffsetDistance(float offset);
-    void StartFollow() override;
+    void StartFollow();
     // Stays where it is.
     void StopFollow() override;
-    float DistancePassed() const override { return FollowerDistancePassed; }
     void SetSpeed(float speed);
     void SetFollowerUpdateCallback(FollowerUpdateCallback callback) { followerUpdateCallback = std::move(callback); }
     void SetReachedLastTubeEndCallback(ReachedLastTubeEndCallback callback) {

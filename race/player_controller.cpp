@@ -7,7 +7,6 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/services.h"
 #include "engine/time/time.h"
-#include "race/path_follower.h"
 #include "race/touch_manager.h"
 
 void PlayerController::InitPlayer() {
@@ -62,8 +61,6 @@ void PlayerController::SetRacePosition(int NewPos) {
     characterController->RacePositionUpdated(currentRacePos);
     onRacePositionChanged(currentRacePos);
 }
-
-RaceFollower& PlayerController::PlayerFollower() { return *characterController->pathFollower; }
 
 bool PlayerController::IsBoosting() const {
     return characterController && characterController->characterIteractionStatus == CharIteractionStatus::Boosting;

@@ -12,11 +12,10 @@
 #include "flow/track_peers.h"
 #include "race/char_controller.h"
 #include "race/race_coordinator.h"
-#include "race/race_participants.h"
 
 class TouchManager;
 
-class PlayerController : public SingletonMB<PlayerController>, public TrackPlayer, public RacePlayer {
+class PlayerController : public SingletonMB<PlayerController>, public TrackPlayer {
 public:
     // Designer-set.
     engine::Ref<CharController> characterController;
@@ -47,17 +46,15 @@ public:
     engine::Event<void()> onRevived;  // the camera comes back to the racer
     engine::Event<void(int newPos)> onRacePositionChanged;
 
-    void InitPlayer() override;
-    void StartPlayer() override;
+    void InitPlayer();
+    void StartPlayer();
     void ControlPlayer(engine::Vector2 delta);
     void TouchDown(engine::Vector2 delta);
     void TouchUp(engine::Vector2 delta);
-    void DisableControl() override { ControlEnabled = false; }
-    void EnableControl() override { ControlEnabled = true; }
+    void DisableControl() { ControlEnabled = false; }
+    void EnableControl() { ControlEnabled = true; }
     void DoRightJump();
-    void ReviveCharacter(float distance) override;
-    RaceFollower& PlayerFollower() override;
-    int KilledAmount() const override { return characterController->KilledAmount; }
+    void ReviveCharacter(float distance);
     void SetRaceSpeed(float s) { characterController->SetRaceSpeed(s); }
     void SetRacePosition(int NewPos);
     void Boost() {}

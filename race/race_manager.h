@@ -9,7 +9,6 @@
 #include "flow/race_settings.h"
 #include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
-#include "race/race_participants.h"
 
 class RaceManager : public SingletonMB<RaceManager>, public TrackRaceDirector {
 public:
@@ -63,5 +62,4 @@ private:
     static void AdvanceEnvironment(RaceSettings& record, const EnvironmentManager& environments);
 
     PeerRef<TrackCoordinator> m_GameManager;
-    PeerRef<RacePlayer> m_PlayerController;
 };

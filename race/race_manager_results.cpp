@@ -7,6 +7,8 @@
 #include "flow/environment_manager.h"
 #include "flow/scene_manager.h"
 #include "race/bot_manager.h"
+#include "race/path_follower.h"
+#include "race/player_controller.h"
 #include "race/race_manager.h"
 
 // The position sort and the director's speed control come with the race director's steering work; nothing of
@@ -53,15 +55,16 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
 }
 
 void RaceManager::RecordGameStatus() {
-    if (RacePlayer* player = m_PlayerController.get()) {
-        PlayerPositionBeforeJump = player->PlayerFollower().DistancePassed();
+    const PlayerController* player = PlayerController::Instance();
+    if (player && player->characterController && player->characterController->pathFollower) {
+        PlayerPositionBeforeJump = player->characterController->pathFollower->FollowerDistancePassed;
     }
 }
 
 // Bots resume with the bot controllers; so far only the player returns, to the start in target mode and to the
 // last jump otherwise.
 void RaceManager::ReviveScene() {
-    RacePlayer* player = m_PlayerController.get();
+    PlayerController* player = PlayerController::Instance();
     if (!player) return;
     const TrackCoordinator* coordinator = m_GameManager.get();
     const bool targetMode = coordinator && coordinator->CurrentGameMode() == GameMode::TargetMode;

@@ -7,9 +7,8 @@
 #include "engine/math/math.h"
 #include "flow/singleton_mb.h"
 #include "race/race_coordinator.h"
-#include "race/race_participants.h"
 
-class TouchManager : public SingletonMB<TouchManager>, public RaceTouch {
+class TouchManager : public SingletonMB<TouchManager> {
 public:
     using OnTouchDragEventHandler = void(engine::Vector2 delta);
     using OnTouchUpEventHandler = void(engine::Vector2 delta);
@@ -20,7 +19,6 @@ public:
     engine::Event<OnTouchDownEventHandler> OnTouchDown;  // always zero
 
     bool TouchActive = false;  // written by the coordinator
-    void SetTouchActive(bool active) override { TouchActive = active; }
 
     engine::Vector2 DeltaPosition() const { return m_DeltaPosition; }
     // Pixels moved since the press.

@@ -6,6 +6,11 @@ namespace Kestrune::UI::View {
 
 void NewsTicker::OnPointerClick(engine::PointerEventData& /*eventData*/) { onTap.Invoke(); }
 
+engine::Vector2 NewsTicker::ScreenCentre() const {
+    const auto corners = engine::RectTransform::On(object()).GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
 void NewsTicker::Update() {
     engine::RectTransform* content = m_Content.get();
     auto* frame = GetComponent<engine::RectTransform>();

@@ -17,6 +17,8 @@ public:
     engine::Event<void()> onTap;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    // Where a scripted tap lands (screen pixels, on the overlay canvas the menu uses).
+    engine::Vector2 ScreenCentre() const;
 
 protected:
     // Real time, so the ticker keeps moving whatever the race's time scale.

@@ -34,17 +34,15 @@ protected:
         coordinator().PreGameOver();
         coordinator().GameOver();
     }
-
-    StandInRacer& racer = AddStandInRacer();
 };
 
 TEST_F(KnockOutTest, TheFailureViewShowsTheCompletedShareAndTheKills) {
     OpenMenu();
     StartRace();
-    racer.distance = 0.437f * Kestrune::SceneManager::Instance()->SpawnedSceneLength();
-    racer.kills = 3;
+    playerFollower().FollowerDistancePassed = 0.437f * Kestrune::SceneManager::Instance()->SpawnedSceneLength();
+    player().characterController->KilledAmount = 3;
     KnockOut();
-    EXPECT_FALSE(racer.touchActive);
+    EXPECT_FALSE(touch().TouchActive);
     EXPECT_EQ(coordinator().GameOverPercent, 43);
     EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(), "已完成 43%");
     EXPECT_EQ(FailureView::Instance()->GameOverKillsAmount()->text(), "3");
@@ -91,7 +89,7 @@ TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
     OpenMenu();
     StartRace();
     channel->readyAds.insert(AdNames::Video_Revive);
-    racer.distance = 120.0f;
+    playerFollower().FollowerDistancePassed = 120.0f;
     RaceManager::Instance()->RecordGameStatus();
     KnockOut();
     ASSERT_TRUE(world.StepUntil([] { return Shown<FailureView>(); }, 60));
@@ -100,8 +98,9 @@ TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
     ASSERT_TRUE(channel->AnswerVideo(true));
     EXPECT_TRUE(GameManager::GameStarted);
     EXPECT_TRUE(coordinator().isRevived);
-    EXPECT_TRUE(racer.touchActive);
-    EXPECT_EQ(racer.calls.back(), "ReviveCharacter " + std::to_string(120.0f));
+    EXPECT_TRUE(touch().TouchActive);
+    EXPECT_NEAR(playerFollower().FollowerDistancePassed, 120.0f - PlayerController::kReviveSetBack, 1.0f);
+    EXPECT_TRUE(playerFollower().isFollowing());
     EXPECT_FALSE(FailureView::Instance()->IsVisible());
     EXPECT_EQ(DataManager::GetAchievementSettings().totalRevives, 1);
 

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "content/game_scenes.h"
 #include "edition/game_tj.h"
@@ -25,8 +24,9 @@
 #include "flow/data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_test.h"
+#include "race/char_controller.h"
+#include "race/path_follower.h"
 #include "race/player_controller.h"
-#include "race/race_participants.h"
 #include "race/touch_manager.h"
 #include "screens/failure_view.h"
 #include "screens/game_view.h"
@@ -34,28 +34,6 @@
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
 #include "screens/success_view.h"
-
-// The player's racer as the coordinator drives it, until the racer itself is in the game scene: it writes down
-// the calls it gets and stands at a distance the test sets.
-class StandInRacer : public engine::Component, public RacePlayer, public RaceFollower, public RaceTouch {
-public:
-    void InitPlayer() override { calls.push_back("InitPlayer"); }
-    void StartPlayer() override { calls.push_back("StartPlayer"); }
-    void EnableControl() override { calls.push_back("EnableControl"); }
-    void DisableControl() override { calls.push_back("DisableControl"); }
-    void ReviveCharacter(float distance) override { calls.push_back("ReviveCharacter " + std::to_string(distance)); }
-    RaceFollower& PlayerFollower() override { return *this; }
-    int KilledAmount() const override { return kills; }
-    void StartFollow() override { calls.push_back("StartFollow"); }
-    void StopFollow() override { calls.push_back("StopFollow"); }
-    float DistancePassed() const override { return distance; }
-    void SetTouchActive(bool active) override { touchActive = active; }
-
-    std::vector<std::string> calls;
-    float distance = 0.0f;
-    int kills = 0;
-    bool touchActive = false;
-};
 
 class RaceFlowFixture : public ::testing::Test {
 protected:
@@ -69,6 +47,7 @@ protected:
         GameTJ::ResetForTests();
         DataManager::ResetState();
         GameManager::TapticEnabled = true;
+        GameManager::GameStarted = false;
         // The game's fixed texts are Chinese; so is the player of these tests.
         engine::Environment::Use([](const std::string& name) -> std::optional<std::string> {
             if (name == "LANG") return "zh_CN.UTF-8";
@@ -84,17 +63,12 @@ protected:
         GameTest::isTestAd = true;
     }
 
-    // Takes the place of the game scene's player controls before its first frame.
-    StandInRacer& AddStandInRacer() {
-        engine::World::BuildScope build(world.world());
-        engine::Destroy(&PlayerController::Instance()->object());
-        engine::Destroy(&TouchManager::Instance()->object());
-        return *engine::Object::Create("Player")->AddComponent<StandInRacer>();
-    }
-
     GameManager& coordinator() { return *GameManager::Instance(); }
     MainMenuView& menu() { return *MainMenuView::Instance(); }
     GameView& gameView() { return *GameView::Instance(); }
+    PlayerController& player() { return *PlayerController::Instance(); }
+    PathFollower& playerFollower() { return *player().characterController->pathFollower; }
+    TouchManager& touch() { return *TouchManager::Instance(); }
 
     // Shown and done fading in.
     template <typename TView>
@@ -106,15 +80,17 @@ protected:
     // The first frame starts the menu routine; the menu opens once the race's environment is ready.
     void OpenMenu() { ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 120)); }
 
-    // A press and a release on the middle of the control, in one frame.
-    void Tap(engine::Object& control) {
-        const auto corners = engine::RectTransform::On(control).GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-        engine::Input::QueuePointerDown(centre);
-        engine::Input::QueuePointerUp(centre);
+    // A press and a release on a screen point, in one frame.
+    void TapAt(engine::Vector2 point) {
+        engine::Input::QueuePointerDown(point);
+        engine::Input::QueuePointerUp(point);
         world.Step();
     }
-    void TapStart() { Tap(Kestrune::UI::View::NewsTicker::Instance()->object()); }
+    void Tap(engine::Object& control) {
+        const auto corners = engine::RectTransform::On(control).GetWorldCorners();
+        TapAt({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    }
+    void TapStart() { TapAt(Kestrune::UI::View::NewsTicker::Instance()->ScreenCentre()); }
     template <typename TView>
     void TapButtonOf() {
         Tap(TView::Instance()->object().template GetComponentInChildren<engine::Button>()->object());

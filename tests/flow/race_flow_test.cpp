@@ -2,7 +2,6 @@
 
 #include "race/camera_controller.h"
 #include "flow/scene_manager.h"
-#include "race/player_controller.h"
 #include "race/race_manager.h"
 
 namespace {
@@ -35,12 +34,15 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_EQ(ChannelCalls("StartLevel"), 1);
     ASSERT_TRUE(world.StepUntil([this] { return CounterText() == GameManager::kStartText; }, 600));
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
+    const float startDistance = playerFollower().FollowerDistancePassed;
     world.StepSeconds(1.1);
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
     EXPECT_TRUE(Shown<GameView>());
+    EXPECT_GT(playerFollower().FollowerDistancePassed, startDistance) << "the race runs";
 
-    coordinator().RaceFinished(false);
-    EXPECT_FALSE(GameManager::GameStarted);
+    // Short of the finish, the racer rides off the end of the last tube by itself.
+    player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
+    ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
     EXPECT_EQ(SuccessView::Instance()->m_RaceCompletedNumText->text(), "Race #1");
     EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 1);
     EXPECT_EQ(ChannelCalls("FinishLevel"), 1);
@@ -66,16 +68,14 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
 TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
     OpenMenu();
     StartRace();
-    const float distance = PlayerController::Instance()->PlayerFollower().DistancePassed();
-    EXPECT_GT(distance, 0.0f) << "the player's racer rides the slide";
     coordinator().DisableTouch();
     coordinator().PreGameOver();
     coordinator().GameOver();
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_TRUE(FailureView::Instance()->IsVisible());
     EXPECT_FALSE(gameView().IsVisible());
-    const int percent = GameManager::GameOverPercentOf(distance, Kestrune::SceneManager::Instance()->SpawnedSceneLength());
-    EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(), "已完成 " + std::to_string(percent) + "%");
+    EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(),
+              GameManager::CompletedText("已完成 x%", coordinator().GameOverPercent));
     EXPECT_EQ(FailureView::Instance()->GameOverKillsAmount()->text(), "0");
     EXPECT_EQ(haptics->played.back(), engine::HapticKind::Failure);
     EXPECT_EQ(ChannelCalls("FailLevel"), 1);

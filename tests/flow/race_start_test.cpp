@@ -1,19 +1,20 @@
 #include <vector>
 
+#include "content/autoplay.h"
+#include "content/autoplay_start.h"
 #include "race/camera_controller.h"
 #include "tests/flow/race_flow_fixture.h"
 
 namespace {
 
-class RaceStartTest : public RaceFlowFixture {
-protected:
-    StandInRacer& racer = AddStandInRacer();
-};
+class RaceStartTest : public RaceFlowFixture {};
 
 TEST_F(RaceStartTest, TheIntroHoldsThePlayerUntilTheStart) {
     OpenMenu();
-    EXPECT_EQ(racer.calls, (std::vector<std::string>{"InitPlayer", "StartPlayer", "StopFollow", "DisableControl"}));
-    EXPECT_TRUE(racer.touchActive);
+    world.Step(30);
+    EXPECT_FALSE(playerFollower().isFollowing());
+    EXPECT_FALSE(player().ControlEnabled);
+    EXPECT_TRUE(touch().TouchActive);
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Menu);
 }
 
@@ -25,6 +26,16 @@ TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
     EXPECT_EQ(haptics->played, (std::vector<engine::HapticKind>{engine::HapticKind::LightImpact}));
 }
 
+TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
+    content::StartAutoplay();
+    content::StartAutoplayRaces();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    coordinator().RaceFinished(false);
+    coordinator().RestartContinueBtnClick();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 2);
+}
+
 struct CountdownCase {
     float timeScale;
     friend void PrintTo(const CountdownCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
@@ -33,8 +44,6 @@ struct CountdownCase {
 class CountdownTest : public RaceFlowFixture, public ::testing::WithParamInterface<CountdownCase> {
 protected:
     CountdownTest() : RaceFlowFixture({.timeScale = GetParam().timeScale}) {}
-
-    StandInRacer& racer = AddStandInRacer();
 };
 
 // Every number shows for 0.6 times the time scale in seconds of game time, and the racers start with "开始".
@@ -42,7 +51,6 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     const float scale = GetParam().timeScale;
     const float frame = scale / 60.0f;  // game seconds per frame
     OpenMenu();
-    racer.calls.clear();
     TapStart();
     const float start = engine::Time::time();
     struct Shown {
@@ -51,10 +59,15 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     };
     std::vector<Shown> shown{{CounterText(), 0.0f}};
     bool startedWithStartText = false;
+    bool heldDuringCount = !playerFollower().isFollowing();
     world.StepUntil([&] {
         if (CounterText() != shown.back().text) {
             shown.push_back({CounterText(), engine::Time::time() - start});
-            if (CounterText() == GameManager::kStartText) startedWithStartText = racer.calls == std::vector<std::string>{"StartFollow", "EnableControl"};
+            if (CounterText() == GameManager::kStartText) {
+                startedWithStartText = playerFollower().isFollowing() && player().ControlEnabled;
+            }
+        } else if (CounterText() != GameManager::kStartText && playerFollower().isFollowing()) {
+            startedWithStartText = false;
         }
         return !coordinator().IsCountdownRunning();
     });
@@ -64,7 +77,7 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
         EXPECT_EQ(shown[i].text, texts[i]);
         EXPECT_NEAR(shown[i].at, GameManager::kCountdownStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
     }
-    EXPECT_TRUE(startedWithStartText) << "the racers start on the frame of the start text, and not before";
+    EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
     EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
