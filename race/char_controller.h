@@ -6,8 +6,9 @@
 // it up, steers it through ControlCharacter and hears from it through the callbacks it installs.
 //
 // Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
-// speed sum), char_controller_steering.cpp (roll and steering), char_controller_follow.cpp (the follow steps),
-// char_controller_landing.cpp (what the path follower reports at seams, chain end and after a search).
+// speed sum), char_controller_steering.cpp (roll and steering), char_controller_glider.cpp (glider input),
+// char_controller_follow.cpp (the follow steps), char_controller_landing.cpp (what the path follower and the
+// body's tube contacts report).
 
 #include <functional>
 #include <vector>

@@ -1,9 +1,9 @@
 // Glider input: the finger's offset steers the open glider and vertical drags set its pitch, which decides how
 // fast it sinks.
 
+#include "engine/math/mathf.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
-#include "engine/math/mathf.h"
 
 void CharController::ControlCharacterGlider(engine::Vector2 deltaFromStart) {
     charRigidController->doGlider = true;

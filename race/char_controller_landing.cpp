@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "engine/core/object.h"
-#include "engine/physics/collider.h"
 #include "engine/math/vector_math.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"

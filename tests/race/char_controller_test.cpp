@@ -140,6 +140,32 @@ TEST_F(FollowStepTest, RayOnSomethingElseLeavesTheBodyWhereItWas) {
     EXPECT_GT(glm::length(control.position() - held), 0.5f);
 }
 
+// Checked every 0.1 s by the race director in endless mode.
+TEST_F(RaceTest, EndlessPlayerOffTheTubesTooLongEndsTheRun) {
+    BuildChain({{40.0f}, {40.0f}});
+    coordinator->mode = GameMode::Endless;
+    CharController& racer = MakeRacer();
+    racer.InitCharacter(CharController::CharType::Player);
+    int gameOvers = 0;
+    player->onEndlessModeGameOver.Add([&] { ++gameOvers; });
+    const auto checkFor = [&](double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.1) {
+            world().StepSeconds(0.1);
+            racer.CheckOutOfTubeTimer();
+        }
+    };
+    checkFor(1.0);
+    racer.characterStatus = CharacterStatus::ControlJumped;
+    checkFor(5.0);
+    racer.characterStatus = CharacterStatus::OnTube;  // landed in time: the clock starts again
+    checkFor(0.5);
+    racer.characterStatus = CharacterStatus::ControlJumped;
+    checkFor(5.8);
+    EXPECT_EQ(gameOvers, 0);
+    checkFor(0.4);
+    EXPECT_GE(gameOvers, 1);
+}
+
 TEST_F(RaceTest, StoppedRacerRanksBehindEveryone) {
     BuildChain({{40.0f}, {40.0f}});
     CharController& racer = MakeRacer();
