@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/edition_layouts.h"
 #include "content/game_managers.h"
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
@@ -12,6 +13,8 @@
 #include "flow/frame_rate.h"
 #include "flow/fsm_manager.h"
 #include "flow/preload.h"
+#include "screens/device_screen_handler.h"
+#include "screens/incremental_tools_manager.h"
 
 namespace content {
 
@@ -46,6 +49,14 @@ void BuildCameraAndSun() {
     sun->AddComponent<engine::Light>();
 }
 
+// The channel edition's own screens and the screen-shape helpers; the race flow's canvas holds the event system.
+void BuildEditionLayer() {
+    BuildExitDialog();
+    BuildCrossPromo();
+    engine::Object::Create("DeviceScreenHandler")->AddComponent<DeviceScreenHandler>();
+    engine::Object::Create("Incremental_ToolsManager")->AddComponent<Incremental_ToolsManager>();
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -55,6 +66,7 @@ void BuildGameScene() {
     BuildTrackManagers();
     BuildPlayerControl();
     BuildRaceFlow();
+    BuildEditionLayer();
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "apps/kestrune/app_options.h"
 #include "apps/kestrune/game_loop.h"
 #include "content/autoplay.h"
+#include "content/autoplay_start.h"
 #include "content/desktop_ad_overlay.h"
 #include "content/desktop_leaderboard_overlay.h"
 #include "content/game_scenes.h"
@@ -75,7 +76,10 @@ int main(int argc, char** argv) {
         engine::World world;
         world.LoadScene("Preload", engine::LoadSceneMode::Single);
         world.ProcessSceneRequests();
-        if (options.autoplay) content::StartAutoplay();
+        if (options.autoplay) {
+            content::StartAutoplayRaces();
+            content::StartAutoplay();
+        }
         status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
         world.Quit();
     }
