@@ -19,7 +19,6 @@ public:
     static void Load();
 
     static std::set<std::string> ParseWordList(std::string_view text);
-    static const std::set<std::string>& Words() { return words; }
     // Forgets the list, as at the start of the process.
     static void ResetForTests();
 

@@ -21,8 +21,6 @@ public:
 
     // The label of a placement: "" for one without.
     static std::string LabelOf(const std::string& adName);
-    // "level_" and the id of the last level start; unset before the first.
-    static const std::optional<std::string>& currLevelName() { return s_CurrLevelName; }
     // As at the start of the process.
     static void ResetForTests() { s_CurrLevelName.reset(); }
 
@@ -30,5 +28,6 @@ private:
     static void Send(const char* eventId, const std::string& adName);
     static const std::map<std::string, std::string>& videoAdEvents();
 
+    // "level_" and the id of the last level start; unset before the first.
     static inline std::optional<std::string> s_CurrLevelName;
 };

@@ -45,12 +45,6 @@ std::optional<DesktopAdKind> DesktopAdPlayer::KindOf(const std::string& adName) 
     return it->second.kind;
 }
 
-std::optional<float> DesktopAdPlayer::SecondsLeft(const std::string& adName) const {
-    auto it = m_Open.find(adName);
-    if (it == m_Open.end() || it->second.kind != DesktopAdKind::RewardedVideo) return std::nullopt;
-    return it->second.secondsLeft;
-}
-
 bool DesktopAdPlayer::HasOpenVideo() const {
     for (const auto& [adName, ad] : m_Open) {
         if (ad.kind == DesktopAdKind::RewardedVideo) return true;

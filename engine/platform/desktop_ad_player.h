@@ -28,7 +28,6 @@ public:
 
     bool IsOpen(const std::string& adName) const;
     std::optional<DesktopAdKind> KindOf(const std::string& adName) const;
-    std::optional<float> SecondsLeft(const std::string& adName) const;
     bool HasOpenVideo() const;
 
     void UsePresenter(std::shared_ptr<DesktopAdPresenter> presenter);

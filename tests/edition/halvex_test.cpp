@@ -61,6 +61,14 @@ TEST_F(HalvexTest, AnInterstitialCompletesWithinTheRequestAndTheBannerCallbackGe
                                                         "OpenAd(banner, none)", "CloseAd(banner)"}));
 }
 
+TEST_F(HalvexTest, ThePacingIsKeptButInterstitialsStayUnpaced) {
+    Halvex::SetInterstitialAdsDisplayConditions(30, 60, 3);
+    Halvex::ShowInterstitial(AdNames::Plaque_LevelWin);
+    Halvex::ShowInterstitial(AdNames::Plaque_LevelWin);
+    EXPECT_EQ(Halvex::DisplayConditions().delayInSecondsBetweenInterstitialAds, 60);
+    EXPECT_EQ(channel->CallsTo("OpenAd").size(), 2u);
+}
+
 TEST_F(HalvexTest, CustomEventsReachAnalyticsByNameOnly) {
     Halvex::TrackCustomEvent("config_init");
     Halvex::TrackCustomEvent("end_game_target", {{"complete", true}});
