@@ -11,13 +11,7 @@ namespace {
 void SetFlags(TubeSceneController& tube, const TubePieceShape& shape) {
     tube.followDirection = shape.backward ? engine::Spline::Direction::Backward : engine::Spline::Direction::Forward;
     tube.fixedMaterial = shape.fixedMaterial != nullptr;
-    tube.ObstaclesAvailable = shape.obstaclesAvailable;
-    tube.isBooster = shape.isBooster;
-    tube.isBrake = shape.isBrake;
-    tube.is360Tube = shape.is360Tube;
-    tube.isCutTube = shape.isCutTube;
-    tube.isFirstScene = shape.isFirstScene;
-    tube.isFinishScene = shape.isFinishScene;
+    static_cast<TubeSceneFlags&>(tube) = shape.flags;
     tube.TubeSceneIndex = shape.index;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/render/material.h"
+#include "flow/tube_scene_controller.h"
 
 namespace content {
 
@@ -19,13 +20,7 @@ struct TubePieceShape {
     float openArcDegrees = 120.0f;   // left open on top; 0 closes the tube
     int index = -1;                  // position in the middle-piece list; -1 for first and finish pieces
     engine::MaterialPtr fixedMaterial;  // kept in every mode; none: the race's tube material
-    bool obstaclesAvailable = true;
-    bool isBooster = false;
-    bool isBrake = false;
-    bool is360Tube = false;
-    bool isCutTube = false;
-    bool isFirstScene = false;
-    bool isFinishScene = false;
+    TubeSceneFlags flags;
 };
 
 // Tube cross-section shared by every piece.

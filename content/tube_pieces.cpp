@@ -47,19 +47,19 @@ TubePieceShape LongBend() {
 TubePieceShape SpeedPiece(int index, const char* name, const engine::MaterialPtr& material) {
     TubePieceShape shape = Straight(index, name, 40.0f, 3.0f);
     shape.fixedMaterial = material;
-    shape.obstaclesAvailable = false;
+    shape.flags.ObstaclesAvailable = false;
     return shape;
 }
 
 TubePieceShape Booster() {
     TubePieceShape shape = SpeedPiece(6, "BoosterTube", BoosterTubeMaterial());
-    shape.isBooster = true;
+    shape.flags.isBooster = true;
     return shape;
 }
 
 TubePieceShape Brake() {
     TubePieceShape shape = SpeedPiece(7, "BrakeTube", BrakeTubeMaterial());
-    shape.isBrake = true;
+    shape.flags.isBrake = true;
     return shape;
 }
 
@@ -83,8 +83,8 @@ TubePieceShape CutTube(int index) {
     path.Straight(40.0f, 4.0f).Straight(15.0f, -3.0f);
     TubePieceShape shape = Middle(index, "CutTube", path);
     shape.openArcDegrees = 200.0f;
-    shape.isCutTube = true;
-    shape.obstaclesAvailable = false;
+    shape.flags.isCutTube = true;
+    shape.flags.ObstaclesAvailable = false;
     return shape;
 }
 
@@ -93,8 +93,8 @@ TubePieceShape Pipe360(int index) {
     path.Turn(90.0f, 40.0f, 10.0f).Turn(-90.0f, 40.0f, 10.0f);
     TubePieceShape shape = Middle(index, "Pipe360Tube", path);
     shape.openArcDegrees = 0.0f;
-    shape.is360Tube = true;
-    shape.obstaclesAvailable = false;
+    shape.flags.is360Tube = true;
+    shape.flags.ObstaclesAvailable = false;
     return shape;
 }
 
@@ -110,8 +110,8 @@ TubePieceShape End(const char* name, TubePath& path) {
     TubePieceShape shape;
     shape.name = name;
     shape.path = std::move(path);
-    shape.obstaclesAvailable = false;
-    shape.isFinishScene = true;
+    shape.flags.ObstaclesAvailable = false;
+    shape.flags.isFinishScene = true;
     return shape;
 }
 
@@ -121,8 +121,8 @@ engine::Prefab FirstTubePiece() {
     TubePieceShape shape;
     shape.name = "FirstTube";
     shape.path.Straight(20.0f).Straight(40.0f, 10.0f).Straight(kLead);
-    shape.obstaclesAvailable = false;
-    shape.isFirstScene = true;
+    shape.flags.ObstaclesAvailable = false;
+    shape.flags.isFirstScene = true;
     return TubePiecePrefab(std::move(shape));
 }
 

@@ -14,7 +14,18 @@ namespace Kestrune {
 class SceneManager;
 }
 
-class TubeSceneController : public engine::Component {
+// What a piece is, as its template says: the content's piece shapes carry the same record.
+struct TubeSceneFlags {
+    bool ObstaclesAvailable = true;
+    bool isBooster = false;
+    bool isBrake = false;
+    bool is360Tube = false;
+    bool isCutTube = false;
+    bool isFirstScene = false;
+    bool isFinishScene = false;
+};
+
+class TubeSceneController : public engine::Component, public TubeSceneFlags {
 public:
     // Every tube surface carries this tag on this layer; racers' rays look for nothing else.
     static constexpr const char* kTubeTag = "tube";
@@ -30,13 +41,6 @@ public:
     bool fixedMaterial = false;  // keeps the template's material in every mode
     bool useConnector = false;   // a backward piece ends at the connector rather than at its spline's start
     engine::Ref<engine::Object> connectorTransform;
-    bool ObstaclesAvailable = true;
-    bool isBooster = false;
-    bool isBrake = false;
-    bool is360Tube = false;
-    bool isCutTube = false;
-    bool isFirstScene = false;
-    bool isFinishScene = false;
     int TubeSceneIndex = -1;  // position of the template in the track's middle-piece list
 
     // Run-time.

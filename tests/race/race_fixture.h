@@ -123,8 +123,8 @@ private:
         shape.backward = piece.backward;
         shape.openArcDegrees = piece.openArcDegrees;
         shape.index = position;
-        shape.isFirstScene = position == 0;
-        shape.isFinishScene = finish;
+        shape.flags.isFirstScene = position == 0;
+        shape.flags.isFinishScene = finish;
         return content::TubePiecePrefab(std::move(shape));
     }
 
