@@ -13,9 +13,6 @@ if(KESTRUNE_SANITIZE)
   target_link_options(kestrune_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kestrune_library(NAME DIRS dir... [DEPS target...])
-# One static library from every .cpp in the given folders; a folder's files join by being there, so adding a
-# class never means editing a list.
 # Every .cpp file of the given folders (relative to the calling CMakeLists), into the variable `out`.
 function(kestrune_sources out)
   set(sources)
@@ -26,17 +23,19 @@ function(kestrune_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# MATCHING / EXCLUDING (regular expressions on the file path) split one folder between two libraries.
+# kestrune_library(NAME [DIRS dir...] [DEPS target...])
+# One library from every .cpp in the calling folder (or the given ones: the engine's core and time share one); a
+# file joins by being there, so adding a class never means editing a list. A folder of headers only becomes an
+# interface library.
 function(kestrune_library name)
-  cmake_parse_arguments(ARG "" "MATCHING;EXCLUDING" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS .)
+  endif()
   kestrune_sources(sources ${ARG_DIRS})
-  if(ARG_MATCHING)
-    list(FILTER sources INCLUDE REGEX "${ARG_MATCHING}")
-  endif()
-  if(ARG_EXCLUDING)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDING}")
-  endif()
   if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE kestrune_options ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})

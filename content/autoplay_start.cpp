@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "flow/game_manager.h"
+#include "flow/coordinator/game_manager.h"
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
 

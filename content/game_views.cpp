@@ -12,7 +12,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "flow/game_manager.h"
+#include "flow/coordinator/game_manager.h"
 #include "flow/translator.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/buy_coin_view.h"

@@ -6,13 +6,13 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "flow/base/tags.h"
 #include "flow/mid_air_collectable_controller.h"
 
 namespace content {
 
 namespace {
 
-constexpr const char* kMidAirCollectableTag = "midAirCollectable";
 constexpr float kGemRadius = 1.5f;
 constexpr float kCatchRadius = 3.0f;  // generous: racers catch it in flight
 constexpr float kSunSize = 6.0f;
@@ -29,7 +29,7 @@ engine::Object* MeshChild(const char* name, engine::Object& parent, engine::Mesh
 
 engine::Object* BuildMidAirCollectable() {
     engine::Object* root = engine::Object::Create("MidAirCollectable");
-    root->SetTag(kMidAirCollectableTag);
+    root->SetTag(Tags::kMidAirCollectable);
     auto* catchVolume = root->AddComponent<engine::SphereCollider>();
     catchVolume->SetRadius(kCatchRadius);
     catchVolume->SetIsTrigger(true);

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline_follower.h"
+#include "flow/base/tags.h"
 #include "flow/tube_scene_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
@@ -79,7 +80,7 @@ void AddBumpEffects(CharRigidController& rigid, engine::Object& body) {
 }
 
 CharRigidController& AddBody(engine::Object& body) {
-    body.SetTag(kCharacterTag);
+    body.SetTag(Tags::kCharacter);
     body.SetLayer(kCharacterLayer);
     auto* rb = body.AddComponent<engine::Rigidbody>();
     rb->SetUseGravity(false);

@@ -10,7 +10,6 @@ namespace content {
 
 // Racer bodies live on this layer; the tube rays never see it.
 inline constexpr int kCharacterLayer = 9;
-inline constexpr const char* kCharacterTag = "character";
 
 engine::Object* BuildPlayerRacer();
 engine::Prefab PlayerRacerPrefab();

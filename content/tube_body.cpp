@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline.h"
+#include "flow/base/tags.h"
 
 namespace content {
 
@@ -42,7 +43,7 @@ const engine::MeshPtr& TubeMesh(const engine::Spline& spline, const TubePieceSha
 void AddSurface(engine::Object& piece, TubeSceneController& tube, const TubePieceShape& shape) {
     const engine::MeshPtr& mesh = TubeMesh(*tube.splineComputer, shape);
     engine::Object* surface = engine::Object::Create("Tube", &piece);
-    surface->SetTag(TubeSceneController::kTubeTag);
+    surface->SetTag(Tags::kTube);
     surface->SetLayer(TubeSceneController::kTubeLayer);
     surface->AddComponent<engine::MeshFilter>(mesh);
     auto* renderer = surface->AddComponent<engine::MeshRenderer>();
@@ -55,7 +56,7 @@ void AddSurface(engine::Object& piece, TubeSceneController& tube, const TubePiec
 void AddExit(engine::Object& piece, const TubePieceShape& shape) {
     const std::vector<engine::Vector3>& path = shape.path.points();
     engine::Object* exit = engine::Object::Create("TubeExit", &piece);
-    exit->SetTag(TubeSceneController::kTubeExitTag);
+    exit->SetTag(Tags::kTubeExit);
     exit->transform().SetLocalPosition(path.back());
     exit->transform().SetLocalRotation(engine::LookRotation(path.back() - path[path.size() - 2]));
     auto* trigger = exit->AddComponent<engine::BoxCollider>();

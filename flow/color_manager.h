@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 
 class ColorManager : public SingletonMB<ColorManager> {

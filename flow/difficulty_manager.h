@@ -3,7 +3,7 @@
 // race would be shaped by race number.
 
 #include "engine/math/math.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class DifficultyManager : public SingletonMB<DifficultyManager> {
 public:

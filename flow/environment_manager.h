@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 // The environments that dress the slide, five races each. Loading and placing their scenes comes with the
 // environment work; until then every race runs on the bare slide, so the environment is ready as soon as it is

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "flow/game_phase.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/game_phase.h"
+#include "flow/base/singleton_mb.h"
 
 // Holds the game phase; the views are shown and hidden by direct calls, so nobody waits for a change.
 class FSMManager : public SingletonMB<FSMManager> {

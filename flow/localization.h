@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/base/singleton_mb.h"
 #include "flow/localization_pool.h"
-#include "flow/singleton_mb.h"
 
 namespace PelmakPackages::Tool {
 

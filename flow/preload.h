@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 // The start-up object of the first scene: sets the test switches from the channel, starts analytics and loads
 // the game scene. It survives every scene load.

@@ -13,7 +13,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "flow/tube_scene_controller.h"
 #include "flow/tube_set.h"

@@ -4,9 +4,8 @@
 // finds it in the loaded scenes, so the flow library never depends on the race library.
 
 #include "engine/core/component.h"
-#include "engine/core/find.h"
-#include "engine/core/ref.h"
-#include "flow/game_phase.h"
+#include "flow/base/game_mode.h"
+#include "flow/base/peer_ref.h"
 
 // The race director's settings for the race being assembled.
 class TrackRaceDirector {
@@ -45,18 +44,4 @@ public:
 class TrackBooster : public engine::Component {
 public:
     virtual void Init() = 0;
-};
-
-// A cached peer found by its interface: the component is kept as a weak handle and looked up again once it is
-// gone, so a peer made after the track is still found.
-template <typename Interface>
-class PeerRef {
-public:
-    Interface* get() {
-        if (!m_Component) m_Component = dynamic_cast<engine::Component*>(engine::FindObjectOfType<Interface>());
-        return dynamic_cast<Interface*>(m_Component.get());
-    }
-
-private:
-    engine::Ref<engine::Component> m_Component;
 };

@@ -27,9 +27,7 @@ struct TubeSceneFlags {
 
 class TubeSceneController : public engine::Component, public TubeSceneFlags {
 public:
-    // Every tube surface carries this tag on this layer; racers' rays look for nothing else.
-    static constexpr const char* kTubeTag = "tube";
-    static constexpr const char* kTubeExitTag = "tubeExit";
+    // Every tube surface carries the tube tag on this layer; racers' rays look for nothing else.
     static constexpr int kTubeLayer = 8;
     // Where the first piece of every chain stands.
     static constexpr engine::Vector3 kFirstPiecePosition{0.0f, 0.0f, -5.78f};

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "race/path_follower.h"
 
 class BotManager : public SingletonMB<BotManager> {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/optional_object.h"
+#include "flow/base/optional_object.h"
 
 void CameraController::InitCamera() {
     m_Shot = Shot::Menu;

@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class CameraController : public SingletonMB<CameraController> {
 public:

@@ -20,8 +20,8 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/time/routine.h"
+#include "flow/base/peer_ref.h"
 #include "race/char_statuses.h"
-#include "flow/track_peers.h"
 #include "race/race_coordinator.h"
 #include "race/skin_source.h"
 
@@ -49,8 +49,6 @@ public:
 
     // Seconds the player may spend off the tubes in endless mode.
     static constexpr float EndlessModeOutOfTubeMaxTime = 6.0f;
-    // The only tag the tube rays accept.
-    static constexpr const char* kTubeTag = "tube";
     // Length of the ray that finds the tube wall below the control frame.
     static constexpr float kTubeRayLength = 10.0f;
     // Seconds after a start or landing before roll jumps are allowed.

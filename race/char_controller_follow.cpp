@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
+#include "flow/base/tags.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -75,7 +76,7 @@ bool CharController::CastTubeRay() {
         HoldBodyAtRadius();
         return false;
     }
-    return hit.collider->CompareTag(kTubeTag);
+    return hit.collider->CompareTag(Tags::kTube);
 }
 
 void CharController::StickBodyToHit() {

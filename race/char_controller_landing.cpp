@@ -8,6 +8,7 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "flow/base/tags.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -93,5 +94,5 @@ bool CharController::CastTubeRayUnlimited() {
     const engine::Transform& control = CharControlGO->transform();
     return engine::Physics::Raycast(control.position(), -control.up(), hit, engine::Physics::kUnlimitedDistance,
                                     layerMask) &&
-           hit.collider->CompareTag(kTubeTag);
+           hit.collider->CompareTag(Tags::kTube);
 }

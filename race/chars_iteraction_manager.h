@@ -2,7 +2,7 @@
 // Watches the racers for bumps. The contact checks come with the racer contacts; so far it only knows whether a
 // race has switched them on.
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class CharsIteractionManager : public SingletonMB<CharsIteractionManager> {
 public:

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
+#include "flow/base/tags.h"
 #include "race/char_controller.h"
 
 void DieQuickController::startChecking() {
@@ -21,11 +22,11 @@ void DieQuickController::stopChecking() {
 }
 
 void DieQuickController::OnTriggerEnter(engine::Collider& other) {
-    if (checkingEnabled && other.CompareTag(CharController::kTubeTag)) tubesInside.emplace_back(&other.object());
+    if (checkingEnabled && other.CompareTag(Tags::kTube)) tubesInside.emplace_back(&other.object());
 }
 
 void DieQuickController::OnTriggerExit(engine::Collider& other) {
-    if (!checkingEnabled || !other.CompareTag(CharController::kTubeTag)) return;
+    if (!checkingEnabled || !other.CompareTag(Tags::kTube)) return;
     if (engine::Time::time() - checkingEnabledTime <= kExitGraceSeconds) return;
     const engine::Ref<engine::Object> left(&other.object());
     const auto found = std::find(tubesInside.begin(), tubesInside.end(), left);

@@ -2,7 +2,7 @@
 // Places the obstacles and trampolines along the slide. Their templates come with the slide's furniture; until
 // then a request places nothing and says so.
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class ObstacleTrampManager : public SingletonMB<ObstacleTrampManager> {
 public:

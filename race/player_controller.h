@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/char_controller.h"
 #include "race/race_coordinator.h"

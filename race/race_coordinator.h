@@ -2,7 +2,7 @@
 // What the race simulation reads of the game coordinator's shared state. The coordinator implements it; while
 // none is loaded the race reads a normal race that has not started, touch not initialised and haptics on.
 
-#include "flow/game_phase.h"
+#include "flow/base/game_mode.h"
 #include "flow/track_peers.h"
 
 // The mode and GameStarted (a race is running, between the start control and its end) come with the track's view.

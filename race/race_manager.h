@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "flow/base/singleton_mb.h"
 #include "flow/environment_manager.h"
 #include "flow/race_settings.h"
-#include "flow/singleton_mb.h"
 #include "flow/track_peers.h"
 
 class RaceManager : public SingletonMB<RaceManager>, public TrackRaceDirector {

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/math/math.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "race/race_coordinator.h"
 
 class TouchManager : public SingletonMB<TouchManager> {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "flow/base/tags.h"
+
 namespace {
 
 enum class Condition { Always, NotBowling, PlayerInRaceNotEndless, PlayerInRace, Player };
@@ -14,30 +16,30 @@ struct TagRule {
 
 // In the order the tags are tried.
 constexpr std::array kBeginRules{
-    TagRule{"tube", Condition::Always, TrackContact::Tube},
-    TagRule{"character", Condition::NotBowling, TrackContact::Character},
-    TagRule{"booster", Condition::Always, TrackContact::Booster},
-    TagRule{"obstacle", Condition::Always, TrackContact::Obstacle},
-    TagRule{"pendulum", Condition::Always, TrackContact::Pendulum},
-    TagRule{"roof", Condition::Always, TrackContact::Roof},
-    TagRule{"gameOver", Condition::PlayerInRaceNotEndless, TrackContact::GameOver},
-    TagRule{"bowled", Condition::PlayerInRace, TrackContact::Bowled},
-    TagRule{"target", Condition::Always, TrackContact::Target},
-    TagRule{"poolWater", Condition::Always, TrackContact::PoolWater},
-    TagRule{"coin", Condition::Player, TrackContact::Coin},
-    TagRule{"coinTarget", Condition::Player, TrackContact::CoinTarget},
-    TagRule{"midAirCollectable", Condition::Player, TrackContact::MidAirCollectable},
-    TagRule{"sharkCollectable", Condition::Always, TrackContact::SharkCollectable},
-    TagRule{"poolCollectable", Condition::Player, TrackContact::PoolCollectable},
-    TagRule{"jetstream", Condition::Always, TrackContact::Jetstream},
-    TagRule{"airRing", Condition::Always, TrackContact::AirRing},
-    TagRule{"keyCollectable", Condition::Player, TrackContact::KeyCollectable},
+    TagRule{Tags::kTube, Condition::Always, TrackContact::Tube},
+    TagRule{Tags::kCharacter, Condition::NotBowling, TrackContact::Character},
+    TagRule{Tags::kBooster, Condition::Always, TrackContact::Booster},
+    TagRule{Tags::kObstacle, Condition::Always, TrackContact::Obstacle},
+    TagRule{Tags::kPendulum, Condition::Always, TrackContact::Pendulum},
+    TagRule{Tags::kRoof, Condition::Always, TrackContact::Roof},
+    TagRule{Tags::kGameOver, Condition::PlayerInRaceNotEndless, TrackContact::GameOver},
+    TagRule{Tags::kBowled, Condition::PlayerInRace, TrackContact::Bowled},
+    TagRule{Tags::kTarget, Condition::Always, TrackContact::Target},
+    TagRule{Tags::kPoolWater, Condition::Always, TrackContact::PoolWater},
+    TagRule{Tags::kCoin, Condition::Player, TrackContact::Coin},
+    TagRule{Tags::kCoinTarget, Condition::Player, TrackContact::CoinTarget},
+    TagRule{Tags::kMidAirCollectable, Condition::Player, TrackContact::MidAirCollectable},
+    TagRule{Tags::kSharkCollectable, Condition::Always, TrackContact::SharkCollectable},
+    TagRule{Tags::kPoolCollectable, Condition::Player, TrackContact::PoolCollectable},
+    TagRule{Tags::kJetstream, Condition::Always, TrackContact::Jetstream},
+    TagRule{Tags::kAirRing, Condition::Always, TrackContact::AirRing},
+    TagRule{Tags::kKeyCollectable, Condition::Player, TrackContact::KeyCollectable},
 };
 
 constexpr std::array kEndRules{
-    TagRule{"tube", Condition::Always, TrackContact::Tube},
-    TagRule{"tubeExit", Condition::Always, TrackContact::TubeExit},
-    TagRule{"airRing", Condition::Always, TrackContact::AirRing},
+    TagRule{Tags::kTube, Condition::Always, TrackContact::Tube},
+    TagRule{Tags::kTubeExit, Condition::Always, TrackContact::TubeExit},
+    TagRule{Tags::kAirRing, Condition::Always, TrackContact::AirRing},
 };
 
 bool Holds(Condition condition, const ContactContext& context) {

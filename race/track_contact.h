@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "flow/game_phase.h"
+#include "flow/base/game_mode.h"
 
 enum class TrackContact {
     Tube,

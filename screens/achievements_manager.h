@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 #include "screens/achievement_types.h"
 
 struct AchievementItem {

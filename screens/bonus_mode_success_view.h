@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "flow/game_phase.h"
+#include "flow/base/game_mode.h"
 #include "screens/view.h"
 
 class BonusModeSuccessView : public View<BonusModeSuccessView> {

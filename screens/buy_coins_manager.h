@@ -1,7 +1,7 @@
 #pragma once
 // The coins popup's reward. The popup's video and its closing come with the coins popup's own work.
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class BuyCoinsManager : public SingletonMB<BuyCoinsManager> {
 public:

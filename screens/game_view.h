@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "flow/game_phase.h"
+#include "flow/base/game_mode.h"
 #include "screens/view.h"
 
 class GameView : public View<GameView> {

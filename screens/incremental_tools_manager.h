@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class Incremental_ToolsManager : public SingletonMB<Incremental_ToolsManager> {
 public:

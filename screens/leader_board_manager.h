@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class LeaderBoardManager : public SingletonMB<LeaderBoardManager> {
 public:

@@ -1,7 +1,7 @@
 #include "screens/main_menu_view.h"
 
+#include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
-#include "flow/optional_object.h"
 
 void MainMenuView::Show() {
     View<MainMenuView>::Show();

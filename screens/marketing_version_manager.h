@@ -1,7 +1,7 @@
 #pragma once
 // The marketing capture build's switch; its settings panel comes with the capture panel's own work.
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class MarketingVersionManager : public SingletonMB<MarketingVersionManager> {
 public:

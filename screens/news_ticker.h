@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 namespace Kestrune::UI::View {
 

@@ -3,7 +3,7 @@
 // balance before the reward, the menu's coin text and the bonus-mode run's score. The race events, toasts and
 // rewards come with the scoring's own work.
 
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class ScoreManager : public SingletonMB<ScoreManager> {
 public:

@@ -11,8 +11,8 @@
 #include "engine/core/type_name.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
-#include "flow/game_phase.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/game_phase.h"
+#include "flow/base/singleton_mb.h"
 
 template <typename T>
 class View : public SingletonMB<T> {

@@ -2,7 +2,7 @@
 // The daily-reward calendar popup. Its reward items come with the calendar's own work; it starts hidden.
 
 #include "engine/core/object.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/singleton_mb.h"
 
 class DailyRewardPopupView : public SingletonMB<DailyRewardPopupView> {
 public:

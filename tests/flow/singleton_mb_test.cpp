@@ -2,9 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/testing/test_world.h"
+#include "flow/base/singleton_mb.h"
 #include "flow/fsm_manager.h"
 #include "flow/game_test.h"
-#include "flow/singleton_mb.h"
 
 namespace {
 

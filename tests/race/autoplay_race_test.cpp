@@ -3,8 +3,8 @@
 
 #include "content/autoplay.h"
 #include "content/game_scenes.h"
+#include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
-#include "flow/game_manager.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
 #include "screens/main_menu_view.h"

@@ -14,8 +14,8 @@
 #include "engine/platform/haptics_service.h"
 #include "engine/time/routine.h"
 #include "engine/ui/canvas.h"
-#include "flow/game_phase.h"
-#include "flow/singleton_mb.h"
+#include "flow/base/game_mode.h"
+#include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
 

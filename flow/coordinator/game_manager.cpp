@@ -1,4 +1,4 @@
-#include "flow/game_manager.h"
+#include "flow/coordinator/game_manager.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/time/time.h"
+#include "flow/base/optional_object.h"
 #include "flow/color_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
-#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "liveops/chest/chest_panel_view.h"
 #include "liveops/daily_reward/daily_reward_popup_view.h"

@@ -7,11 +7,12 @@
 #include "edition/halvex.h"
 #include "engine/core/find.h"
 #include "engine/core/world.h"
+#include "flow/base/optional_object.h"
+#include "flow/base/tags.h"
 #include "flow/color_manager.h"
+#include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
-#include "flow/game_manager.h"
-#include "flow/optional_object.h"
 #include "flow/scene_manager.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -35,9 +36,8 @@
 namespace {
 
 // The race's own objects, destroyed at every reset; air rings stay for the target mode, whose props they are.
-constexpr const char* kRaceObjectTags[] = {"BoosterContainer", "obstacleContainer", "midAirCollectable",
-                                           "keyCollectable"};
-constexpr const char* kAirRingTag = "airRing";
+constexpr const char* kRaceObjectTags[] = {Tags::kBoosterContainer, Tags::kObstacleContainer,
+                                           Tags::kMidAirCollectable, Tags::kKeyCollectable};
 
 void DestroyTagged(const char* tag) {
     for (engine::Object* object : engine::FindObjectsWithTag(tag)) engine::Destroy(object);
@@ -130,7 +130,7 @@ void GameManager::ProcessConfigBootstrapComplete() {
 
 void GameManager::DestroyObjects() {
     for (const char* tag : kRaceObjectTags) DestroyTagged(tag);
-    if (m_GameMode != GameMode::TargetMode) DestroyTagged(kAirRingTag);
+    if (m_GameMode != GameMode::TargetMode) DestroyTagged(Tags::kAirRing);
     m_BotManager->DeleteBots();
     m_SceneManager->StopScene();
 }

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class GameMode { Normal = 0, TargetMode = 1, Endless = 2, BowlingMode = 3 };
