@@ -109,7 +109,7 @@ protected:
         return Placed(*text, text->rectTransform());
     }
 
-    // The menu after a second of frames, and the countdown of the race that the scripted player starts from it.
+    // The menu after a second of frames, and a frame of the race that the scripted player starts from it.
     static const std::optional<Picture>& MenuShot() {
         static const std::optional<Picture> shot = Screenshot(60);
         return shot;
@@ -176,7 +176,8 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
         EXPECT_LT(raceShot->CountNear(t.rect, t.ink, kInkTolerance), 10) << "\"" << t.text << "\" has gone";
     }
     const PlacedText instructions = Instructions();
-    EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10);
+    EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
+        << "a normal race shows no target-mode instructions";
 }
 
 }  // namespace
