@@ -182,8 +182,10 @@ std::string HttpClient::RefusalOf(const std::string& url) {
         char* password = nullptr;
         const bool hasUser = curl_url_get(parsed, CURLUPART_USER, &user, 0) == CURLUE_OK;
         const bool hasPassword = curl_url_get(parsed, CURLUPART_PASSWORD, &password, 0) == CURLUE_OK;
-        if (schemeText != "http" && schemeText != "https") refusal = "only http and https addresses are fetched";
-        else if (hasUser || hasPassword) refusal = "addresses with user information are refused";
+        if (schemeText != "http" && schemeText != "https")
+            refusal = "only http and https addresses are fetched";
+        else if (hasUser || hasPassword)
+            refusal = "addresses with user information are refused";
         curl_free(scheme);
         curl_free(user);
         curl_free(password);

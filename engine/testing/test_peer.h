@@ -18,8 +18,7 @@ public:
     // `portPattern`, whose first group is the port; nullptr when the program does not start or tells no port
     // within `startSeconds`.
     static std::unique_ptr<TestPeer> Start(const std::vector<std::string>& arguments, const std::string& portPattern,
-                                           const std::filesystem::path& workingFolder = {},
-                                           double startSeconds = 20.0);
+                                           const std::filesystem::path& workingFolder = {}, double startSeconds = 20.0);
     ~TestPeer();
     TestPeer(const TestPeer&) = delete;
     TestPeer& operator=(const TestPeer&) = delete;

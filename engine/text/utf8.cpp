@@ -65,6 +65,11 @@ std::string RepairUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Documents are mostly ASCII: copy such runs whole.
+        const std::size_t runStart = i;
+        while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+        out.append(utf8.substr(runStart, i - runStart));
+        if (i == utf8.size()) break;
         const Sequence sequence = ReadSequence(utf8, i);
         const bool kept = sequence.codepoint != kReplacementCharacter || utf8.substr(i, 3) == kEncodedReplacement;
         out.append(kept ? utf8.substr(i, sequence.length) : kEncodedReplacement);

@@ -19,13 +19,15 @@ void ABTManager::Init(bool verbose) {
     s_Values.clear();
     s_UserActiveOverrides.clear();
     if (!ConfigManager::Initialised()) {
-        Log::Warning("[ABTManager.Init] ConfigManager was not initialised, please call ConfigManager.Init first and "
-                     "listen for OnInit event");
+        Log::Warning(
+            "[ABTManager.Init] ConfigManager was not initialised, please call ConfigManager.Init first and "
+            "listen for OnInit event");
         return;
     }
     if (!ConfigModelManager::Initialised()) {
-        Log::Warning("[ABTManager.Init] ConfigModelManager was not initialised, please call ConfigModelManager.Init "
-                     "first and listen for OnInit event");
+        Log::Warning(
+            "[ABTManager.Init] ConfigModelManager was not initialised, please call ConfigModelManager.Init "
+            "first and listen for OnInit event");
         return;
     }
     if (InitGroups() && InitValues() && InitOverrides()) s_Initialised = true;
@@ -52,14 +54,18 @@ void ABTManager::ProcessGroup(const std::shared_ptr<Model::CMABTGroup>& group) {
     bool member = false;
     if (engine::Preferences::HasKey(key)) {
         member = engine::Preferences::GetInt(key) == 1;
-        Verbose((member ? "[ABTManager.ProcessGroup] user was in group " : "[ABTManager.ProcessGroup] user was  not in group ") + id);
+        Verbose((member ? "[ABTManager.ProcessGroup] user was in group "
+                        : "[ABTManager.ProcessGroup] user was  not in group ") +
+                id);
     } else {
         // The draw comes first, so a device's draws do not depend on whether it passes the user test.
         const float r = engine::Random::Value();
         member = group->CheckUser(s_Verbose) && r * 100.0f < group->RolloutPercentage();
         engine::Preferences::SetInt(key, member ? 1 : 0);
         engine::Preferences::Save();
-        Verbose((member ? "[ABTManager.ProcessGroup] user is in group " : "[ABTManager.ProcessGroup] user is not in group ") + id);
+        Verbose((member ? "[ABTManager.ProcessGroup] user is in group "
+                        : "[ABTManager.ProcessGroup] user is not in group ") +
+                id);
     }
     if (!member) return;
     s_UserActiveGroups.insert_or_assign(id, group);
@@ -97,7 +103,8 @@ bool ABTManager::InitOverrides() {
             continue;
         }
         s_UserActiveOverrides.insert_or_assign(change->Id(), change);
-        ConfigModelManager::SetConfigModelObject(change->Sheet(), change->ItemId(), change->Property(), change->Value());
+        ConfigModelManager::SetConfigModelObject(change->Sheet(), change->ItemId(), change->Property(),
+                                                 change->Value());
     }
     return true;
 }

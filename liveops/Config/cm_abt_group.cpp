@@ -21,7 +21,8 @@ std::string Lower(std::string text) {
 }
 
 bool ListAdmits(const std::vector<std::string>& entries, const std::string& name) {
-    return std::any_of(entries.begin(), entries.end(), [&name](const std::string& entry) { return Lower(entry) == name; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&name](const std::string& entry) { return Lower(entry) == name; });
 }
 
 void Say(bool verbose, const std::string& line) {
@@ -80,14 +81,16 @@ bool CMABTGroup::CheckUser(bool verbose) const {
     if (!languages.empty()) {
         const std::string language = Lower(engine::Device::SystemLanguageName());
         if (!ListAdmits(languages, language)) {
-            Say(verbose, "[CMABTGroup.CheckUser] user language " + language + " is not in group " + id + " language list");
+            Say(verbose,
+                "[CMABTGroup.CheckUser] user language " + language + " is not in group " + id + " language list");
             return false;
         }
     }
     if (!platforms.empty()) {
         const std::string platform = Lower(engine::Device::Platform());
         if (!ListAdmits(platforms, platform)) {
-            Say(verbose, "[CMABTGroup.CheckUser] user platform " + platform + " is not in group " + id + " platform list");
+            Say(verbose,
+                "[CMABTGroup.CheckUser] user platform " + platform + " is not in group " + id + " platform list");
             return false;
         }
     }
@@ -98,10 +101,12 @@ std::vector<Records::MethodInfo> CMABTGroup::RecordMethods() {
     using Records::FieldKind;
     using Records::Value;
     auto method = [](std::string name, bool (CMABTGroup::*test)(bool) const) {
-        return Records::MethodInfo{std::move(name), {{FieldKind::Bool, Value(false)}},
-                                   [test](Records::Record& record, const std::vector<Value>& arguments) {
-                                       return Value((static_cast<CMABTGroup&>(record).*test)(std::get<bool>(arguments[0])));
-                                   }};
+        return Records::MethodInfo{
+            std::move(name),
+            {{FieldKind::Bool, Value(false)}},
+            [test](Records::Record& record, const std::vector<Value>& arguments) {
+                return Value((static_cast<CMABTGroup&>(record).*test)(std::get<bool>(arguments[0])));
+            }};
     };
     return {method("CheckActive", &CMABTGroup::CheckActive), method("CheckUser", &CMABTGroup::CheckUser)};
 }

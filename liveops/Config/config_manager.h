@@ -41,7 +41,9 @@ public:
     template <typename T>
     static bool GetConfigProperty(std::string_view propertyName, T& value);
     template <typename T>
-    static bool ConfigProperty(std::string_view prop, T& value) { return GetConfigProperty(prop, value); }
+    static bool ConfigProperty(std::string_view prop, T& value) {
+        return GetConfigProperty(prop, value);
+    }
     static void SetConfigProperty(std::string_view propertyName, Records::Value propertyValue);
     static void LogConfig();
 
@@ -68,10 +70,14 @@ private:
 
     template <typename T>
     static constexpr Records::FieldKind KindFor() {
-        if constexpr (std::is_same_v<T, bool>) return Records::FieldKind::Bool;
-        else if constexpr (std::is_same_v<T, int>) return Records::FieldKind::Int;
-        else if constexpr (std::is_same_v<T, float>) return Records::FieldKind::Float;
-        else return Records::FieldKind::Text;
+        if constexpr (std::is_same_v<T, bool>)
+            return Records::FieldKind::Bool;
+        else if constexpr (std::is_same_v<T, int>)
+            return Records::FieldKind::Int;
+        else if constexpr (std::is_same_v<T, float>)
+            return Records::FieldKind::Float;
+        else
+            return Records::FieldKind::Text;
     }
 
     static inline int s_Version = 0;

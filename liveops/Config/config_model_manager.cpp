@@ -38,9 +38,9 @@ void ConfigModelManager::Init(std::string remoteConfigModelUri, int version) {
     engine::Files::CreateFolders(ConfigUtils::ConfigCachePath());
     const int stored = engine::Preferences::GetInt(VersionPlayerPrefKey, 0);
     if (stored == version) {
-        Log::Info(fmt::format(
-            "[ConfigModelManager.LoadConfigModel] version {0} is equal to current one {1}, loading locally", version,
-            stored));
+        Log::Info(
+            fmt::format("[ConfigModelManager.LoadConfigModel] version {0} is equal to current one {1}, loading locally",
+                        version, stored));
         s_Loading = true;
         Coroutines::CoroutineManager::Instance().StartExternalCoroutine(LoadLocal());
         return;
@@ -86,8 +86,9 @@ engine::Routine ConfigModelManager::LoadLocalSteps() {
         Log::Info("[ConfigModelManager.LoadLocalConfigModel] loading cached config model");
         const auto text = engine::Files::ReadText(cached);
         if (text && !text->empty() && Accept(*text, false)) co_return;
-        Log::Warning("[ConfigModelManager.LoadLocalConfigModel] cached config model is empty or unusable, trying "
-                     "packaged config model");
+        Log::Warning(
+            "[ConfigModelManager.LoadLocalConfigModel] cached config model is empty or unusable, trying "
+            "packaged config model");
     }
     Log::Info("[ConfigModelManager.LoadLocalConfigModel] loading local config model");
     const auto packaged = ConfigUtils::GetStreamingAssetConfigModelFileUri(s_Version);
@@ -110,8 +111,8 @@ bool ConfigModelManager::Accept(const std::string& text, bool remote) {
     Log::Debug(text);
     auto model = ConfigModel::Read(text);
     if (!model) return false;
-    Log::Info(fmt::format("[ConfigModelManager.CacheConfigModelData] caching config model data with version {0}",
-                          s_Version));
+    Log::Info(
+        fmt::format("[ConfigModelManager.CacheConfigModelData] caching config model data with version {0}", s_Version));
     engine::Preferences::SetInt(VersionPlayerPrefKey, s_Version);
     engine::Files::WriteAtomic(ConfigUtils::GetCachedConfigModelFileUri(s_Version), text);
     s_Model = std::move(model);
@@ -175,7 +176,8 @@ Records::RecordPtr ConfigModelManager::GetConfigModelObjectWithProperty(std::str
 void ConfigModelManager::SetConfigModelObject(std::string_view typeName, std::string_view id,
                                               std::string_view propertyName, std::string_view propertyValue) {
     const auto record = GetConfigModelObject(std::string(kRecordPrefix) + std::string(typeName), id);
-    if (record) Reflection::Reflection::SetInstanceMember(*record, propertyName, Records::Value(std::string(propertyValue)));
+    if (record)
+        Reflection::Reflection::SetInstanceMember(*record, propertyName, Records::Value(std::string(propertyValue)));
 }
 
 std::string ConfigModelManager::Serialize() { return s_Model ? s_Model->Serialize() : "[]"; }

@@ -30,7 +30,9 @@ public:
     static bool ProcessConfigModel(std::string_view text);
 
     template <typename T>
-    static std::shared_ptr<const ConfigModelTable> GetConfigModel() { return GetConfigModel(T::StaticType()); }
+    static std::shared_ptr<const ConfigModelTable> GetConfigModel() {
+        return GetConfigModel(T::StaticType());
+    }
     static std::shared_ptr<const ConfigModelTable> GetConfigModel(const Records::RecordType& type);
     template <typename T>
     static std::shared_ptr<T> GetConfigModelObject(std::string_view id) {
@@ -43,7 +45,7 @@ public:
                                                                const Records::Value& propertyValue);
     template <typename T>
     static std::vector<std::shared_ptr<T>> GetConfigModelObjectsWithProperty(std::string_view propertyName,
-                                                                            const Records::Value& propertyValue);
+                                                                             const Records::Value& propertyValue);
     // Sets a member of the row `id` of table `typeName` ("ShopItem") from the text; nothing for an absent row.
     static void SetConfigModelObject(std::string_view typeName, std::string_view id, std::string_view propertyName,
                                      std::string_view propertyValue);

@@ -71,7 +71,8 @@ std::optional<Value> ScalarFrom(const Json& json, FieldKind kind) {
             if (auto value = FloatFrom(json)) return Value(*value);
             return std::nullopt;
         }
-        default: return Value(JsonValueText(json));
+        default:
+            return Value(JsonValueText(json));
     }
 }
 
@@ -97,11 +98,16 @@ std::optional<Value> ArrayFrom(const Json& json, FieldKind element) {
 
 std::optional<Value> FieldValueFrom(const Json& json, FieldKind kind) {
     switch (kind) {
-        case FieldKind::BoolArray: return ArrayFrom<bool>(json, FieldKind::Bool);
-        case FieldKind::IntArray: return ArrayFrom<int>(json, FieldKind::Int);
-        case FieldKind::FloatArray: return ArrayFrom<float>(json, FieldKind::Float);
-        case FieldKind::TextArray: return ArrayFrom<std::string>(json, FieldKind::Text);
-        default: return ScalarFrom(json, kind);
+        case FieldKind::BoolArray:
+            return ArrayFrom<bool>(json, FieldKind::Bool);
+        case FieldKind::IntArray:
+            return ArrayFrom<int>(json, FieldKind::Int);
+        case FieldKind::FloatArray:
+            return ArrayFrom<float>(json, FieldKind::Float);
+        case FieldKind::TextArray:
+            return ArrayFrom<std::string>(json, FieldKind::Text);
+        default:
+            return ScalarFrom(json, kind);
     }
 }
 
@@ -143,15 +149,17 @@ private:
         const auto structure = item.find("structure");
         const auto items = item.find("items");
         if (name == item.end() || structure == item.end() || items == item.end()) {
-            Fail("[ConfigModelManager.ProcessConfigModelData] configModelItemDictionary does not contain name, "
-                 "structure or items");
+            Fail(
+                "[ConfigModelManager.ProcessConfigModelData] configModelItemDictionary does not contain name, "
+                "structure or items");
         }
         if (!name->is_string() || name->get_ref<const std::string&>().empty()) {
             Fail("[ConfigModelManager.ProcessConfigModelData] configModelItemName is null or empty");
         }
         if (!structure->is_object() || !items->is_array()) {
-            Fail("[ConfigModelManager.ProcessConfigModelData] configModelItemDictionary structure or items are not "
-                 "right type");
+            Fail(
+                "[ConfigModelManager.ProcessConfigModelData] configModelItemDictionary structure or items are not "
+                "right type");
         }
         ReadTable(name->get_ref<const std::string&>(), *items);
     }
@@ -159,7 +167,8 @@ private:
     void ReadTable(const std::string& name, const Json& rows) {
         const Records::RecordType* type = ConfigUtils::FindRecordType(std::string(kTablePrefix) + name);
         if (!type) {
-            Log::Error("[ConfigModelManager.ProcessConfigModelItem] Pelmak.Config.Model.CM" + name + " class is missing");
+            Log::Error("[ConfigModelManager.ProcessConfigModelItem] Pelmak.Config.Model.CM" + name +
+                       " class is missing");
             return;
         }
         auto table = std::make_shared<ConfigModelTable>(*type);
@@ -177,8 +186,11 @@ private:
                                      rowNumber));
             return;
         }
-        if (!row.is_object()) Fail(fmt::format("[ConfigModelManager.ProcessConfigModelItem] row {0} of {1} is not "
-                                               "an object", rowNumber, name));
+        if (!row.is_object())
+            Fail(
+                fmt::format("[ConfigModelManager.ProcessConfigModelItem] row {0} of {1} is not "
+                            "an object",
+                            rowNumber, name));
         if (std::find(m_Model.m_TypeOrder.begin(), m_Model.m_TypeOrder.end(), &type) == m_Model.m_TypeOrder.end()) {
             m_Model.m_TypeOrder.push_back(&type);
         }
@@ -193,8 +205,10 @@ private:
             }
             const auto converted = FieldValueFrom(value, field->kind);
             if (!converted || !field->set(*record, *converted)) {
-                Fail(fmt::format("[ConfigModelManager.ProcessConfigModelItem] {0} of {1}, row {2}: {3} does not "
-                                 "convert", member, name, rowNumber, value.dump()));
+                Fail(
+                    fmt::format("[ConfigModelManager.ProcessConfigModelItem] {0} of {1}, row {2}: {3} does not "
+                                "convert",
+                                member, name, rowNumber, value.dump()));
             }
         }
         const std::string id = Records::ToText(type.fields().front().get(*record));
@@ -210,8 +224,9 @@ private:
         for (const PendingReference& pending : m_Pending) {
             const Records::RecordType& target = *pending.field->referencedType();
             if (pending.field->kind == FieldKind::Reference) {
-                const Records::RecordPtr found =
-                    pending.raw->is_string() ? m_Model.Find(target, pending.raw->get_ref<const std::string&>()) : nullptr;
+                const Records::RecordPtr found = pending.raw->is_string()
+                                                     ? m_Model.Find(target, pending.raw->get_ref<const std::string&>())
+                                                     : nullptr;
                 if (!found) WarnMissing(pending);
                 pending.field->set(*pending.record, Value(found));
                 continue;

@@ -23,16 +23,26 @@ std::string TableName(const Records::RecordType& type) { return type.name().subs
 
 std::string StructureText(const Records::FieldInfo& field) {
     switch (field.kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::BoolArray: return "bool[]";
-        case FieldKind::IntArray: return "int[]";
-        case FieldKind::FloatArray: return "float[]";
-        case FieldKind::TextArray: return "string[]";
-        case FieldKind::Reference: return "string," + TableName(*field.referencedType());
-        case FieldKind::ReferenceArray: return "string," + TableName(*field.referencedType()) + "[]";
-        default: return "string";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::BoolArray:
+            return "bool[]";
+        case FieldKind::IntArray:
+            return "int[]";
+        case FieldKind::FloatArray:
+            return "float[]";
+        case FieldKind::TextArray:
+            return "string[]";
+        case FieldKind::Reference:
+            return "string," + TableName(*field.referencedType());
+        case FieldKind::ReferenceArray:
+            return "string," + TableName(*field.referencedType()) + "[]";
+        default:
+            return "string";
     }
 }
 
@@ -41,8 +51,10 @@ std::string IdOf(const Records::RecordPtr& record) { return record ? Records::To
 template <typename T>
 Json ScalarJson(T value) {
     // A float is written as its shortest text, so 0.1f reads "0.1" and not the double nearest to it.
-    if constexpr (std::is_same_v<T, float>) return Json(std::strtod(fmt::format("{}", value).c_str(), nullptr));
-    else return Json(value);
+    if constexpr (std::is_same_v<T, float>)
+        return Json(std::strtod(fmt::format("{}", value).c_str(), nullptr));
+    else
+        return Json(value);
 }
 
 // Nothing for a field that holds no value or an empty array.
@@ -50,7 +62,8 @@ std::optional<Json> FieldJson(const Value& value) {
     return std::visit(
         [](const auto& held) -> std::optional<Json> {
             using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return std::nullopt;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return std::nullopt;
             else if constexpr (std::is_same_v<T, std::string>) {
                 if (held.empty()) return std::nullopt;
                 return Json(held);
@@ -91,7 +104,8 @@ std::string ConfigModel::Serialize() const {
                 items.push_back(std::move(row));
             }
         }
-        document.push_back(Json{{"name", TableName(*type)}, {"structure", std::move(structure)}, {"items", std::move(items)}});
+        document.push_back(
+            Json{{"name", TableName(*type)}, {"structure", std::move(structure)}, {"items", std::move(items)}});
     }
     return document.dump(2);
 }

@@ -51,7 +51,9 @@ path ConfigUtils::StreamingAssetConfigModePath() { return AppFolders::PackagedPa
 path ConfigUtils::StreamingAssetConfigFileUri() { return StreamingAssetConfigPath() / kConfigFile; }
 path ConfigUtils::StreamingAssetConfigModeFileUri() { return StreamingAssetConfigModePath() / kConfigModelFile; }
 path ConfigUtils::ConfigModelClassPath() { return DataFolder() / "Pelmak/Config/Model/User/"; }
-path ConfigUtils::ConfigModelClassTemplateFileUri() { return DataFolder() / "Config/Editor/Data/modelClassTemplate.txt"; }
+path ConfigUtils::ConfigModelClassTemplateFileUri() {
+    return DataFolder() / "Config/Editor/Data/modelClassTemplate.txt";
+}
 path ConfigUtils::ConfigCachePath() { return AppFolders::PersistentPath() / "ConfigCache"; }
 path ConfigUtils::ConfigModelCachePath() { return AppFolders::PersistentPath() / "ConfigModelCache"; }
 path ConfigUtils::CachedConfigFileUri() { return ConfigCachePath() / kConfigFile; }
@@ -61,7 +63,9 @@ path ConfigUtils::CachedConfigModelFileUri() { return ConfigCachePath() / kConfi
 path ConfigUtils::GetEditorConfigFileUri(int v) { return WithVersion(EditorConfigFileUri().string(), v); }
 path ConfigUtils::GetEditorConfigModelPath(int v) { return WithVersion(EditorConfigModelPath().string(), v); }
 path ConfigUtils::GetEditorConfigModelFileUri(int v) { return WithVersion(EditorConfigModelFileUri().string(), v); }
-path ConfigUtils::GetStreamingAssetConfigFileUri(int v) { return WithVersion(StreamingAssetConfigFileUri().string(), v); }
+path ConfigUtils::GetStreamingAssetConfigFileUri(int v) {
+    return WithVersion(StreamingAssetConfigFileUri().string(), v);
+}
 path ConfigUtils::GetStreamingAssetConfigModelFileUri(int v) {
     return WithVersion(StreamingAssetConfigModeFileUri().string(), v);
 }
@@ -75,8 +79,10 @@ path ConfigUtils::GetCachedConfigModelFileUri(int v) { return WithVersion(Cached
 
 std::string ConfigUtils::ReplacePlaceholders(std::string_view pattern, std::string_view zero, std::string_view one) {
     std::string text(pattern);
-    for (const auto& [placeholder, value] : {std::pair{std::string_view("{0}"), zero}, std::pair{std::string_view("{1}"), one}}) {
-        for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    for (const auto& [placeholder, value] :
+         {std::pair{std::string_view("{0}"), zero}, std::pair{std::string_view("{1}"), one}}) {
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + value.size())) {
             text.replace(at, placeholder.size(), value);
         }
     }
@@ -92,10 +98,10 @@ std::optional<ConfigAdminModel> ConfigUtils::LoadRuntimeConfigModel() {
 std::span<const Records::RecordType* const> ConfigUtils::RecordTypes() {
     using namespace Model;
     static const std::array<const Records::RecordType*, 13> types = {
-        &CMConfigValue::StaticType(), &CMShopItem::StaticType(),   &CMShopItemIncrementalCost::StaticType(),
-        &CMAchievement::StaticType(), &CMChestReward::StaticType(), &CMDailyReward::StaticType(),
-        &CMEnvironments::StaticType(), &CMReward::StaticType(),    &CMWheelReward::StaticType(),
-        &CMABTGroup::StaticType(),    &CMABTValue::StaticType(),    &CMABTOverride::StaticType(),
+        &CMConfigValue::StaticType(),  &CMShopItem::StaticType(),    &CMShopItemIncrementalCost::StaticType(),
+        &CMAchievement::StaticType(),  &CMChestReward::StaticType(), &CMDailyReward::StaticType(),
+        &CMEnvironments::StaticType(), &CMReward::StaticType(),      &CMWheelReward::StaticType(),
+        &CMABTGroup::StaticType(),     &CMABTValue::StaticType(),    &CMABTOverride::StaticType(),
         &CMEntity::StaticType()};
     return types;
 }

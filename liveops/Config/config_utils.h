@@ -66,8 +66,7 @@ public:
     // "bool" (any letter case of true or false), "int" and "float" (in the device's culture) parse the text;
     // any other type text keeps it. A text that does not parse gives the kind's zero with `validParse` false
     // and a warning.
-    static Records::Value GetConfigTypedValue(std::string_view type, const std::string& stringValue,
-                                              bool& validParse);
+    static Records::Value GetConfigTypedValue(std::string_view type, const std::string& stringValue, bool& validParse);
 };
 
 }  // namespace Pelmak::Config

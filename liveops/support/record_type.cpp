@@ -8,8 +8,10 @@ bool IsArray(FieldKind kind) {
         case FieldKind::IntArray:
         case FieldKind::FloatArray:
         case FieldKind::TextArray:
-        case FieldKind::ReferenceArray: return true;
-        default: return false;
+        case FieldKind::ReferenceArray:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -17,12 +19,18 @@ bool IsReference(FieldKind kind) { return kind == FieldKind::Reference || kind =
 
 FieldKind ElementKind(FieldKind kind) {
     switch (kind) {
-        case FieldKind::BoolArray: return FieldKind::Bool;
-        case FieldKind::IntArray: return FieldKind::Int;
-        case FieldKind::FloatArray: return FieldKind::Float;
-        case FieldKind::TextArray: return FieldKind::Text;
-        case FieldKind::ReferenceArray: return FieldKind::Reference;
-        default: return kind;
+        case FieldKind::BoolArray:
+            return FieldKind::Bool;
+        case FieldKind::IntArray:
+            return FieldKind::Int;
+        case FieldKind::FloatArray:
+            return FieldKind::Float;
+        case FieldKind::TextArray:
+            return FieldKind::Text;
+        case FieldKind::ReferenceArray:
+            return FieldKind::Reference;
+        default:
+            return kind;
     }
 }
 

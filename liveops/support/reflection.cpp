@@ -45,11 +45,16 @@ std::optional<Value> ConvertPieces(const std::vector<std::string_view>& pieces, 
 std::optional<Value> ConvertCommaSeparated(std::string_view text, FieldKind target) {
     const auto pieces = Split(text, ',');
     switch (target) {
-        case FieldKind::BoolArray: return ConvertPieces<bool>(pieces, FieldKind::Bool);
-        case FieldKind::IntArray: return ConvertPieces<int>(pieces, FieldKind::Int);
-        case FieldKind::FloatArray: return ConvertPieces<float>(pieces, FieldKind::Float);
-        case FieldKind::TextArray: return ConvertPieces<std::string>(pieces, FieldKind::Text);
-        default: return std::nullopt;
+        case FieldKind::BoolArray:
+            return ConvertPieces<bool>(pieces, FieldKind::Bool);
+        case FieldKind::IntArray:
+            return ConvertPieces<int>(pieces, FieldKind::Int);
+        case FieldKind::FloatArray:
+            return ConvertPieces<float>(pieces, FieldKind::Float);
+        case FieldKind::TextArray:
+            return ConvertPieces<std::string>(pieces, FieldKind::Text);
+        default:
+            return std::nullopt;
     }
 }
 

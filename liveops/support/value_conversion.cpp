@@ -45,13 +45,20 @@ std::string ToText(const Value& value) {
     return std::visit(
         [&culture](const auto& held) -> std::string {
             using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return {};
-            else if constexpr (std::is_same_v<T, bool>) return held ? "True" : "False";
-            else if constexpr (std::is_same_v<T, int>) return culture->FormatInt(held);
-            else if constexpr (std::is_same_v<T, float>) return culture->FormatNumber(held);
-            else if constexpr (std::is_same_v<T, std::string>) return held;
-            else if constexpr (std::is_same_v<T, RecordPtr>) return IdOf(held);
-            else return JoinTexts(held);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, bool>)
+                return held ? "True" : "False";
+            else if constexpr (std::is_same_v<T, int>)
+                return culture->FormatInt(held);
+            else if constexpr (std::is_same_v<T, float>)
+                return culture->FormatNumber(held);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return held;
+            else if constexpr (std::is_same_v<T, RecordPtr>)
+                return IdOf(held);
+            else
+                return JoinTexts(held);
         },
         value);
 }
@@ -110,7 +117,8 @@ std::optional<Value> Convert(const Value& value, FieldKind target) {
             if (auto number = NumberOf(value)) return Value(static_cast<float>(*number));
             return std::nullopt;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -35,13 +35,15 @@ protected:
     // tied to group "g", and Init.
     void Run(const std::string& groups, int version = 1) {
         if (!ConfigManager::Initialised()) {
-            WritePackaged("Resources/ConfigAdminModel.json", AdminModelJson("http://127.0.0.1:1/", "http://127.0.0.1:1/", version));
+            WritePackaged("Resources/ConfigAdminModel.json",
+                          AdminModelJson("http://127.0.0.1:1/", "http://127.0.0.1:1/", version));
             WritePackaged("Config/config_" + std::to_string(version) + ".json", R"({"structure": {}, "items": {}})");
             ConfigManager::Init();
             ASSERT_TRUE(StepUntil([] { return ConfigManager::Initialised(); }));
         }
         ASSERT_TRUE(ConfigModelManager::ProcessConfigModel(R"([
-            {"name": "ABTGroup", "structure": {}, "items": [)" + groups + R"(]},
+            {"name": "ABTGroup", "structure": {}, "items": [)" +
+                                                           groups + R"(]},
             {"name": "ABTValue", "structure": {}, "items": [
                 {"id": "v", "group": "g", "active": true, "defaultValue": "outside", "groupValue": "inside"},
                 {"id": "off", "group": "g", "active": false, "defaultValue": "outside", "groupValue": "inside"}]},
@@ -50,7 +52,9 @@ protected:
             {"name": "ShopItem", "structure": {}, "items": [{"id": "s", "cost": 5}]}])"));
         ABTManager::Init(false);
     }
-    static std::string Group(const std::string& fields) { return R"({"id": "g", "active": true, "maxConfigVersion": 10, )" + fields + "}"; }
+    static std::string Group(const std::string& fields) {
+        return R"({"id": "g", "active": true, "maxConfigVersion": 10, )" + fields + "}";
+    }
     static bool Member() { return ABTManager::UserActiveGroups().contains("g"); }
     static std::optional<int> Stored() {
         if (!engine::Preferences::HasKey("pelmak:abt:group:g")) return std::nullopt;

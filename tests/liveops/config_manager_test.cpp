@@ -9,9 +9,9 @@
 namespace {
 
 using namespace liveops_testing;
+using engine::LogLevel;
 using Pelmak::Config::ConfigManager;
 using Pelmak::Config::ConfigUtils;
-using engine::LogLevel;
 
 constexpr const char* kDown = "http://127.0.0.1:1/{0}/config/config_{1}.dat";
 
@@ -88,7 +88,7 @@ TEST_F(ConfigManagerTest, BothDownFallsToTheCacheThenThePackagedCopy) {
     };
     const Case cases[] = {
         {Document("cache"), true, "cache", ""},
-        {std::string(), true, "packaged", ""},            // an empty cache no longer ends the chain
+        {std::string(), true, "packaged", ""},  // an empty cache no longer ends the chain
         {std::string("{broken"), true, "packaged", ""},
         {std::nullopt, true, "packaged", ""},
         {std::nullopt, false, "", "missing streaming assets config file"},
@@ -149,23 +149,27 @@ TEST(ConfigDocumentTest, ValuesLoadByTheirTypeText) {
                   "s": 12, "n": null, "o": {"a": [1]}, "untyped": 4}})");
     ASSERT_TRUE(map);
     using Pelmak::Records::Value;
-    const std::map<std::string, Value, std::less<>> expected = {
-        {"b1", Value(true)}, {"b2", Value(true)}, {"i1", Value(7)}, {"f", Value(2.5f)},
-        {"s", Value(std::string("12"))}, {"o", Value(std::string(R"({"a":[1]})"))}};
+    const std::map<std::string, Value, std::less<>> expected = {{"b1", Value(true)},
+                                                                {"b2", Value(true)},
+                                                                {"i1", Value(7)},
+                                                                {"f", Value(2.5f)},
+                                                                {"s", Value(std::string("12"))},
+                                                                {"o", Value(std::string(R"({"a":[1]})"))}};
     EXPECT_EQ(*map, expected);
     EXPECT_EQ(log.Count(LogLevel::Warning, "[ConfigUtils.GetConfigTypedValue] stringValue 1 is not of type bool"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "stringValue 7.5 is not of type int"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "stringValue 3000000000 is not of type int"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "[ConfigManager.ProcessConfigData] config property untyped type is missing"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[ConfigManager.ProcessConfigData] config property untyped type is missing"),
+              1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "config property n is null"), 1);
 }
 
 TEST(ConfigDocumentTest, NotADocument) {
     engine::LogCapture log;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : {std::string("[1, 2]"), std::string(R"({"structure": [], "items": {}})"),
-                                    std::string(R"({"structure": {}})"), std::string("{"), deep,
-                                    std::string(R"({"structure": {"a": "float"}, "items": {"a": 1e400}})")}) {
+    for (const std::string& text :
+         {std::string("[1, 2]"), std::string(R"({"structure": [], "items": {}})"), std::string(R"({"structure": {}})"),
+          std::string("{"), deep, std::string(R"({"structure": {"a": "float"}, "items": {"a": 1e400}})")}) {
         EXPECT_FALSE(ConfigManager::ProcessConfigData(text)) << text.substr(0, 40);
     }
     EXPECT_EQ(log.Count(LogLevel::Error, "[ConfigManager.ProcessConfigData] wrong config data format"), 6);
@@ -178,7 +182,8 @@ TEST_F(ConfigManagerTest, TypedReads) {
     EXPECT_EQ(ConfigManager::GetConfigProperty<int>("word"), 0);
     EXPECT_EQ(m_World.log().Count(LogLevel::Warning, "[ConfigManager.GetConfigProperty] config property word"), 1);
     EXPECT_EQ(ConfigManager::GetConfigProperty<int>("absent"), 0);
-    EXPECT_EQ(m_World.log().Count(LogLevel::Error, "[ConfigManager.GetConfigProperty] missing config property absent"), 1);
+    EXPECT_EQ(m_World.log().Count(LogLevel::Error, "[ConfigManager.GetConfigProperty] missing config property absent"),
+              1);
     int value = 9;
     EXPECT_FALSE(ConfigManager::ConfigProperty("absent", value));
     EXPECT_EQ(value, 0);

@@ -18,10 +18,10 @@ namespace {
 
 using namespace liveops_testing;
 using namespace Pelmak::Config::Model;
+using engine::LogLevel;
 using Pelmak::Config::ConfigModel;
 using Pelmak::Config::ConfigModelManager;
 using Pelmak::Config::ConfigUtils;
-using engine::LogLevel;
 
 std::string Table(const std::string& name, const std::string& rows) {
     return R"({"name": ")" + name + R"(", "structure": {}, "items": [)" + rows + "]}";
@@ -31,7 +31,9 @@ std::string Doc(std::initializer_list<std::string> tables) {
     for (const auto& table : tables) text += (text.size() > 1 ? "," : "") + table;
     return text + "]";
 }
-std::string ShopDoc(int cost) { return Doc({Table("ShopItem", R"({"id": "a", "cost": )" + std::to_string(cost) + "}")}); }
+std::string ShopDoc(int cost) {
+    return Doc({Table("ShopItem", R"({"id": "a", "cost": )" + std::to_string(cost) + "}")});
+}
 
 class ConfigModelTest : public LiveopsTest {
 protected:
@@ -118,7 +120,8 @@ TEST(ConfigModelReadTest, ValueFormsByFieldKind) {
         Table("ConfigValue", R"({"id": "config", "overrideAdDisplayConditions": "TRUE", "scoreKill": 7,
                                  "minRaceDefaultHardness": "1.5"})"),
         Table("Environments", R"({"id": "e", "tubeSetId": 7, "bonusModeId": true})"),
-        Table("DailyReward", R"({"id": "one", "items": 5}, {"id": "list", "items": [3, 4]}, {"id": "nul", "items": null})"),
+        Table("DailyReward",
+              R"({"id": "one", "items": 5}, {"id": "list", "items": [3, 4]}, {"id": "nul", "items": null})"),
     }));
     ASSERT_TRUE(model);
     auto shop = model->Table(CMShopItem::StaticType());
@@ -143,10 +146,17 @@ TEST(ConfigModelReadTest, ValueFormsByFieldKind) {
 TEST(ConfigModelReadTest, MalformedDocuments) {
     engine::LogCapture log;
     const std::string cases[] = {
-        "{}", "null", "[1]", R"([{"name": "ShopItem", "items": []}])", R"([{"name": "", "structure": {}, "items": []}])",
-        R"([{"name": "ShopItem", "structure": [], "items": []}])", R"([{"name": "ShopItem", "structure": {}, "items": {}}])",
-        Doc({Table("ShopItem", "7")}), Doc({Table("ShopItem", R"({"id": "a", "cost": 3000000000})")}),
-        Doc({Table("ShopItem", R"({"id": "a", "cost": 1e400})")}), Doc({Table("ShopItem", R"({"id": "a", "cost": [1]})")}),
+        "{}",
+        "null",
+        "[1]",
+        R"([{"name": "ShopItem", "items": []}])",
+        R"([{"name": "", "structure": {}, "items": []}])",
+        R"([{"name": "ShopItem", "structure": [], "items": []}])",
+        R"([{"name": "ShopItem", "structure": {}, "items": {}}])",
+        Doc({Table("ShopItem", "7")}),
+        Doc({Table("ShopItem", R"({"id": "a", "cost": 3000000000})")}),
+        Doc({Table("ShopItem", R"({"id": "a", "cost": 1e400})")}),
+        Doc({Table("ShopItem", R"({"id": "a", "cost": [1]})")}),
         Doc({Table("ConfigValue", R"({"id": "a", "minRaceDefaultHardness": 1e300})")}),
         Doc({Table("ConfigValue", R"({"id": "a", "overrideAdDisplayConditions": "yes"})")}),
         std::string(70, '[') + std::string(70, ']'),
@@ -158,10 +168,13 @@ TEST(ConfigModelReadTest, RowsAndTablesThatAreSkipped) {
     engine::LogCapture log;
     const auto model = ConfigModel::Read(Doc({
         Table("Nonsense", R"({"id": "x"})"),
-        Table("ShopItem", R"(null, {"cost": 1}, {"id": "a", "cost": 1}, {"id": "a", "cost": 2}, {"id": "b", "extra": 1})"),
+        Table("ShopItem",
+              R"(null, {"cost": 1}, {"id": "a", "cost": 1}, {"id": "a", "cost": 2}, {"id": "b", "extra": 1})"),
     }));
     ASSERT_TRUE(model);
-    EXPECT_EQ(log.Count(LogLevel::Error, "[ConfigModelManager.ProcessConfigModelItem] Pelmak.Config.Model.CMNonsense class is missing"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "[ConfigModelManager.ProcessConfigModelItem] Pelmak.Config.Model.CMNonsense class is missing"),
+              1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "missing data in ShopItem, row 0"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "[ConfigModelManager.ProcessConfigModelItem] duplicated item a"), 1);
     const auto shop = model->Table(CMShopItem::StaticType());
@@ -174,7 +187,8 @@ TEST(ConfigModelReadTest, ReferencesResolveAcrossTablesInAnyOrder) {
     const auto model = ConfigModel::Read(Doc({
         Table("ABTValue", R"({"id": "v1", "group": "g"}, {"id": "v2", "group": "nope"}, {"id": "v3", "group": 5},
                             {"id": "v1", "group": "h"})"),
-        Table("Entity", R"({"id": "e1", "attract": ["e2", "missing", "e1"], "repeal": "e2"}, {"id": "e2", "attract": [null]})"),
+        Table("Entity",
+              R"({"id": "e1", "attract": ["e2", "missing", "e1"], "repeal": "e2"}, {"id": "e2", "attract": [null]})"),
         Table("ABTGroup", R"({"id": "g"}, {"id": "h"})"),
     }));
     ASSERT_TRUE(model);
@@ -192,7 +206,8 @@ TEST(ConfigModelReadTest, ReferencesResolveAcrossTablesInAnyOrder) {
     EXPECT_EQ(e1->Repeal()[0]->Id(), "e2");
     EXPECT_EQ(log.Count(LogLevel::Warning,
                         "[ConfigModelManager.ProcessConfigModelItemReferences] group reference is missing for "
-                        "Pelmak.Config.Model.CMABTValue object with id v2"), 1);
+                        "Pelmak.Config.Model.CMABTValue object with id v2"),
+              1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "reference is missing"), 4);  // v2, v3, e1's hole, e2's null
 }
 

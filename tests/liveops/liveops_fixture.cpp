@@ -78,9 +78,9 @@ void WebPeer::Put(const std::string& path, const std::vector<std::uint8_t>& byte
 ObjectStorePeer::ObjectStorePeer(std::string bucket) : m_Root(MakeFolder("store")), m_Bucket(std::move(bucket)) {
     const std::string key = (m_Root / "key.pem").string();
     const std::string cert = (m_Root / "cert.pem").string();
-    const std::vector<std::string> openssl = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                              key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1",
-                                              "-addext", "subjectAltName=IP:127.0.0.1"};
+    const std::vector<std::string> openssl = {
+        "openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",        "-keyout", key,
+        "-out",    cert,  "-days", "2",       "-subj",    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"};
     if (engine::testing::RunProgram(openssl) != 0) return;
     const std::string s3rver = std::string(KESTRUNE_PEERS_DIR) + "/node_modules/.bin/s3rver";
     m_Peer = engine::testing::TestPeer::Start({s3rver, "-d", (m_Root / "data").string(), "-a", "127.0.0.1", "-p", "0",
@@ -104,9 +104,8 @@ long ObjectStorePeer::Put(const std::string& key, const std::vector<std::uint8_t
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, bytes.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
     curl_easy_setopt(curl, CURLOPT_CAINFO, (m_Root / "cert.pem").c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t count, void*) {
-        return size * count;
-    });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t count, void*) { return size * count; });
     long status = 0;
     if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);

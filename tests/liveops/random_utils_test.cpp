@@ -7,8 +7,8 @@
 
 namespace {
 
-using Pelmak::Util::RandomUtils;
 using liveops_testing::FixedSource;
+using Pelmak::Util::RandomUtils;
 
 class RandomUtilsTest : public ::testing::Test {
 protected:
@@ -29,11 +29,11 @@ TEST_F(RandomUtilsTest, FirstItemWhoseRunningSumReachesTheDraw) {
         char expected;
     };
     const Case cases[] = {
-        {kOne, {1, 3}, 1.0f, 'a'},        // r = 1 <= 1
-        {kOne, {1, 3}, 1.5f, 'b'},        // r = 1.5
-        {0, {0, 1}, std::nullopt, 'a'},   // r = 0 picks the weight 0
-        {kOne, {1, 1}, 4.0f, 'b'},        // r beyond every sum: the last
-        {kOne, {1, 3}, std::nullopt, 'b'}, // the sum of the weights when no total is given
+        {kOne, {1, 3}, 1.0f, 'a'},          // r = 1 <= 1
+        {kOne, {1, 3}, 1.5f, 'b'},          // r = 1.5
+        {0, {0, 1}, std::nullopt, 'a'},     // r = 0 picks the weight 0
+        {kOne, {1, 1}, 4.0f, 'b'},          // r beyond every sum: the last
+        {kOne, {1, 3}, std::nullopt, 'b'},  // the sum of the weights when no total is given
     };
     for (const Case& c : cases) EXPECT_EQ(Pick(c.draw, c.weights, c.total), c.expected);
 }

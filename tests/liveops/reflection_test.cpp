@@ -11,8 +11,8 @@
 namespace {
 
 using namespace Pelmak::Config::Model;
-using Pelmak::Reflection::Reflection;
 using Pelmak::Records::Value;
+using Pelmak::Reflection::Reflection;
 
 template <typename T>
 std::shared_ptr<T> Row(const std::string& id) {
@@ -43,12 +43,12 @@ TEST(ReflectionTest, MissesLeaveTheRecordUnchanged) {
     auto item = Row<CMShopItem>("skin");
     Reflection::SetInstanceMember(*item, "cost", Value(7));
     auto value = Row<CMABTValue>("value");
-    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "price", Value(std::string("1"))));   // no such member
-    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "Cost", Value(std::string("1"))));    // a read-only property
+    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "price", Value(std::string("1"))));    // no such member
+    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "Cost", Value(std::string("1"))));     // a read-only property
     EXPECT_FALSE(Reflection::SetInstanceMember(*item, "cost", Value(std::string("many"))));  // does not convert
-    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "cost", Value{}));                      // no value
+    EXPECT_FALSE(Reflection::SetInstanceMember(*item, "cost", Value{}));                     // no value
     EXPECT_FALSE(Reflection::SetInstanceMember(*item, "cost", Value(std::string("9999999999"))));
-    EXPECT_FALSE(Reflection::SetInstanceMember(*value, "group", Value(std::string("g"))));   // a reference
+    EXPECT_FALSE(Reflection::SetInstanceMember(*value, "group", Value(std::string("g"))));  // a reference
     EXPECT_EQ(item->Cost(), 7);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Reflection.SetInstanceMember]"), 4);
 }
