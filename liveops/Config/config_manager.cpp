@@ -4,11 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/platform/http_client.h"
 #include "engine/platform/json_reader.h"
 #include "liveops/Config/config_utils.h"
+#include "liveops/Config/document_sources.h"
 #include "liveops/Config/json_text.h"
-#include "liveops/support/compression_utils.h"
 #include "liveops/support/coroutine_manager.h"
 
 namespace Pelmak::Config {
@@ -18,9 +17,6 @@ namespace {
 namespace Log = engine::Log;
 
 constexpr const char* kMissingAdminModel = "missing config admin model";
-constexpr const char* kMissingPackagedFile = "missing streaming assets config file";
-constexpr const char* kEmptyLocalData = "null or empty streaming assets config data";
-constexpr const char* kProcessingError = "error processing config data";
 
 // The member when the document is an object and the member an object too.
 const nlohmann::ordered_json* ObjectMember(const std::optional<nlohmann::ordered_json>& document, const char* name) {
@@ -35,17 +31,17 @@ engine::Event<void()> ConfigManager::OnInit;
 engine::Event<void(const std::string&)> ConfigManager::OnError;
 
 void ConfigManager::Init() {
-    if (s_Loading || s_Initialised) {
-        Log::Warning("[ConfigManager.Init] config is already {}, Init ignored", s_Loading ? "loading" : "loaded");
+    if (s_Loading.IsRunning() || s_Initialised) {
+        Log::Warning("[ConfigManager.Init] config is already {}, Init ignored",
+                     s_Loading.IsRunning() ? "loading" : "loaded");
         return;
     }
-    s_Loading = true;
     engine::Files::CreateFolders(ConfigUtils::ConfigCachePath());
     s_AdminModel = ConfigUtils::LoadRuntimeConfigModel();
     auto& host = Coroutines::CoroutineManager::Instance();
     if (!s_AdminModel || !s_AdminModel->Profile()) {
         Log::Error("[ConfigManager.Init] {}", kMissingAdminModel);
-        host.StartExternalCoroutine(FailAfterAFrame(kMissingAdminModel));
+        s_Loading = host.StartExternalCoroutine(FailAfterAFrame(kMissingAdminModel));
         return;
     }
     s_Version = s_AdminModel->ConfigVersion;
@@ -53,7 +49,7 @@ void ConfigManager::Init() {
     const std::string version = std::to_string(s_Version);
     s_PendingConfigUris = {ConfigUtils::ReplacePlaceholders(s_AdminModel->ConfigUri, bucket, version),
                            ConfigUtils::ReplacePlaceholders(s_AdminModel->ConfigFallbackUri, bucket, version)};
-    host.StartExternalCoroutine(LoadConfig());
+    s_Loading = host.StartExternalCoroutine(LoadConfig());
 }
 
 engine::Routine ConfigManager::FailAfterAFrame(std::string error) {
@@ -68,47 +64,23 @@ engine::Routine ConfigManager::LoadConfig() {
         const std::string uri = std::move(s_PendingConfigUris.front());
         s_PendingConfigUris.pop_front();
         Log::Info("[ConfigManager.LoadRemoteConfig] loading remote config from " + uri);
-        auto request = engine::HttpClient::Get(uri, {.timeoutSeconds = kRemoteTimeoutSeconds});
-        co_await request;
-        if (!request->error().empty()) {
-            Log::Warning("[ConfigManager.LoadRemoteConfig] " + request->error());
-            continue;
-        }
-        if (TryRemote(uri, Util::CompressionUtils::Uncompress(request->body()))) co_return;
+        std::string text;
+        co_await FetchRemoteDocument(uri, "[ConfigManager.LoadRemoteConfig] ", "null or empty remote config data",
+                                     text);
+        if (text.empty()) continue;
+        if (Accept(text)) co_return;
+        Log::Warning("[ConfigManager.LoadRemoteConfig] config from " + uri + " does not process");
     }
     Log::Warning("[ConfigManager.LoadRemoteConfig] falling back to local config");
-
-    const auto cached = ConfigUtils::GetCachedConfigFileUri(s_Version);
-    if (engine::Files::Exists(cached)) {
-        Log::Info("[ConfigManager.LoadLocalConfig] loading cached config");
-        const auto text = engine::Files::ReadText(cached);
-        if (text && !text->empty() && Accept(*text)) co_return;
-        Log::Warning("[ConfigManager.LoadLocalConfig] cached config is empty or unusable, trying packaged config");
-    }
-    Log::Info("[ConfigManager.LoadLocalConfig] loading local config");
-    const auto packaged = ConfigUtils::GetStreamingAssetConfigFileUri(s_Version);
-    if (!engine::Files::Exists(packaged)) {
-        Log::Error(fmt::format("[ConfigManager.LoadLocalConfig] {}", kMissingPackagedFile));
-        Fail(kMissingPackagedFile);
-        co_return;
-    }
-    const auto text = engine::Files::ReadText(packaged);
-    if (!text || text->empty()) {
-        Log::Error(fmt::format("[ConfigManager.LoadLocalConfig] {}", kEmptyLocalData));
-        Fail(kEmptyLocalData);
-        co_return;
-    }
-    if (!Accept(*text)) Fail(kProcessingError);
-}
-
-bool ConfigManager::TryRemote(const std::string& uri, std::string text) {
-    if (text.empty()) {
-        Log::Error("[ConfigManager.LoadRemoteConfig] null or empty remote config data");
-        return false;
-    }
-    if (Accept(text)) return true;
-    Log::Warning("[ConfigManager.LoadRemoteConfig] unusable config from " + uri);
-    return false;
+    static const LocalDocumentLines lines{"[ConfigManager.LoadLocalConfig] ",
+                                          "loading cached config",
+                                          "loading local config",
+                                          "missing streaming assets config file",
+                                          "null or empty streaming assets config data",
+                                          "error processing config data"};
+    const auto error = LoadLocalDocument(lines, ConfigUtils::GetCachedConfigFileUri(s_Version),
+                                         ConfigUtils::GetStreamingAssetConfigFileUri(s_Version), Accept);
+    if (error) Fail(*error);
 }
 
 bool ConfigManager::Accept(const std::string& text) {
@@ -118,13 +90,13 @@ bool ConfigManager::Accept(const std::string& text) {
     engine::Files::WriteAtomic(ConfigUtils::GetCachedConfigFileUri(s_Version), text);
     s_ConfigMap = std::move(*map);
     s_Initialised = true;
-    s_Loading = false;
+    s_Loading = {};
     OnInit();
     return true;
 }
 
 void ConfigManager::Fail(const std::string& error) {
-    s_Loading = false;
+    s_Loading = {};
     OnError(error);
 }
 
@@ -192,7 +164,7 @@ void ConfigManager::LogConfig() {
 void ConfigManager::ResetForTests() {
     s_Version = 0;
     s_Initialised = false;
-    s_Loading = false;
+    s_Loading = {};
     s_AdminModel.reset();
     s_ConfigMap.clear();
     s_PendingConfigUris.clear();

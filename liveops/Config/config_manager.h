@@ -24,8 +24,6 @@ using OnErrorEventHandler = std::function<void(const std::string& error)>;
 
 class ConfigManager {
 public:
-    static constexpr double kRemoteTimeoutSeconds = 3.0;
-
     // Starts loading; exactly one of OnInit and OnError follows, never during the call. A second call while
     // loading or after a success is ignored with a warning.
     static void Init();
@@ -62,7 +60,6 @@ public:
 private:
     static engine::Routine LoadConfig();
     static engine::Routine FailAfterAFrame(std::string error);
-    static bool TryRemote(const std::string& uri, std::string text);
     // True when the text processed; then it is cached and in use.
     static bool Accept(const std::string& text);
     static void Fail(const std::string& error);
@@ -82,7 +79,8 @@ private:
 
     static inline int s_Version = 0;
     static inline bool s_Initialised = false;
-    static inline bool s_Loading = false;
+    // The load chain in progress; it also ends when its host goes with a scene.
+    static inline engine::RoutineHandle s_Loading;
     static inline std::optional<ConfigAdminModel> s_AdminModel;
     static inline std::map<std::string, Records::Value, std::less<>> s_ConfigMap;
     static inline std::deque<std::string> s_PendingConfigUris;

@@ -4,10 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/platform/http_client.h"
 #include "engine/platform/preferences.h"
 #include "liveops/Config/config_utils.h"
-#include "liveops/support/compression_utils.h"
+#include "liveops/Config/document_sources.h"
 #include "liveops/support/coroutine_manager.h"
 #include "liveops/support/reflection.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 namespace Log = engine::Log;
 
-constexpr const char* kMissingPackagedFile = "missing streaming assets config model file";
-constexpr const char* kEmptyLocalData = "null or empty streaming assets config model data";
 constexpr const char* kProcessingError = "error processing config model data";
 constexpr std::string_view kRecordPrefix = "Pelmak.Config.Model.CM";
 
@@ -28,9 +25,9 @@ engine::Event<void()> ConfigModelManager::OnInit;
 engine::Event<void(const std::string&)> ConfigModelManager::OnError;
 
 void ConfigModelManager::Init(std::string remoteConfigModelUri, int version) {
-    if (s_Loading || s_Initialised) {
+    if (s_Loading.IsRunning() || s_Initialised) {
         Log::Warning("[ConfigModelManager.Init] config model is already {}, Init ignored",
-                     s_Loading ? "loading" : "loaded");
+                     s_Loading.IsRunning() ? "loading" : "loaded");
         return;
     }
     s_RemoteConfigModelUri = std::move(remoteConfigModelUri);
@@ -41,8 +38,7 @@ void ConfigModelManager::Init(std::string remoteConfigModelUri, int version) {
         Log::Info(
             fmt::format("[ConfigModelManager.LoadConfigModel] version {0} is equal to current one {1}, loading locally",
                         version, stored));
-        s_Loading = true;
-        Coroutines::CoroutineManager::Instance().StartExternalCoroutine(LoadLocal());
+        s_Loading = Coroutines::CoroutineManager::Instance().StartExternalCoroutine(LoadLocal());
         return;
     }
     Log::Info(fmt::format(
@@ -52,58 +48,40 @@ void ConfigModelManager::Init(std::string remoteConfigModelUri, int version) {
 }
 
 void ConfigModelManager::LoadRemoteConfigModel(std::string uri) {
-    s_Loading = true;
-    Coroutines::CoroutineManager::Instance().StartExternalCoroutine(LoadRemote(std::move(uri)));
+    s_Loading = Coroutines::CoroutineManager::Instance().StartExternalCoroutine(LoadRemote(std::move(uri)));
 }
 
 engine::Routine ConfigModelManager::LoadRemote(std::string uri) {
     // The caller subscribes around Init; no outcome may reach it inside the call.
     co_await engine::NextFrame();
     Log::Info("[ConfigModelManager.LoadRemoteConfigModel] loading remote config model from " + uri);
-    auto request = engine::HttpClient::Get(uri, {.timeoutSeconds = kRemoteTimeoutSeconds});
-    co_await request;
-    if (!request->error().empty()) {
-        Log::Warning("[ConfigModelManager.LoadRemoteConfigModel] " + request->error());
-    } else if (const std::string text = Util::CompressionUtils::Uncompress(request->body()); text.empty()) {
-        Log::Error("[ConfigModelManager.LoadRemoteConfigModel] null or empty remote config model data");
-    } else if (Accept(text, true)) {
-        co_return;
-    } else {
-        Log::Warning("[ConfigModelManager.LoadRemoteConfigModel] unusable config model from " + uri);
+    std::string text;
+    co_await FetchRemoteDocument(uri, "[ConfigModelManager.LoadRemoteConfigModel] ",
+                                 "null or empty remote config model data", text);
+    if (!text.empty()) {
+        if (Accept(text, true)) co_return;
+        Log::Warning("[ConfigModelManager.LoadRemoteConfigModel] config model from " + uri + " does not process");
     }
     Log::Warning("[ConfigModelManager.LoadRemoteConfigModel] falling back to local config model");
-    co_await LoadLocalSteps();
+    LoadLocalCopies();
 }
 
 engine::Routine ConfigModelManager::LoadLocal() {
     co_await engine::NextFrame();
-    co_await LoadLocalSteps();
+    LoadLocalCopies();
 }
 
-engine::Routine ConfigModelManager::LoadLocalSteps() {
-    const auto cached = ConfigUtils::GetCachedConfigModelFileUri(s_Version);
-    if (engine::Files::Exists(cached)) {
-        Log::Info("[ConfigModelManager.LoadLocalConfigModel] loading cached config model");
-        const auto text = engine::Files::ReadText(cached);
-        if (text && !text->empty() && Accept(*text, false)) co_return;
-        Log::Warning(
-            "[ConfigModelManager.LoadLocalConfigModel] cached config model is empty or unusable, trying "
-            "packaged config model");
-    }
-    Log::Info("[ConfigModelManager.LoadLocalConfigModel] loading local config model");
-    const auto packaged = ConfigUtils::GetStreamingAssetConfigModelFileUri(s_Version);
-    if (!engine::Files::Exists(packaged)) {
-        Log::Error(fmt::format("[ConfigModelManager.LoadLocalConfigModel] {}", kMissingPackagedFile));
-        Fail(kMissingPackagedFile);
-        co_return;
-    }
-    const auto text = engine::Files::ReadText(packaged);
-    if (!text || text->empty()) {
-        Log::Error(fmt::format("[ConfigModelManager.LoadLocalConfigModel] {}", kEmptyLocalData));
-        Fail(kEmptyLocalData);
-        co_return;
-    }
-    if (!Accept(*text, false)) Fail(kProcessingError);
+void ConfigModelManager::LoadLocalCopies() {
+    static const LocalDocumentLines lines{"[ConfigModelManager.LoadLocalConfigModel] ",
+                                          "loading cached config model",
+                                          "loading local config model",
+                                          "missing streaming assets config model file",
+                                          "null or empty streaming assets config model data",
+                                          "error processing config model data"};
+    const auto error = LoadLocalDocument(lines, ConfigUtils::GetCachedConfigModelFileUri(s_Version),
+                                         ConfigUtils::GetStreamingAssetConfigModelFileUri(s_Version),
+                                         [](const std::string& text) { return Accept(text, false); });
+    if (error) Fail(*error);
 }
 
 bool ConfigModelManager::Accept(const std::string& text, bool remote) {
@@ -118,13 +96,13 @@ bool ConfigModelManager::Accept(const std::string& text, bool remote) {
     s_Model = std::move(model);
     s_IsRemote = remote;
     s_Initialised = true;
-    s_Loading = false;
+    s_Loading = {};
     OnInit();
     return true;
 }
 
 void ConfigModelManager::Fail(const std::string& error) {
-    s_Loading = false;
+    s_Loading = {};
     OnError(error);
 }
 
@@ -195,7 +173,7 @@ void ConfigModelManager::ResetForTests() {
     s_RemoteConfigModelUri.clear();
     s_Version = 0;
     s_Initialised = false;
-    s_Loading = false;
+    s_Loading = {};
     s_IsRemote = false;
     s_Model.reset();
     OnInit.Clear();

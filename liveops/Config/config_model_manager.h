@@ -19,7 +19,6 @@ namespace Pelmak::Config {
 class ConfigModelManager {
 public:
     static constexpr std::string_view VersionPlayerPrefKey = "pelmak:config:model:version";
-    static constexpr double kRemoteTimeoutSeconds = 3.0;
 
     // `remoteConfigModelUri` ends with "/". One of OnInit and OnError follows, never during the call; a second
     // call while loading or after a success is ignored with a warning.
@@ -70,7 +69,7 @@ private:
                                                                const Records::Value& propertyValue, bool firstOnly);
     static engine::Routine LoadRemote(std::string uri);
     static engine::Routine LoadLocal();
-    static engine::Routine LoadLocalSteps();
+    static void LoadLocalCopies();
     // True when the text processed; then it is cached under the version and in use.
     static bool Accept(const std::string& text, bool remote);
     static void Fail(const std::string& error);
@@ -78,7 +77,8 @@ private:
     static inline std::string s_RemoteConfigModelUri;
     static inline int s_Version = 0;
     static inline bool s_Initialised = false;
-    static inline bool s_Loading = false;
+    // The load chain in progress; it also ends when its host goes with a scene.
+    static inline engine::RoutineHandle s_Loading;
     static inline bool s_IsRemote = false;
     static inline std::optional<ConfigModel> s_Model;
 };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/platform/files.h"
 #include "liveops/Config/config_utils.h"
+#include "liveops/support/coroutine_manager.h"
 #include "liveops_fixture.h"
 
 namespace {
@@ -138,6 +141,18 @@ TEST_F(ConfigManagerTest, SecondInitIsIgnored) {
     m_World.Step(3);
     EXPECT_EQ(inits, 1u);
     EXPECT_TRUE(m_World.log().Contains("[ConfigManager.Init] config is already loaded, Init ignored"));
+}
+
+TEST_F(ConfigManagerTest, ALoadThatWentWithItsHostCanStartAgain) {
+    WritePackaged("Resources/ConfigAdminModel.json", AdminModelJson(kDown, kDown));
+    WritePackaged("Config/config_1.json", Document("packaged"));
+    ConfigManager::Init();
+    engine::Destroy(&Pelmak::Coroutines::CoroutineManager::Instance().object());
+    m_World.Step(3);
+    ConfigManager::OnInit.Add([this] { ++inits; });
+    ConfigManager::Init();
+    ASSERT_TRUE(StepUntil([this] { return inits > 0; }));
+    EXPECT_EQ(Source(), "packaged");
 }
 
 TEST(ConfigDocumentTest, ValuesLoadByTheirTypeText) {

@@ -235,6 +235,11 @@ TEST(ConfigModelReadTest, SerializeWritesWhatReadsBack) {
     const auto again = ConfigModel::Read(text);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Serialize(), text);
+    engine::LogCapture log;
+    model->Log();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "group: ->g"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\t->e"), 1);  // the hole of "x" is not listed
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\t3"), 1);
 }
 
 TEST_F(ConfigModelTest, LookupsAndChangesByName) {
