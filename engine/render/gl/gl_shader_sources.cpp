@@ -115,6 +115,11 @@ void main() {
 #ifdef ADDITIVE
     color.a *= u_Alpha;
 #endif
+#ifdef BLOOM
+    // The vertex alpha is a bloom amount: the sprite keeps its own opacity and glows towards white.
+    color = texture(u_MainTex, v_Uv) * vec4(v_Color.rgb, 1.0);
+    color.rgb += (vec3(1.0) - color.rgb) * v_Color.a * 0.6;
+#endif
     o_Color = color;
 }
 )";
