@@ -38,6 +38,7 @@ namespace UI = Pelmak::UI;
 
 constexpr Color kGold{1.0f, 0.78f, 0.15f, 1.0f};
 constexpr Color kPanelBlue{0.25f, 0.45f, 0.85f, 1.0f};
+constexpr Color kTrack{0.1f, 0.1f, 0.15f, 1.0f};
 
 template <typename T>
 engine::Ref<T> RefTo(T* component) {
@@ -108,10 +109,10 @@ UI::PonSlider& FillLayer(engine::Object& parent, const std::string& name, Color 
 }
 
 void BuildBars(engine::Object& page, KitGalleryDriver& driver) {
-    engine::Image& fillTrack = Framed(page, "FillBar", Vector2(0, 420), Vector2(600, 44), Color(0.1f, 0.1f, 0.15f, 1));
+    engine::Image& fillTrack = Framed(page, "FillBar", Vector2(0, 420), Vector2(600, 44), kTrack);
     driver.fillBar = RefTo(&FillLayer(fillTrack.object(), "Fill", Color(0.3f, 0.8f, 1.0f, 1.0f)));
 
-    engine::Image& healthTrack = Framed(page, "HealthBar", Vector2(0, 320), Vector2(600, 44), Color(0.1f, 0.1f, 0.15f, 1));
+    engine::Image& healthTrack = Framed(page, "HealthBar", Vector2(0, 320), Vector2(600, 44), kTrack);
     auto* health = healthTrack.object().AddComponent<UI::PonHealthBar>();
     health->inner = RefTo(&healthTrack.rectTransform());
     health->damage = RefTo(&FillLayer(healthTrack.object(), "Damage", Color(0.85f, 0.15f, 0.15f, 1.0f)));
@@ -219,8 +220,14 @@ T& ScrollView(engine::Object& parent, const std::string& name, Vector2 position,
     view->horizontal = horizontal;
     view->vertical = !horizontal;
     engine::RectTransform& content = DefaultControls::CreateUIObject(name + " Content", &frame.object());
-    content.SetAnchors(horizontal ? Vector2(0.0f) : Vector2(0.0f, 1.0f), horizontal ? Vector2(0.0f, 1.0f) : Vector2(1.0f));
-    content.SetPivot(horizontal ? Vector2(0.0f, 0.5f) : Vector2(0.0f, 1.0f));
+    // A row grows right from the view's left edge, a column down from its top edge.
+    if (horizontal) {
+        content.SetAnchors(Vector2(0.0f), Vector2(0.0f, 1.0f));
+        content.SetPivot(Vector2(0.0f, 0.5f));
+    } else {
+        content.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f));
+        content.SetPivot(Vector2(0.0f, 1.0f));
+    }
     content.SetSizeDelta(contentSize);
     content.SetAnchoredPosition(Vector2(0.0f));
     view->content = RefTo(&content);
@@ -268,8 +275,9 @@ void BuildKitScrollsPage(engine::Object& page, KitGalleryDriver& driver) {
             continue;
         }
         constexpr int kTiles = 10;
-        auto& list = ScrollView<UI::PonNestedScrollRect>(rows, "HorizontalList", Vector2(0.0f), Vector2(860, kRowHeight),
-                                                         Vector2(kTiles * 200.0f + 20.0f, 0), true);
+        auto& list = ScrollView<UI::PonNestedScrollRect>(rows, "HorizontalList", Vector2(0.0f),
+                                                         Vector2(860, kRowHeight), Vector2(kTiles * 200.0f + 20.0f, 0),
+                                                         true);
         engine::RectTransform& rect = engine::RectTransform::On(list.object());
         rect.SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
         rect.SetPivot(Vector2(0.0f, 1.0f));

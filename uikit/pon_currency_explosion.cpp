@@ -93,7 +93,8 @@ void PonCurrencyExplosion::Stop() {
 
 // Overlay canvases are laid out in screen pixels, so a pivot's world position is its screen point.
 engine::Vector2 PonCurrencyExplosion::LocalPointOf(const engine::RectTransform& rect) const {
-    const engine::Vector2 screenPoint = engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect.transform().position());
+    const engine::Vector2 screenPoint =
+        engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect.transform().position());
     engine::Vector2 local(0.0f);
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, nullptr, local);
     return local;
@@ -181,7 +182,9 @@ void PonCurrencyExplosion::Arrive(int index) {
     ++m_ActiveStartIndex;
     m_ScaleTimer = 0.0f;
     m_DoScale = true;
-    if (index % 2 == 0 && m_Haptics.IsTapticEnabled()) engine::Services::Haptics().Play(engine::HapticKind::LightImpact);
+    if (index % 2 == 0 && m_Haptics.IsTapticEnabled()) {
+        engine::Services::Haptics().Play(engine::HapticKind::LightImpact);
+    }
     ObjectComplete.Invoke();
 }
 

@@ -50,7 +50,8 @@ void PonHealthBar::Animate(int max, int current) {
     };
     if (engine::RectTransform* kicked = inner.get()) {
         const engine::Vector3 rest = kicked->transform().localScale();
-        insert(scaleSettings, engine::DOScale(kicked->transform(), rest, scaleSettings.Duration).From(m_TweenScaleAmount));
+        insert(scaleSettings,
+               engine::DOScale(kicked->transform(), rest, scaleSettings.Duration).From(m_TweenScaleAmount));
     }
     if (PonSlider* white = highlightWhite.get(); white && white->GetGraphic()) {
         insert(whiteHighlightSettings, engine::DOFade(*white->GetGraphic(), 0.0f, whiteHighlightSettings.Duration));

@@ -36,7 +36,8 @@ void PonNestedScrollRect::GatherDragHandlers() {
     int levels = 0;
     for (engine::Object* ancestor = transform().parentObject(); ancestor && levels < maxPropagationLevel;
          ancestor = ancestor->transform().parentObject()) {
-        bool found = AddFirstReceiver<engine::IInitializePotentialDragHandler>(*ancestor, m_InitialisePotentialDragHandlers);
+        bool found =
+            AddFirstReceiver<engine::IInitializePotentialDragHandler>(*ancestor, m_InitialisePotentialDragHandlers);
         found |= AddFirstReceiver<engine::IBeginDragHandler>(*ancestor, m_BeginDragHandlers);
         found |= AddFirstReceiver<engine::IDragHandler>(*ancestor, m_DragHandlers);
         found |= AddFirstReceiver<engine::IEndDragHandler>(*ancestor, m_EndDragHandlers);

@@ -61,8 +61,9 @@ void PonPulse::StartHops() {
     m_MoveChain.Kill();
     transform().SetLocalPosition(m_InitialPosition);
     m_MoveChain = engine::Tweens::Sequence();
+    const engine::Vector3 top = m_InitialPosition + engine::Vector3(xOffset, yOffset, 0.0f);
     m_MoveChain
-        .Append(engine::DOLocalMove(transform(), m_InitialPosition + engine::Vector3(xOffset, yOffset, 0.0f), moveDuration)
+        .Append(engine::DOLocalMove(transform(), top, moveDuration)
                     .SetEase(engine::Ease::OutQuad)
                     .SetLoops(2 * moveBeats, engine::LoopType::Yoyo))
         .AppendInterval(intermoveDelay);

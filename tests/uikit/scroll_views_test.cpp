@@ -55,7 +55,9 @@ protected:
                  engine::Vector2(400.0f, 300.0f));
         }
         snap = &view;
-        view.SnapStart.Add([this](int from, int to) { events.push_back("start " + std::to_string(from) + ">" + std::to_string(to)); });
+        view.SnapStart.Add([this](int from, int to) {
+            events.push_back("start " + std::to_string(from) + ">" + std::to_string(to));
+        });
         view.SnapEnd.Add([this](int page) { events.push_back("end " + std::to_string(page)); });
         return view;
     }
@@ -112,7 +114,8 @@ TEST_F(ScrollViewsTest, AListNestedInAPageHandsMostlyVerticalDragsToThePage) {
 
 TEST_F(ScrollViewsTest, PropagationLevelsCountOnlyAncestorsWithReceivers) {
     auto& outer = View<PonNestedScrollRect>("Outer", nullptr, {600.0f, 800.0f}, {600.0f, 1600.0f}, false);
-    auto& middle = View<PonNestedScrollRect>("Middle", &outer.content->object(), {600.0f, 400.0f}, {600.0f, 800.0f}, false);
+    auto& middle =
+        View<PonNestedScrollRect>("Middle", &outer.content->object(), {600.0f, 400.0f}, {600.0f, 800.0f}, false);
     engine::Object* plain = engine::Object::Create("Plain", &middle.content->object());
     for (int levels : {1, 2, 3}) {
         engine::World::BuildScope build(m_World.world());
@@ -121,7 +124,9 @@ TEST_F(ScrollViewsTest, PropagationLevelsCountOnlyAncestorsWithReceivers) {
         inner.maxPropagationLevel = levels;
     }
     std::vector<std::size_t> gathered;
-    for (auto* inner : plain->GetComponentsInChildren<PonNestedScrollRect>()) gathered.push_back(inner->beginDragHandlers().size());
+    for (auto* inner : plain->GetComponentsInChildren<PonNestedScrollRect>()) {
+        gathered.push_back(inner->beginDragHandlers().size());
+    }
     EXPECT_EQ(gathered, (std::vector<std::size_t>{1, 2, 2})) << "the plain object and the canvas hold no receiver";
     EXPECT_EQ(plain->GetComponentsInChildren<PonNestedScrollRect>()[0]->beginDragHandlers()[0].get(), &middle);
 }
@@ -208,7 +213,9 @@ TEST_F(ScrollViewsTest, TheTabBarFollowsTurnsAndIgnoresPressesDuringOne) {
         bar->targetScrollRect = engine::Ref<PonSnapScrollRect>(view);
     }
     m_World.Step(1);
-    auto iconShown = [bar](int tab) { return bar->buttons()[static_cast<std::size_t>(tab)]->icon->object().activeSelf(); };
+    auto iconShown = [bar](int tab) {
+        return bar->buttons()[static_cast<std::size_t>(tab)]->icon->object().activeSelf();
+    };
     ASSERT_EQ(bar->buttons().size(), 3u);
     EXPECT_TRUE(iconShown(0));
     EXPECT_FALSE(iconShown(1));

@@ -19,7 +19,9 @@ constexpr std::array kUILayout{
 };
 
 bool IsAdditive(const MaterialPtr& material) { return material && BlendFor(*material) == BlendMode::Additive; }
-bool IsBloom(const MaterialPtr& material) { return material && material->shader() && material->shader()->name() == Shader::kUIBloom; }
+bool IsBloom(const MaterialPtr& material) {
+    return material && material->shader() && material->shader()->name() == Shader::kUIBloom;
+}
 
 // An additive material without the property shows at full strength rather than not at all.
 float AdditiveAlpha(const Material& material) {

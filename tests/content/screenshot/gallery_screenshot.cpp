@@ -40,7 +40,9 @@ PixelBox BoxOf(const engine::RectTransform& rect, const engine::Texture2D& image
             std::min(image.height(), static_cast<int>(corners[2].y))};
 }
 
-engine::Color32 PixelAt(const engine::Texture2D& image, int x, int y) { return image.GetPixel(x, image.height() - 1 - y); }
+engine::Color32 PixelAt(const engine::Texture2D& image, int x, int y) {
+    return image.GetPixel(x, image.height() - 1 - y);
+}
 
 int Difference(engine::Color32 a, engine::Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -64,7 +66,8 @@ int GlyphPixels(const engine::Texture2D& image, const PixelBox& box) {
     }
     const auto background = std::max_element(counts.begin(), counts.end(),
                                              [](const auto& a, const auto& b) { return a.second < b.second; });
-    const engine::Color32 bg((background->first >> 16) & 255, (background->first >> 8) & 255, background->first & 255, 255);
+    const std::uint32_t rgb = background->first;
+    const engine::Color32 bg((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
     return PixelsOff(image, box, bg);
 }
 
@@ -82,7 +85,8 @@ protected:
 
     // Shows a page of the gallery at once.
     void ShowPage(int page) {
-        engine::FindObject(content::kGalleryPagesName)->GetComponent<Pelmak::UI::PonSnapScrollRect>()->SetInitialItemIndex(page);
+        engine::Object* pages = engine::FindObject(content::kGalleryPagesName);
+        pages->GetComponent<Pelmak::UI::PonSnapScrollRect>()->SetInitialItemIndex(page);
     }
 
     // Draws the frame, writes it into the build folder and reads it back.
