@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "uikit/currency_explosion_demo.h"
 #include "uikit/pon_button.h"
 #include "uikit/pon_currency_explosion.h"
 #include "uikit/pon_flash.h"
@@ -86,6 +87,13 @@ void BuildCoinBurst(engine::Object& page, KitGalleryDriver& driver) {
     area.SetAnchors(Vector2(0.0f), Vector2(1.0f));
     area.SetSizeDelta(Vector2(0.0f));
     auto* burst = area.object().AddComponent<UI::PonCurrencyExplosion>();
+    engine::Button& more = At(DefaultControls::CreateButton(page, "+10"), Vector2(-20, 720));
+    more.object().SetName("BurstButton");
+    auto* demo = more.object().AddComponent<Pelmak::CurrencyExplosionDemo>();
+    demo->currencyExplosion = RefTo(burst);
+    more.onClick.Add([demo = RefTo(demo)] {
+        if (Pelmak::CurrencyExplosionDemo* shown = demo.get()) shown->Explode();
+    });
     burst->SetSprite(CoinSprite());
     burst->size = 26.0f;
     burst->raycastTarget = false;

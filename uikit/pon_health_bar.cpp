@@ -22,7 +22,10 @@ engine::Tween FillTo(PonSlider& layer, float value, const PonHealthBar::Animatio
 
 void PonHealthBar::Awake() { m_TweenScaleAmount = engine::Vector3(maxScale); }
 
+// The kick returns to the scale the bar had at its start: a kick taken as the rest scale while another is under
+// way would leave the bar enlarged for good.
 void PonHealthBar::Start() {
+    if (engine::RectTransform* kicked = inner.get()) m_InnerRestScale = kicked->transform().localScale();
     SetLayerAlpha(highlightWhite.get(), 0.0f);
     SetLayerAlpha(highlightYellow.get(), 0.0f);
 }
@@ -49,9 +52,8 @@ void PonHealthBar::Animate(int max, int current) {
         m_Sequence.Insert(settings.Delay, tween.SetEase(settings.EaseType));
     };
     if (engine::RectTransform* kicked = inner.get()) {
-        const engine::Vector3 rest = kicked->transform().localScale();
         insert(scaleSettings,
-               engine::DOScale(kicked->transform(), rest, scaleSettings.Duration).From(m_TweenScaleAmount));
+               engine::DOScale(kicked->transform(), m_InnerRestScale, scaleSettings.Duration).From(m_TweenScaleAmount));
     }
     if (PonSlider* white = highlightWhite.get(); white && white->GetGraphic()) {
         insert(whiteHighlightSettings, engine::DOFade(*white->GetGraphic(), 0.0f, whiteHighlightSettings.Duration));

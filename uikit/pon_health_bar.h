@@ -54,6 +54,7 @@ private:
 
     engine::Sequence m_Sequence;
     engine::Vector3 m_TweenScaleAmount{1.5f};
+    engine::Vector3 m_InnerRestScale{1.0f};
     int m_HealthMax = 0;
     int m_HealthValueUpdate = 0;
 };

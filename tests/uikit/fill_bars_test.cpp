@@ -133,6 +133,16 @@ TEST_F(HealthBarTest, TheCounterCarriesOnFromItsLastValueAlsoAfterSet) {
     EXPECT_EQ(label->text(), "20/100");
 }
 
+TEST_F(HealthBarTest, KicksInQuickSuccessionEndAtTheBarsRestScale) {
+    m_World.Step(1);
+    healthBar->Animate(100, 80);
+    m_World.StepSeconds(0.2);
+    ASSERT_GT(healthBar->inner->transform().localScale().x, 1.0f);
+    healthBar->Animate(100, 60);  // while the first kick is under way
+    m_World.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(healthBar->inner->transform().localScale().x, 1.0f);
+}
+
 TEST_F(HealthBarTest, AMaximumOfZeroOrLessShowsAnEmptyBar) {
     healthBar->Set(0, 5);
     EXPECT_EQ(healthBar->health->CurrentFill(), 0.0f);

@@ -142,9 +142,9 @@ TEST_F(GalleryScreenshot, EveryWidgetOfTheKitPageIsDrawnWithCoinsInFlight) {
     ASSERT_TRUE(world.StepUntil([&] { return collecting() && flash->textAlpha() > 0.6f; }, 2000));
     const engine::Texture2D image = Picture("ui-gallery-kit");
 
-    for (const char* name : {"CoinSource", "CoinCounter", "FillBar", "HealthBar", "PulseButton", "BouncePanel",
-                             "FlashText", "Pressable", "PonButton", "Selectable", "Flash", "Popup", "PopupEvents",
-                             "LoadingFrame", "LoadingPanel", content::kGalleryTabsName}) {
+    for (const char* name : {"CoinSource", "CoinCounter", "BurstButton", "FillBar", "HealthBar", "PulseButton",
+                             "BouncePanel", "FlashText", "Pressable", "PonButton", "Selectable", "Flash", "Popup",
+                             "PopupEvents", "LoadingFrame", "LoadingPanel", content::kGalleryTabsName}) {
         ExpectDrawn(image, name);
     }
     const engine::Matrix4 toScreen = burst->transform().localToWorldMatrix();
