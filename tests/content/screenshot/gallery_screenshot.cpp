@@ -2,9 +2,7 @@
 // PNG into the build folder: the controls page is not uniform and its CJK label holds glyph strokes; on the kit's
 // pages every widget's rectangle holds drawn pixels and the coins of a burst in flight show on their way.
 
-#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/pictures/picture.h"
 #include "uikit/pon_currency_explosion.h"
 #include "uikit/pon_snap_scroll_rect.h"
 #include "uikit/pon_text_flash.h"
@@ -28,48 +27,6 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 const engine::Color32 kBackground(31, 41, 61, 255);  // the gallery camera's clear colour
-
-struct PixelBox {
-    int xMin, yMin, xMax, yMax;  // screen pixels, origin bottom-left
-};
-
-PixelBox BoxOf(const engine::RectTransform& rect, const engine::Texture2D& image) {
-    const auto corners = rect.GetWorldCorners();
-    return {std::max(0, static_cast<int>(corners[0].x)), std::max(0, static_cast<int>(corners[0].y)),
-            std::min(image.width(), static_cast<int>(corners[2].x)),
-            std::min(image.height(), static_cast<int>(corners[2].y))};
-}
-
-engine::Color32 PixelAt(const engine::Texture2D& image, int x, int y) {
-    return image.GetPixel(x, image.height() - 1 - y);
-}
-
-int Difference(engine::Color32 a, engine::Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-// Pixels of the box that differ clearly from `background`.
-int PixelsOff(const engine::Texture2D& image, const PixelBox& box, engine::Color32 background) {
-    int count = 0;
-    for (int y = box.yMin; y < box.yMax; ++y) {
-        for (int x = box.xMin; x < box.xMax; ++x) count += Difference(PixelAt(image, x, y), background) > 40;
-    }
-    return count;
-}
-
-// The most common colour inside the box is its background; glyph strokes are what differs clearly from it.
-int GlyphPixels(const engine::Texture2D& image, const PixelBox& box) {
-    std::map<std::uint32_t, int> counts;
-    auto key = [](engine::Color32 c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; };
-    for (int y = box.yMin; y < box.yMax; ++y) {
-        for (int x = box.xMin; x < box.xMax; ++x) ++counts[key(PixelAt(image, x, y))];
-    }
-    const auto background = std::max_element(counts.begin(), counts.end(),
-                                             [](const auto& a, const auto& b) { return a.second < b.second; });
-    const std::uint32_t rgb = background->first;
-    const engine::Color32 bg((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
-    return PixelsOff(image, box, bg);
-}
 
 class GalleryScreenshot : public ::testing::Test {
 protected:
@@ -90,22 +47,20 @@ protected:
     }
 
     // Draws the frame, writes it into the build folder and reads it back.
-    engine::Texture2D Picture(const std::string& name) {
+    Picture Draw(const std::string& name) {
         const std::filesystem::path path = std::filesystem::current_path() / (name + ".png");
         EXPECT_TRUE(renderer->Screenshot(path));
-        engine::Texture2D image = renderer->ReadPixels();
-        EXPECT_EQ(image.width(), window->drawableWidth());
-        return image;
+        Picture picture(renderer->ReadPixels());
+        EXPECT_EQ(picture.width(), window->drawableWidth());
+        return picture;
     }
 
-    void ExpectDrawn(const engine::Texture2D& image, const char* name) {
+    static void ExpectDrawn(const Picture& picture, const char* name) {
         engine::Object* widget = engine::FindObject(name);
         ASSERT_NE(widget, nullptr) << name;
-        const PixelBox box = BoxOf(engine::RectTransform::On(*widget), image);
-        ASSERT_LT(box.xMin, box.xMax) << name << " is on the screen";
-        ASSERT_LT(box.yMin, box.yMax) << name << " is on the screen";
-        const int area = (box.xMax - box.xMin) * (box.yMax - box.yMin);
-        EXPECT_GT(PixelsOff(image, box, kBackground), area / 10) << name;
+        const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*widget)).Intersect(picture.Bounds());
+        ASSERT_GT(box.width * box.height, 0.0f) << name << " is on the screen";
+        EXPECT_GT(picture.CountDiffering(box, kBackground), static_cast<int>(box.width * box.height / 10)) << name;
     }
 
     engine::testing::TestWorld world;
@@ -114,17 +69,16 @@ protected:
 };
 
 TEST_F(GalleryScreenshot, TheControlsPageIsDrawnWithItsCjkLabel) {
-    const engine::Texture2D image = Picture("ui-gallery-controls");
-    EXPECT_GT(GlyphPixels(image, {0, 0, image.width(), image.height()}), image.width() * image.height() / 50)
+    const Picture picture = Draw("ui-gallery-controls");
+    EXPECT_GT(picture.CountStrokes(picture.Bounds()), picture.width() * picture.height() / 50)
         << "the picture is not uniform";
     engine::Object* label = engine::FindObject("CjkLabel");
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->GetComponent<engine::Text>()->text(), content::kUiGalleryCjkText);
-    const PixelBox box = BoxOf(engine::RectTransform::On(*label), image);
-    ASSERT_LT(box.xMin, box.xMax);
-    ASSERT_LT(box.yMin, box.yMax);
-    EXPECT_GT(GlyphPixels(image, box), 200) << "glyph strokes inside the CJK label";
-    ExpectDrawn(image, content::kGalleryTabsName);
+    const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*label));
+    ASSERT_GT(box.Intersect(picture.Bounds()).width, 0.0f);
+    EXPECT_GT(picture.CountStrokes(box), 200) << "glyph strokes inside the CJK label";
+    ExpectDrawn(picture, content::kGalleryTabsName);
 }
 
 TEST_F(GalleryScreenshot, EveryWidgetOfTheKitPageIsDrawnWithCoinsInFlight) {
@@ -140,19 +94,19 @@ TEST_F(GalleryScreenshot, EveryWidgetOfTheKitPageIsDrawnWithCoinsInFlight) {
         return false;
     };
     ASSERT_TRUE(world.StepUntil([&] { return collecting() && flash->textAlpha() > 0.6f; }, 2000));
-    const engine::Texture2D image = Picture("ui-gallery-kit");
+    const Picture picture = Draw("ui-gallery-kit");
 
     for (const char* name : {"CoinSource", "CoinCounter", "BurstButton", "FillBar", "HealthBar", "PulseButton",
                              "BouncePanel", "FlashText", "Pressable", "PonButton", "Selectable", "Flash", "Popup",
                              "PopupEvents", "LoadingFrame", "LoadingPanel", content::kGalleryTabsName}) {
-        ExpectDrawn(image, name);
+        ExpectDrawn(picture, name);
     }
     const engine::Matrix4 toScreen = burst->transform().localToWorldMatrix();
     int coins = 0;
     for (int i = burst->activeStartIndex(); i < burst->activeCount(); ++i) {
         const engine::Vector2 point = burst->particles()[static_cast<std::size_t>(i)].Point;
         const engine::Vector4 at = toScreen * engine::Vector4(point, 0.0f, 1.0f);
-        const engine::Color32 pixel = PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
+        const engine::Color32 pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
         EXPECT_GT(pixel.r, 180) << "coin " << i;
         EXPECT_GT(pixel.g, 120) << "coin " << i;
         ++coins;
@@ -163,8 +117,8 @@ TEST_F(GalleryScreenshot, EveryWidgetOfTheKitPageIsDrawnWithCoinsInFlight) {
 TEST_F(GalleryScreenshot, TheScrollPageShowsTheListInsideThePage) {
     ShowPage(2);
     world.Step(3);
-    const engine::Texture2D image = Picture("ui-gallery-scroll");
-    for (const char* name : {"VerticalPage", "HorizontalList", content::kGalleryTabsName}) ExpectDrawn(image, name);
+    const Picture picture = Draw("ui-gallery-scroll");
+    for (const char* name : {"VerticalPage", "HorizontalList", content::kGalleryTabsName}) ExpectDrawn(picture, name);
 }
 
 }  // namespace
