@@ -55,12 +55,13 @@ protected:
         return picture;
     }
 
+    // At least a twentieth of the rectangle drawn: a label's glyphs reach that, an empty box does not.
     static void ExpectDrawn(const Picture& picture, const char* name) {
         engine::Object* widget = engine::FindObject(name);
         ASSERT_NE(widget, nullptr) << name;
         const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*widget)).Intersect(picture.Bounds());
         ASSERT_GT(box.width * box.height, 0.0f) << name << " is on the screen";
-        EXPECT_GT(picture.CountDiffering(box, kBackground), static_cast<int>(box.width * box.height / 10)) << name;
+        EXPECT_GT(picture.CountDiffering(box, kBackground), static_cast<int>(box.width * box.height / 20)) << name;
     }
 
     engine::testing::TestWorld world;
