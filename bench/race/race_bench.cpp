@@ -25,6 +25,15 @@ constexpr float kTrackLength = 2000.0f;
 constexpr int kFullRaceNum = 3;          // a generated layout, not a fixed first-race one
 constexpr float kStartSpacing = 6.0f;    // units between racers on the grid
 
+// The racers ride as bots with an owner that ignores what they report.
+void InstallIdleOwner(CharController& racer) {
+    racer.SetDisableControlCallback([] {});
+    racer.SetEnableControlCallback([] {});
+    racer.SetImpactCallback([] {});
+    racer.SetJumpedCallback([](bool, CharController*, bool, bool) {});
+    racer.SetLandedCallback([] {});
+}
+
 struct Race {
     explicit Race(int racerCount) {
         // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
@@ -46,6 +55,7 @@ struct Race {
         for (int i = 0; i < racerCount; ++i) {
             CharController& racer = *racers[static_cast<std::size_t>(i)];
             racer.InitCharacter(CharController::CharType::Bot);
+            InstallIdleOwner(racer);
             racer.SetFollowOffset(kStartSpacing * static_cast<float>(i + 1));
             racer.StartCharacter();
         }
