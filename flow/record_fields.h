@@ -59,11 +59,9 @@ public:
 private:
     // nlohmann's own conversion would wrap 99999999999 into an int and read 1.5 or true as a number.
     static void Read(const char* name, const Json& json, int& value) {
-        const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= INT_MAX
-                          : json.is_number_integer()
-                              ? json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX
-                              : false;
-        if (!fits) Fail(name, "a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX), json);
+        if (!FitsAnInt(json)) {
+            Fail(name, "a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX), json);
+        }
         value = json.get<int>();
     }
     static void Read(const char* name, const Json& json, bool& value) {
@@ -84,9 +82,17 @@ private:
             values.push_back(value);
         }
     }
+    static bool FitsAnInt(const Json& json) {
+        if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= INT_MAX;
+        if (!json.is_number_integer()) return false;
+        const std::int64_t number = json.get<std::int64_t>();
+        return number >= INT_MIN && number <= INT_MAX;
+    }
     [[noreturn]] static void Fail(const char* name, const std::string& expected, const Json& json) {
         // A number is short enough to show; any other value may be long, so only its kind is named.
-        const std::string found = json.is_number() ? json.dump() : std::string("a ") + json.type_name();
+        const std::string kind = json.type_name();  // "array", "object", "string", "boolean", "null"
+        const std::string article = kind.front() == 'a' || kind.front() == 'o' ? "an " : "a ";
+        const std::string found = json.is_number() ? json.dump() : article + kind;
         throw Json::type_error::create(302, std::string(name) + " must be " + expected + ", not " + found, &json);
     }
 
