@@ -8,7 +8,6 @@
 #include "engine/time/time.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
-#include "race/player_controller.h"
 
 void CharController::InitCharacter(CharType type) {
     const GameMode mode = m_GameManager.CurrentGameMode();
@@ -58,6 +57,7 @@ void CharController::InitCharacter(CharType type) {
 void CharController::SetFollowOffset(float distance) { pathFollower->SetFollowOffsetDistance(distance); }
 
 void CharController::StartCharacter() {
+    AssertOwnerCallbacksInstalled();
     characterStarted = true;
     pathFollower->StartFollow();
     EnableJumpTimer();
@@ -96,10 +96,7 @@ void CharController::BowlingModeKill() {
     if (killedCallback) killedCallback(this);
 }
 
-void CharController::Impact() {
-    assert(impactCallback && "the owner installs the impact callback at set-up");
-    impactCallback();
-}
+void CharController::Impact() { impactCallback(); }
 
 void CharController::CheckOutOfTubeTimer() {
     if (!IsPlayer()) return;
@@ -107,7 +104,7 @@ void CharController::CheckOutOfTubeTimer() {
     if (characterStatus == CharacterStatus::OnTube) {
         outOfTubeTime = now;
     } else if (now - outOfTubeTime > EndlessModeOutOfTubeMaxTime) {
-        playerController()->EndlessModeGameOver();
+        if (endlessRunOverCallback) endlessRunOverCallback();
     }
 }
 
@@ -148,8 +145,7 @@ void CharController::Show(const engine::Ref<engine::Object>& object, bool visibl
     if (object) object->SetActive(visible);
 }
 
-PlayerController* CharController::playerController() {
-    PlayerController* player = PlayerController::Instance();
-    assert(player && "the player's racer runs only with its controller loaded");
-    return player;
+void CharController::AssertOwnerCallbacksInstalled() const {
+    assert(disableControlCallback && enableControlCallback && impactCallback && jumpedCallback && landedCallback &&
+           "the owner installs its callbacks right after InitCharacter");
 }

@@ -3,7 +3,7 @@
 // and the per-frame placement of its body on the tube wall. It rides its own PathFollower, which carries the
 // follower object along the tube's centre line; the racer turns that pose by the roll `currRot` and puts the
 // body where the ray down from there meets the tube. Its owner (the player controller or a bot controller) sets
-// it up, steers it through ControlCharacter and hears from it through the callbacks it installs.
+// it up, steers it through ControlCharacter and hears from it only through the callbacks it installs.
 //
 // Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
 // speed sum), char_controller_steering.cpp (roll and steering), char_controller_glider.cpp (glider input),
@@ -30,22 +30,26 @@ class Rigidbody;
 }
 class CharRigidController;
 class PathFollower;
-class PlayerController;
 
 class CharController : public engine::Component {
 public:
     enum class CharType { Player = 0, Bot = 1 };
 
-    using ControlFeedbackCallback = std::function<void(float newAngle)>;
-    using DisableControlCallback = std::function<void()>;
-    using EnableControlCallback = std::function<void()>;
-    using FinishJumpCallback = std::function<void()>;
-    using ImpactCallback = std::function<void()>;
-    using JumpAnimationsFinishedCallback = std::function<void()>;
+    // What the racer tells its owner (the player controller or a bot controller). The owner installs every
+    // callback right after InitCharacter; the disable, enable, impact, jumped and landed callbacks are called
+    // unconditionally and are asserted when the racer starts, the others are skipped while empty.
+    using ControlFeedbackCallback = std::function<void(float newAngle)>;  // a bump forced this roll on the racer
+    using DisableControlCallback = std::function<void()>;  // steering must be ignored until the enable call
+    using EnableControlCallback = std::function<void()>;  // steering may resume
+    using EndlessRunOverCallback = std::function<void()>;  // endless mode: the run is over
+    using FinishJumpCallback = std::function<void()>;  // the finish jump off the last tube begins
+    using ImpactCallback = std::function<void()>;  // another racer hit this one
+    using JumpAnimationsFinishedCallback = std::function<void()>;  // the take-off pose has settled
     using JumpedCallback =
         std::function<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>;
-    using KilledCallback = std::function<void(CharController* killedChar)>;
-    using LandedCallback = std::function<void()>;
+    using KilledCallback = std::function<void(CharController* killedChar)>;  // this racer knocked one off
+    using LandedCallback = std::function<void()>;  // back on a tube after a flight
+    using ReachedLastTubeEndCallback = std::function<void()>;  // ran off the end of the slide: finished
 
     // Seconds the player may spend off the tubes in endless mode.
     static constexpr float EndlessModeOutOfTubeMaxTime = 6.0f;
@@ -189,10 +193,11 @@ public:
     void RotateGlider(float xRot);
     void RotateGliderTargetMode(float xRot, engine::Vector2 deltaFromStart);
 
-    // Callback setters; the owner installs them right after InitCharacter.
+    // The owner's callbacks, one setter each (see the callback types above).
     void SetControlFeedback(ControlFeedbackCallback callback) { controlFeedbackCallback = std::move(callback); }
     void SetDisableControlCallback(DisableControlCallback callback) { disableControlCallback = std::move(callback); }
     void SetEnableControlCallback(EnableControlCallback callback) { enableControlCallback = std::move(callback); }
+    void SetEndlessRunOverCallback(EndlessRunOverCallback callback) { endlessRunOverCallback = std::move(callback); }
     void SetFinishJumpCallback(FinishJumpCallback callback) { finishJumpCallback = std::move(callback); }
     void SetImpactCallback(ImpactCallback callback) { impactCallback = std::move(callback); }
     void SetJumpAnimationsFinishedCallback(JumpAnimationsFinishedCallback callback) {
@@ -201,16 +206,9 @@ public:
     void SetJumpedCallback(JumpedCallback callback) { jumpedCallback = std::move(callback); }
     void SetKilledCallback(KilledCallback callback) { killedCallback = std::move(callback); }
     void SetLandedCallback(LandedCallback callback) { landedCallback = std::move(callback); }
-
-    ControlFeedbackCallback controlFeedbackCallback;
-    DisableControlCallback disableControlCallback;
-    EnableControlCallback enableControlCallback;
-    FinishJumpCallback finishJumpCallback;
-    ImpactCallback impactCallback;
-    JumpAnimationsFinishedCallback jumpAnimationsFinishedCallback;
-    JumpedCallback jumpedCallback;
-    KilledCallback killedCallback;
-    LandedCallback landedCallback;
+    void SetReachedLastTubeEndCallback(ReachedLastTubeEndCallback callback) {
+        reachedLastTubeEndCallback = std::move(callback);
+    }
 
 protected:
     void Awake() override;
@@ -244,7 +242,19 @@ private:
     void HideEffects();
     static void Show(const engine::Ref<engine::Object>& object, bool visible);
 
-    PlayerController* playerController();
+    void AssertOwnerCallbacksInstalled() const;
+
+    ControlFeedbackCallback controlFeedbackCallback;
+    DisableControlCallback disableControlCallback;
+    EnableControlCallback enableControlCallback;
+    EndlessRunOverCallback endlessRunOverCallback;
+    FinishJumpCallback finishJumpCallback;
+    ImpactCallback impactCallback;
+    JumpAnimationsFinishedCallback jumpAnimationsFinishedCallback;
+    JumpedCallback jumpedCallback;
+    KilledCallback killedCallback;
+    LandedCallback landedCallback;
+    ReachedLastTubeEndCallback reachedLastTubeEndCallback;
 
     CoordinatorView m_GameManager;
     PeerRef<SkinSource> m_ShopManager;

@@ -2,7 +2,6 @@
 // chain, the outcome of the landing search, tubes touched and left.
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/object.h"
 #include "engine/math/vector_math.h"
@@ -12,7 +11,6 @@
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
-#include "race/player_controller.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ void CharController::ReachedLastTube() {
     Show(FeverTrail, false);
     Show(charWaterJetVisual, false);
     if (finishJumpCallback) finishJumpCallback();
-    if (IsPlayer()) playerController()->ReachedLastTubeEnd();
+    if (reachedLastTubeEndCallback) reachedLastTubeEndCallback();
 }
 
 // Puts the racer back on the tube at the roll nearest to where its body came down.
@@ -42,7 +40,6 @@ void CharController::NearestPositionFound() {
     characterStatus = CharacterStatus::OnTube;
     SetSpeed(0.0f);
     pathFollower->StartFollow();
-    assert(enableControlCallback && "the owner installs the enable callback at set-up");
     enableControlCallback();
 }
 

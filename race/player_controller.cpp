@@ -101,6 +101,8 @@ void PlayerController::InstallRacerCallbacks() {
     racer.SetKilledCallback([this](CharController* killedChar) { onKilledSomeone(killedChar); });
     racer.SetImpactCallback([this] { ImpactCallback(); });
     racer.SetFinishJumpCallback([this] { FinishJump(); });
+    racer.SetReachedLastTubeEndCallback([this] { ReachedLastTubeEnd(); });
+    racer.SetEndlessRunOverCallback([this] { EndlessModeGameOver(); });
 }
 
 // Outside target mode the open glider takes the larger component of a drag: sideways rolls, up and down pitches.

@@ -31,6 +31,15 @@ constexpr float kStartSpacing = 6.0f;    // units between racers on the grid
 constexpr float kGridStart = 100.0f;     // units from the chain's start to the rearmost grid place
 constexpr float kStretchLength = 300.0f; // units the leader rides before the grid is put back
 
+// The racers ride as bots with an owner that ignores what they report.
+void InstallIdleOwner(CharController& racer) {
+    racer.SetDisableControlCallback([] {});
+    racer.SetEnableControlCallback([] {});
+    racer.SetImpactCallback([] {});
+    racer.SetJumpedCallback([](bool, CharController*, bool, bool) {});
+    racer.SetLandedCallback([] {});
+}
+
 struct Race {
     explicit Race(int racerCount) {
         // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
@@ -52,6 +61,7 @@ struct Race {
         for (int i = 0; i < racerCount; ++i) {
             CharController& racer = *racers[static_cast<std::size_t>(i)];
             racer.InitCharacter(CharController::CharType::Bot);
+            InstallIdleOwner(racer);
             racer.SetFollowOffset(GridPlace(static_cast<std::size_t>(i)));
             racer.StartCharacter();
         }

@@ -93,7 +93,7 @@ protected:
     CharController& RideTube(float roll) {
         BuildChain({{200.0f}, {200.0f}});
         CharController& racer = MakeRacer();
-        racer.InitCharacter(CharController::CharType::Player);
+        player->InitPlayer();
         racer.SetFollowOffset(10.0f);
         racer.SetCurrentRot(roll, false);
         racer.StartCharacter();
@@ -145,7 +145,7 @@ TEST_F(RaceTest, EndlessPlayerOffTheTubesTooLongEndsTheRun) {
     BuildChain({{40.0f}, {40.0f}});
     coordinator->mode = GameMode::Endless;
     CharController& racer = MakeRacer();
-    racer.InitCharacter(CharController::CharType::Player);
+    player->InitPlayer();
     int gameOvers = 0;
     player->onEndlessModeGameOver.Add([&] { ++gameOvers; });
     const auto checkFor = [&](double seconds) {
@@ -186,7 +186,7 @@ TEST_F(RaceTest, MovingOntoA360TubeSwitchesTheStep) {
     auto& loop = const_cast<TubeSceneController&>(*track.tubeSceneControllers()[1]);
     loop.is360Tube = true;
     CharController& racer = MakeRacer();
-    racer.InitCharacter(CharController::CharType::Player);
+    player->InitPlayer();
     racer.SetFollowOffset(5.0f);
     racer.StartCharacter();
     const auto controlRoll = [&] { return CharController::FoldRoll(racer.CharControlGO->transform().eulerAngles().z); };
