@@ -93,7 +93,7 @@ void EventSystem::Update() {
     Canvas::ForceUpdateCanvases();
     const Vector2 position = Input::mousePosition();
     const bool pressed = Input::GetMouseButtonDown(0);
-    const bool released = Input::GetMouseButtonUp(0) && m_Held;
+    const bool released = Input::GetMouseButtonUp(0);
     // What lies under a resting pointer changes only with the hierarchy; a frame without either is left alone.
     const std::uint64_t hierarchy = World::Current().hierarchyVersion();
     const bool moved = !m_HasPosition || position != m_Pointer.position;
@@ -109,7 +109,7 @@ void EventSystem::Update() {
     HandlePointerExitAndEnter(over);
     if (pressed) ProcessPress(over);
     if (m_Held) ProcessDrag();
-    if (released) ProcessRelease(over);
+    if (released && m_Held) ProcessRelease(over);
 }
 
 RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) const {
