@@ -4,6 +4,8 @@ add_library(kestrune_options INTERFACE)
 target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 target_compile_definitions(kestrune_options INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
+# A release build is the only one without the engine's invariant checks (engine/core/assert.h).
+target_compile_definitions(kestrune_options INTERFACE $<$<CONFIG:Release,MinSizeRel>:KESTRUNE_NO_ASSERTS>)
 if(KESTRUNE_DEVELOPMENT)
   target_compile_definitions(kestrune_options INTERFACE KESTRUNE_DEVELOPMENT=1)
 endif()
