@@ -56,6 +56,16 @@ TEST_F(AchievementsTest, FreeItemsAreOwnedAndCountersUnlockTheirSkins) {
     EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, (std::vector<int>{0, 2})) << "unlocked once";
 }
 
+// The counters know no shop: one that is gone no longer hears them, and counting goes on.
+TEST_F(AchievementsTest, CountersGoOnWithoutTheShop) {
+    engine::Destroy(&shop->object());
+    world.Step();
+    achievements->RecGamePlayed();
+    achievements->RecGamePlayed();
+    EXPECT_EQ(record().totalGames, 2);
+    EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, std::vector<int>{}) << "nothing unlocked";
+}
+
 struct StreakCase {
     std::chrono::hours sinceLastPlay;
     int consecutiveBefore;
