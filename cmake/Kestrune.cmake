@@ -45,7 +45,8 @@ function(kestrune_library name)
 endfunction()
 
 # kestrune_tests(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable from every .cpp in the given test folders, each test case its own ctest entry.
+# One GoogleTest executable from every .cpp in the given test folders, each test case its own ctest entry. A
+# parameterised case's entry is named by its suite's name generator (tests/param_name.h), not by its value.
 function(kestrune_tests name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   kestrune_sources(sources ${ARG_DIRS})
@@ -54,6 +55,6 @@ function(kestrune_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "KESTRUNE_DATA=${PROJECT_SOURCE_DIR}/Data")
 endfunction()
