@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 #include "race/track_contact.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector_math.h"
 #include "engine/render/camera.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
