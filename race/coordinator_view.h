@@ -2,6 +2,7 @@
 // How the race simulation reads the game coordinator: while none is loaded it reads a normal race that has not
 // started, touch not initialised and haptics on.
 
+#include "engine/platform/services.h"
 #include "flow/base/game_mode.h"
 #include "flow/base/peer_ref.h"
 #include "race/race_coordinator.h"
@@ -24,6 +25,10 @@ public:
     bool IsTapticEnabled() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
+    }
+    // Haptics play only while the player has them on.
+    void PlayHaptic(engine::HapticKind kind) {
+        if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);
     }
 
 private:
