@@ -26,6 +26,12 @@ public:
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
     }
+    void EnteredPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();
+    }
+    void ExitedPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
+    }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {
         if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);

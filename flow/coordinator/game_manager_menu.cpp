@@ -5,6 +5,7 @@
 #include "edition/halvex.h"
 #include "engine/core/find.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "flow/base/tags.h"
 #include "flow/color_manager.h"
 #include "flow/coordinator/game_manager.h"
@@ -95,7 +96,7 @@ void GameManager::HideMenuAndRaceViews() {
 }
 
 void GameManager::ShowRaceNumbers() {
-    const int raceNumber = m_RaceManager->m_RaceNum + 1;
+    const int raceNumber = engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1);
     m_GameView->SetRaceNumber(raceNumber);
     m_MainMenuView->SetRaceNumber(raceNumber);
 }

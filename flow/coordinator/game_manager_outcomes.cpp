@@ -8,6 +8,7 @@
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/time/time.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
@@ -45,7 +46,7 @@ void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
     m_RaceOutcomeReported = true;
     GameStarted = false;
     m_GameView->Hide();
-    m_SuccessView->SetRaceNumber(m_RaceManager->m_RaceNum + 1);
+    m_SuccessView->SetRaceNumber(engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1));
     m_RaceManager->RaceFinished(isRaceFinishedWithTrigger);
     m_RaceManager->StopRaceManager();
     Halvex::OnGameFinished(true, static_cast<float>(DataManager::GetRaceSettings().RaceNum));
