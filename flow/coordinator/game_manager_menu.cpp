@@ -12,6 +12,7 @@
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/scene_manager.h"
+#include "liveops/chest/chest_manager.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/chars_iteraction_manager.h"
@@ -120,6 +121,8 @@ void GameManager::ProcessConfigBootstrapComplete() {
     m_CharsIteractionManager->Init();
     m_ColorManager->Init();
     m_SceneManager->InitScene();
+    // A key not flown in on the last result screen is not shown on the next one.
+    Pelmak::Chest::ChestManager::HasKeyBeenRewarded = false;
     isRevived = false;
     m_MainMenuView->HideRVBoostButton();
 }
