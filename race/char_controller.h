@@ -8,8 +8,10 @@
 // Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
 // speed sum), char_controller_speed_changes.cpp (boosts and braking), char_controller_bumps.cpp (side pushes,
 // obstacles, pendulums and the steering holds), char_controller_steering.cpp (roll and steering),
-// char_controller_glider.cpp (glider input), char_controller_follow.cpp (the follow steps),
-// char_controller_landing.cpp (what the path follower and the body's tube contacts report).
+// char_controller_glider.cpp (the glider), char_controller_follow.cpp (the follow steps),
+// char_controller_jumps.cpp (take-off), char_controller_landing.cpp (landing and the land-ahead drop),
+// char_controller_pool.cpp (the finish pool), char_controller_fever.cpp, char_controller_riding.cpp and
+// char_controller_shark.cpp.
 
 #include <functional>
 #include <string_view>
@@ -248,7 +250,6 @@ public:
     void PendulumTriggered(engine::Object& pendulum);
     void StopRiding();
 
-    // Glider input while the glider is open (char_controller_glider.cpp).
     // Fever (char_controller_fever.cpp), riding (char_controller_riding.cpp), shark (char_controller_shark.cpp).
     void DoFever();
     void RideCharacter(CharController& character);
@@ -264,6 +265,7 @@ public:
     void PoolWaterExit();
     void StandUp(bool stars);
 
+    // The glider, opened in flight, and its input while open (char_controller_glider.cpp).
     void OpenGlider();
     void ControlCharacterGlider(engine::Vector2 deltaFromStart);
     void RotateGlider(float xRot);

@@ -3,6 +3,7 @@
 // to come back down.
 
 #include "engine/core/object.h"
+#include "engine/math/mathf.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
