@@ -38,7 +38,7 @@ TEST(UiGalleryTest, TheGalleryDrawsItsCjkLabelInsideItsRectangleOnEveryScreen) {
 
         engine::Object* label = engine::FindObject("CjkLabel");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), kUiGalleryCjkText);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "玩家 开始 第1名");
         // The label's 600 x 80 rectangle centred 760 units above the centre, in screen pixels.
         const float scale = screen.x / 1080.0f;
         const engine::Rect area((540 - 300) * scale, (960 + 760 - 40) * scale, 600 * scale, 80 * scale);
