@@ -19,15 +19,9 @@ namespace {
 using namespace Pelmak::Config;
 using Pelmak::Records::FieldKind;
 
-// The source tree's packaged documents, found through the test world wherever the build folder is.
-class PackagedDocumentsTest : public ::testing::Test {
-protected:
-    static std::filesystem::path Data() { return engine::AppFolders::PackagedPath(); }
+std::filesystem::path Data() { return engine::testing::TestWorld::PackagedFolder(); }
 
-    engine::testing::TestWorld m_World;
-};
-
-TEST_F(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind) {
+TEST(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind) {
     const auto map =
         ConfigManager::ProcessConfigData(engine::Files::ReadText(Data() / "Config/config_1.json").value_or(""));
     ASSERT_TRUE(map);
@@ -52,7 +46,7 @@ TEST_F(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKi
     EXPECT_TRUE(uri.ends_with("/"));
 }
 
-TEST_F(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
+TEST(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
     const auto model =
         ConfigModel::Read(engine::Files::ReadText(Data() / "ConfigModel/config_model_1.json").value_or(""));
     ASSERT_TRUE(model);
@@ -77,8 +71,10 @@ TEST_F(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
     EXPECT_FALSE(groups[0]->Active());
 }
 
-TEST_F(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
+TEST(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
+    engine::AppFolders::SetPackagedPath(Data());
     const auto settings = ConfigUtils::LoadRuntimeConfigModel();
+    engine::AppFolders::ResetForTests();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ConfigVersion, 1);
     ASSERT_TRUE(settings->Profile());
