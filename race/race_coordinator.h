@@ -1,6 +1,7 @@
 #pragma once
 // What the race simulation reads of the game coordinator's shared state. The coordinator implements it; while
-// none is loaded the race reads a normal race that has not started, touch not initialised and haptics on.
+// none is loaded the race reads a normal race that has not started, touch not initialised, haptics on and no
+// marketing build.
 
 #include "flow/base/game_mode.h"
 #include "flow/track_peers.h"
@@ -11,6 +12,8 @@ public:
     // Touch is processed only while this is set.
     virtual bool IsGameInitialized() const = 0;
     virtual bool IsTapticEnabled() const = 0;
+    // The marketing capture build.
+    virtual bool IsMarketingBuild() const = 0;
 };
 
 // The loaded coordinator, found when first asked, read with the defaults above while there is none.
@@ -31,6 +34,10 @@ public:
     bool IsTapticEnabled() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
+    }
+    bool IsMarketingBuild() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return coordinator && coordinator->IsMarketingBuild();
     }
 
 private:

@@ -30,11 +30,13 @@ public:
     bool started = true;
     bool initialized = true;
     bool taptic = true;
+    bool marketing = false;
 
     GameMode CurrentGameMode() const override { return mode; }
     bool IsGameStarted() const override { return started; }
     bool IsGameInitialized() const override { return initialized; }
     bool IsTapticEnabled() const override { return taptic; }
+    bool IsMarketingBuild() const override { return marketing; }
 };
 
 class TestDirector : public engine::Component, public TrackRaceDirector {
