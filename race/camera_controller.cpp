@@ -22,8 +22,6 @@ namespace {
 constexpr float kFeverLiftSeconds = 1.0f;
 constexpr float kFeverDropSeconds = 1.1f;
 
-bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
 void CameraController::SetCamDriftK(float driftK) {
@@ -144,6 +142,10 @@ engine::Routine CameraController::FeverCamRoutine(float from, float to, float se
         if (t >= 1.0f) co_return;
         co_await engine::EndOfFrame();
     }
+}
+
+bool CameraController::IsFinite(engine::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 void CameraController::SetRigLocalAngles(engine::Vector3 degrees) {

@@ -133,6 +133,7 @@ private:
     void StopAirFollow();
     void TurnRigYaw(float degrees);
 
+    static bool IsFinite(engine::Vector3 v);
     // Rig pose writes that drop a non-finite angle rather than spoil the rig for good.
     void SetRigLocalAngles(engine::Vector3 degrees);
     void SetRigLocalRotation(engine::Quaternion rotation);

@@ -63,35 +63,36 @@ void CameraController::StopAirFollow() { StopCoroutine(CameraAirFollowRoutineC);
 // a revive, the finish or the next race stops the routine.
 engine::Routine CameraController::CameraAirFollowRoutine() {
     const float start = engine::Time::time();
-    for (float t = 0.0f; t < 1.0f;) {
-        co_await engine::NextFixedStep();
-        if (!m_GameManager.IsGameStarted()) break;
+    co_await engine::NextFixedStep();
+    for (float t = 0.0f; t < 1.0f && m_GameManager.IsGameStarted();) {
         t = (engine::Time::time() - start) / kAirBlendSeconds;
         Rig().SetPosition(engine::Lerp(Rig().position(), Body().position() + kAirOffset, t));
         FollowCamX(0.0f, t);
         SetRigLocalAngles({0.0f, engine::Mathf::LerpAngle(Rig().localEulerAngles().y, Body().localEulerAngles().y, t),
                            0.0f});
+        co_await engine::NextFixedStep();
     }
     engine::Vector3 lastRotation = Body().eulerAngles();
     float lastTurn = 0.0f;
     for (;;) {
-        co_await engine::NextFixedStep();
         const engine::Vector3 body = Body().localEulerAngles();
         if (m_GameManager.CurrentGameMode() != GameMode::TargetMode) {
             Rig().SetPosition(Body().position() + kAirOffset);
             SetRigLocalAngles({body.x, body.y, 0.0f});
-            continue;
+        } else {
+            // The glider: the rig leans out to the side the glider turns to. A yaw that wraps past 0/360 between
+            // two steps is no real turn, so the last one is kept.
+            float turn = Body().eulerAngles().y - lastRotation.y;
+            if (std::abs(turn) > 180.0f) turn = lastTurn;
+            SetRigLocalRotation(engine::Lerp(Rig().localRotation(), engine::Euler(body.x, body.y, 0.0f),
+                                             gliderCameraRotationDamping));
+            const engine::Vector3 lean =
+                Body().rotation() * engine::Vector3(turn * gliderLookPositionOffsetMultiplier, 0.0f, 0.0f);
+            Rig().SetPosition(engine::Lerp(Rig().position(), Body().position() + lean, gliderCameraLookAtDamping));
+            lastTurn = turn;
+            lastRotation = Body().eulerAngles();
         }
-        // The glider: the rig leans out to the side the glider turns to. A yaw that wraps past 0/360 between two
-        // steps is no real turn, so the last one is kept.
-        float turn = Body().eulerAngles().y - lastRotation.y;
-        if (std::abs(turn) > 180.0f) turn = lastTurn;
-        SetRigLocalRotation(engine::Lerp(Rig().localRotation(), engine::Euler(body.x, body.y, 0.0f),
-                                         gliderCameraRotationDamping));
-        const engine::Vector3 lead = Body().rotation() * engine::Vector3(turn * gliderLookPositionOffsetMultiplier, 0, 0);
-        Rig().SetPosition(engine::Lerp(Rig().position(), Body().position() + lead, gliderCameraLookAtDamping));
-        lastTurn = turn;
-        lastRotation = Body().eulerAngles();
+        co_await engine::NextFixedStep();
     }
 }
 
@@ -101,22 +102,23 @@ engine::Routine CameraController::FinishFollowRoutine() {
     const float speed = static_cast<float>(engine::Random::Range(kOrbitSpeedMin, kOrbitSpeedMax + 1));
     const float start = engine::Time::time();
     engine::Vector3 look{0.0f};
+    co_await engine::NextFixedStep();
     for (float t = 0.0f; t < 1.0f;) {
-        co_await engine::NextFixedStep();
         t = (engine::Time::time() - start) / kFinishApproachSeconds;
         Rig().SetPosition(engine::Lerp(Rig().position(), Body().position(), t));
         TurnRigYaw(-speed * engine::Time::fixedDeltaTime());
         look = Body().position() - kFinishLookBehind * Body().forward();
         Cam().LookAt(look);
+        co_await engine::NextFixedStep();
     }
     for (;;) {
-        co_await engine::NextFixedStep();
         TurnRigYaw(-speed * 0.5f * engine::Time::fixedDeltaTime());
         Rig().SetPosition(Body().position());
         const engine::Vector3 target = Rig().position() + Rig().right() * kOrbitSideOffset;
         const float k = kOrbitLookRate * engine::Time::deltaTime();
         look = {engine::Mathf::Lerp(look.x, target.x, k), target.y, engine::Mathf::Lerp(look.z, target.z, k)};
         Cam().LookAt(look);
+        co_await engine::NextFixedStep();
     }
 }
 

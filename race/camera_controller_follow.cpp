@@ -35,8 +35,10 @@ void CameraController::CameraFollow() {
     if (!CanFollowOnTube()) return;
     const float dt = engine::Time::fixedDeltaTime();
     const engine::Transform& follower = Follower();
-    Rig().SetPosition(follower.position() + playerFeverOffset);
     const engine::Vector3 followerAngles = follower.localEulerAngles();
+    // A broken follower pose is skipped: it would spoil the smoothed change, and with it the rig, for good.
+    if (!IsFinite(followerAngles)) return;
+    Rig().SetPosition(follower.position() + playerFeverOffset);
     const engine::Vector3 rig = Rig().localEulerAngles();
     const engine::Vector3 target{followerAngles.x, followerAngles.y, rig.z};
     SmoothTargetChange(target);
@@ -68,8 +70,9 @@ void CameraController::CameraFollow360() {
     if (!CanFollowOnTube()) return;
     const float dt = engine::Time::fixedDeltaTime();
     const engine::Transform& follower = Follower();
-    Rig().SetPosition(follower.position() + playerFeverOffset);
     const engine::Vector3 followerAngles = follower.localEulerAngles();
+    if (!IsFinite(followerAngles)) return;
+    Rig().SetPosition(follower.position() + playerFeverOffset);
     engine::Vector3 target{0.0f, followerAngles.y, 0.0f};
     SmoothTargetChange(target);
     newY = target.y + TurnLead();
