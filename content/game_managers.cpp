@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_views.h"
+#include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/find.h"
 #include "engine/core/object.h"
@@ -146,7 +147,7 @@ void BuildLocalization() {
 
 void BuildRaceHelpers() {
     Manager<BotManager>("BotManager");
-    Manager<CharsIteractionManager>("CharsIteractionManager");
+    SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
     Manager<ObstacleTrampManager>("ObstacleTrampManager");
     Manager<FeverCoinsManager>("FeverCoinsManager");
     Manager<EnvironmentManager>("EnvironmentManager");

@@ -3,6 +3,7 @@
 // none is loaded the race reads a normal race that has not started, touch not initialised, haptics on and no
 // marketing build.
 
+#include "engine/platform/services.h"
 #include "flow/base/game_mode.h"
 #include "flow/track_peers.h"
 
@@ -38,6 +39,10 @@ public:
     bool IsMarketingBuild() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return coordinator && coordinator->IsMarketingBuild();
+    }
+    // Haptics play only while the player has them on.
+    void PlayHaptic(engine::HapticKind kind) {
+        if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);
     }
 
 private:
