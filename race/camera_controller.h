@@ -101,9 +101,7 @@ public:
     void FinishJump();
     void ab_finishFollow() { FinishJump(); }
 
-    bool IsFollowing() const { return CameraFollowRoutineC.IsRunning(); }
     bool IsAirFollowing() const { return CameraAirFollowRoutineC.IsRunning(); }
-    bool IsFinishFollowing() const { return FinishFollowRoutineC.IsRunning(); }
 
 protected:
     void Awake() override;
@@ -119,7 +117,8 @@ private:
 
     // Tube follow (camera_controller_follow.cpp).
     engine::Routine CameraFollowRoutine();
-    bool CanFollowOnTube();
+    // Puts the rig on the follower (fever lift added) when the follow acts, and gives the follower's angles.
+    bool PlaceRigOnFollower(engine::Vector3& followerAngles);
     void CameraFollow();
     void CameraFollow360();
     void SmoothTargetChange(engine::Vector3 target);

@@ -24,21 +24,26 @@ engine::Routine CameraController::CameraFollowRoutine() {
     }
 }
 
-bool CameraController::CanFollowOnTube() {
-    return camEnabled && characterController && characterController->characterStatus == CharacterStatus::OnTube &&
-           m_GameManager.IsGameStarted();
+// The follow acts only while enabled, with the racer on the tube and the race on. A broken follower pose is
+// skipped too: it would spoil the smoothed change, and with it the rig, for good.
+bool CameraController::PlaceRigOnFollower(engine::Vector3& followerAngles) {
+    const bool following = camEnabled && characterController &&
+                           characterController->characterStatus == CharacterStatus::OnTube &&
+                           m_GameManager.IsGameStarted();
+    if (!following) return false;
+    const engine::Transform& follower = Follower();
+    followerAngles = follower.localEulerAngles();
+    if (!IsFinite(followerAngles)) return false;
+    Rig().SetPosition(follower.position() + playerFeverOffset);
+    return true;
 }
 
 // Ordinary tubes: the rig keeps level outside target mode, so the racer's roll shows as the racer climbing the
 // wall while the camera node slides at most one unit after it.
 void CameraController::CameraFollow() {
-    if (!CanFollowOnTube()) return;
+    engine::Vector3 followerAngles;
+    if (!PlaceRigOnFollower(followerAngles)) return;
     const float dt = engine::Time::fixedDeltaTime();
-    const engine::Transform& follower = Follower();
-    const engine::Vector3 followerAngles = follower.localEulerAngles();
-    // A broken follower pose is skipped: it would spoil the smoothed change, and with it the rig, for good.
-    if (!IsFinite(followerAngles)) return;
-    Rig().SetPosition(follower.position() + playerFeverOffset);
     const engine::Vector3 rig = Rig().localEulerAngles();
     const engine::Vector3 target{followerAngles.x, followerAngles.y, rig.z};
     SmoothTargetChange(target);
@@ -67,12 +72,9 @@ void CameraController::CameraFollow() {
 // 360-degree tubes: on the tube the rig turns with the follower exactly, roll included, so the camera goes round
 // with the racer; the smoothed branch serves the steps when the follower is not on such a tube.
 void CameraController::CameraFollow360() {
-    if (!CanFollowOnTube()) return;
+    engine::Vector3 followerAngles;
+    if (!PlaceRigOnFollower(followerAngles)) return;
     const float dt = engine::Time::fixedDeltaTime();
-    const engine::Transform& follower = Follower();
-    const engine::Vector3 followerAngles = follower.localEulerAngles();
-    if (!IsFinite(followerAngles)) return;
-    Rig().SetPosition(follower.position() + playerFeverOffset);
     engine::Vector3 target{0.0f, followerAngles.y, 0.0f};
     SmoothTargetChange(target);
     newY = target.y + TurnLead();

@@ -24,11 +24,7 @@ float Roll(const engine::Transform& transform) { return transform.eulerAngles().
 }  // namespace
 
 void CharController::checkFollowing360Tube() {
-    if (IsPlayer()) {
-        if (CameraController* camera = CameraController::Instance()) {
-            camera->checkFollowing360Tube(pathFollower->isFollowing360Tube);
-        }
-    }
+    if (CameraController* camera = PlayerCamera()) camera->checkFollowing360Tube(pathFollower->isFollowing360Tube);
     if (isDoingFever) return;
     if (pathFollower->isFollowing360Tube) {
         pathFollower->followerUpdateCallback = [this] { FollowStep360(); };

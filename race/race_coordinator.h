@@ -15,6 +15,9 @@ public:
     virtual bool IsTapticEnabled() const = 0;
     // The marketing capture build.
     virtual bool IsMarketingBuild() const = 0;
+    // The player's racer dived into the finish pool, and rose back to its surface.
+    virtual void enteredPool() = 0;
+    virtual void exitedPool() = 0;
 };
 
 // The loaded coordinator, found when first asked, read with the defaults above while there is none.
@@ -39,6 +42,12 @@ public:
     bool IsMarketingBuild() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return coordinator && coordinator->IsMarketingBuild();
+    }
+    void EnteredPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();
+    }
+    void ExitedPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
     }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {

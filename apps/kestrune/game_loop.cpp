@@ -53,6 +53,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         world.Step(capture ? kFixedFrameSeconds : realSeconds);
         window->SwapBuffers();
     }
+    engine::Log::Info("Frame times: {}", pacer.Summary());
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) return 1;
     return 0;
 }

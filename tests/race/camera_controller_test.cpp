@@ -288,6 +288,28 @@ TEST_F(CameraTest, TheGliderReusesTheLastTurnAcrossAYawJump) {
     ExpectNear(rig().position(), body().position() + body().rotation() * engine::Vector3(1.0f, 0.0f, 0.0f));
 }
 
+// The player's own flight off the edge of a closed tube and its landing drive the camera: the air follow from the
+// take-off, the tube follow switched off at the landing and on again once the 0.7 s landing blend is done.
+TEST_F(CameraTest, ThePlayersFlightAndLandingHandTheCameraOver) {
+    BuildChain({{400.0f}, {400.0f}});
+    player->InitPlayer();
+    racer->SetFollowOffset(20.0f);
+    racer->StartCharacter();
+    camera->StartCamera();
+    world().Step(20);
+    racer->CharacterExitedTube_();
+    EXPECT_TRUE(camera->IsAirFollowing());
+    ASSERT_TRUE(world().StepUntil([&] { return racer->characterStatus == CharacterStatus::OnTube; }, 300));
+    EXPECT_FALSE(camera->IsAirFollowing());
+    EXPECT_FALSE(camera->camEnabled);
+    world().StepSeconds(0.6);
+    EXPECT_FALSE(camera->camEnabled) << "the landing blend takes 0.7 s";
+    world().StepSeconds(0.15);
+    EXPECT_TRUE(camera->camEnabled);
+    world().Step(1);
+    EXPECT_LT(glm::distance(rig().position(), follower().position()), 1.0f) << "back on the follower";
+}
+
 struct AirStopCase {
     const char* name;
     void (*stop)(CameraController&);

@@ -41,6 +41,11 @@ public:
     bool IsGameInitialized() const override { return initialized; }
     bool IsTapticEnabled() const override { return taptic; }
     bool IsMarketingBuild() const override { return marketing; }
+    void enteredPool() override { ++poolEntries; }
+    void exitedPool() override { ++poolExits; }
+
+    int poolEntries = 0;
+    int poolExits = 0;
 };
 
 class TestDirector : public engine::Component, public TrackRaceDirector {
