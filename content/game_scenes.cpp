@@ -5,7 +5,6 @@
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
 #include "engine/core/object.h"
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/core/scene.h"
 #include "flow/data_manager.h"
@@ -34,16 +33,9 @@ namespace {
 
 // Sun from above and behind the start, tilted so the tube walls shade.
 constexpr engine::Vector3 kSunAngles{50.0f, -30.0f, 0.0f};
-constexpr engine::Vector3 kCameraStart{0.0f, 6.0f, -12.0f};
-constexpr engine::Vector3 kCameraAngles{15.0f, 0.0f, 0.0f};
 
-void BuildCameraAndSun() {
-    engine::Object* camera = engine::Object::Create("Main Camera");
-    camera->SetTag(std::string(engine::Camera::kMainCameraTag));
-    camera->transform().SetPosition(kCameraStart);
-    camera->transform().SetEulerAngles(kCameraAngles);
-    camera->AddComponent<engine::Camera>();
-
+// The main camera comes with the race camera's rig (BuildRaceFlow).
+void BuildSun() {
     engine::Object* sun = engine::Object::Create("Directional Light");
     sun->transform().SetEulerAngles(kSunAngles);
     sun->AddComponent<engine::Light>();
@@ -62,7 +54,7 @@ void BuildEditionLayer() {
 void BuildGameScene() {
     engine::Object::Create("DataManager")->AddComponent<DataManager>();
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
-    BuildCameraAndSun();
+    BuildSun();
     BuildTrackManagers();
     BuildPlayerControl();
     BuildRaceFlow();

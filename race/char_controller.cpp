@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
+#include "race/camera_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
 
@@ -147,6 +148,8 @@ void CharController::HideEffects() {
 void CharController::Show(const engine::Ref<engine::Object>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
+
+CameraController* CharController::PlayerCamera() const { return IsPlayer() ? CameraController::Instance() : nullptr; }
 
 // The player's racer lives across races: what ran at the end of one race must not carry into the next.
 void CharController::StopInteractions() {

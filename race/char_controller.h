@@ -36,6 +36,7 @@ class Rigidbody;
 }  // namespace engine
 class BoosterController;
 class BotController;
+class CameraController;
 class CharRigidController;
 class PathFollower;
 class TubeSceneController;
@@ -324,6 +325,8 @@ private:
     void ResetPose();
     void HideEffects();
     static void Show(const engine::Ref<engine::Object>& object, bool visible);
+    // The race camera, for the player's racer only; nothing for a bot or without a camera.
+    CameraController* PlayerCamera() const;
 
     void AssertOwnerCallbacksInstalled() const;
 
@@ -360,6 +363,7 @@ private:
     engine::Routine FinishDive();
     void CharacterLanded();
     void BounceToNearestSpline();
+    engine::Routine LandingFixes();
     void FallOn();
     bool SettleOnLandingRoll();
     engine::Routine LandAheadMovement(engine::Vector3 end);
@@ -400,6 +404,7 @@ private:
     engine::RoutineHandle SharkTimerC;
     bool m_SharkModeEnabled = false;
     engine::Vector3 m_VisualRestPosition{0.0f};  // the figure's place on the body when not riding
+    engine::RoutineHandle LandCamFixRoutineC;
     unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
 };

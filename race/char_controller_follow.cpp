@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "flow/base/tags.h"
+#include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -23,6 +24,7 @@ float Roll(const engine::Transform& transform) { return transform.eulerAngles().
 }  // namespace
 
 void CharController::checkFollowing360Tube() {
+    if (CameraController* camera = PlayerCamera()) camera->checkFollowing360Tube(pathFollower->isFollowing360Tube);
     if (isDoingFever) return;
     if (pathFollower->isFollowing360Tube) {
         pathFollower->followerUpdateCallback = [this] { FollowStep360(); };

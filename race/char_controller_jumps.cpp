@@ -6,6 +6,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
+#include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -78,6 +79,7 @@ void CharController::CharacterExitedTube_() {
 void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump) {
     HoldControl(ControlHold::TakeOff);
     StopBump();
+    StopCoroutine(LandCamFixRoutineC);
     float base = isGamePlayJump ? kGameplayJumpBase : kFinishJumpBase;
     if (characterIteractionStatus == CharIteractionStatus::Boosting) {
         ForceStopBoosting();
@@ -120,6 +122,7 @@ void CharController::FinishJump() {
 // The body turns level and onto the slide's heading at the take-off point, then flies under control; the
 // finish jump dives instead and keeps its own gravity.
 engine::Routine CharController::JumpAnimations(bool isGameplayJump) {
+    if (CameraController* camera = PlayerCamera(); camera && isGameplayJump) camera->StartCameraAirFollow();
     co_await Level(kLevellingSeconds);
     if (isGameplayJump) {
         ReleaseControl(ControlHold::TakeOff);

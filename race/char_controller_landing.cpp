@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "flow/base/tags.h"
+#include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -23,6 +24,7 @@ namespace {
 // Rolls a landing racer may come down at: (-kLandingRollRange, kLandingRollRange], one degree apart.
 constexpr int kLandingRollRange = 75;
 constexpr float kNoTubeDistance = 99999.0f;
+constexpr float kLandCamFixSeconds = 0.7f;
 constexpr engine::Vector3 kLandAheadDrop{0.0f, 10.0f, 0.0f};  // a bot dropped ahead falls from this above
 constexpr float kLandAheadSide = 20.0f;                        // and this far to either side
 
@@ -43,6 +45,7 @@ void CharController::ReachedLastTube() {
 // Puts the racer back on the tube at the roll nearest to where its body came down. When no tube lies under that
 // roll the racer is not left hanging: the player is out, a bot falls on.
 void CharController::NearestPositionFound() {
+    if (CameraController* camera = PlayerCamera()) camera->CharacterLanded();
     CharControlUpdatePos();
     SetCurrentRot(NearestTubeRoll(), false);
     if (!CastTubeRayUnlimited()) {
@@ -129,8 +132,22 @@ void CharController::BounceToNearestSpline() {
     characterStatus = CharacterStatus::OnTube;
     SetSpeed(0.0f);
     pathFollower->StartFollow();
+    StopCoroutine(LandCamFixRoutineC);
+    LandCamFixRoutineC = StartCoroutine(LandingFixes());
     ReleaseControl(ControlHold::Landing);
     TubeCollisionCheckingEnabled = true;
+}
+
+// The player's camera eases from the flight back onto the follower, then follows the tube again; a bot's fix only
+// takes the same time.
+engine::Routine CharController::LandingFixes() {
+    const float start = engine::Time::time();
+    for (float t = 0.0f; t < 1.0f;) {
+        t = (engine::Time::time() - start) / kLandCamFixSeconds;
+        if (CameraController* camera = PlayerCamera()) camera->SmoothRepositionCamera(t);
+        co_await engine::NextFixedStep();
+    }
+    if (CameraController* camera = PlayerCamera()) camera->CharacterLandedStartFollow();
 }
 
 // Off the slide after all: the body flies on, so it lands on a tube further down or meets the knock-out below.

@@ -13,6 +13,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
+#include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/chars_iteraction_manager.h"
 #include "race/pool_controller.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kBowlingPlayerMass = 4.0f;
 constexpr float kBowlingBotMass = 1.5f;
 constexpr float kBowlingLaunchRise = 0.75f;
+constexpr float kBowlingCameraBack = 1.2f;  // the player's bowling jump stretches the camera's distance
+constexpr float kBowlingCameraRise = 1.6f;  // and its height
 constexpr float kBowlingLaunchSpeed = 30.0f;
 constexpr float kFollowPlayerMass = 1.3f;
 constexpr float kFollowPlayerGravityFactor = 1.2f;
@@ -65,10 +68,15 @@ void CharRigidController::Jump(engine::Vector3 velocity) {
     NormalPhysics();
 }
 
+// The player's camera backs off and rises, so the pins stay in view behind the flying racer.
 void CharRigidController::BowlingJump(engine::Vector3 direction, bool isPlayer) {
     const engine::Vector3 velocity = engine::Vector3(direction.x, kBowlingLaunchRise, direction.z) * kBowlingLaunchSpeed;
     Launch(velocity, isPlayer ? kBowlingPlayerMass : kBowlingBotMass);
     NormalPhysics();
+    CameraController* camera = isPlayer ? CameraController::Instance() : nullptr;
+    if (!camera) return;
+    camera->CameraBowlingPosition.z *= kBowlingCameraBack;
+    camera->CameraBowlingPosition.y *= kBowlingCameraRise;
 }
 
 void CharRigidController::JumpFollowPlayer(engine::Vector3 velocity) {

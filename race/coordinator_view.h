@@ -1,6 +1,6 @@
 #pragma once
 // How the race simulation reads the game coordinator: while none is loaded it reads a normal race that has not
-// started, touch not initialised and haptics on.
+// started, touch not initialised, haptics on and no marketing build.
 
 #include "engine/platform/services.h"
 #include "flow/base/game_mode.h"
@@ -25,6 +25,10 @@ public:
     bool IsTapticEnabled() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
+    }
+    bool IsMarketingBuild() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return coordinator && coordinator->IsMarketingBuild();
     }
     void EnteredPool() {
         if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();

@@ -10,6 +10,8 @@ public:
     // Touch is processed only while this is set.
     virtual bool IsGameInitialized() const = 0;
     virtual bool IsTapticEnabled() const = 0;
+    // The marketing capture build.
+    virtual bool IsMarketingBuild() const = 0;
     // The player's racer dived into the finish pool, and rose back to its surface.
     virtual void enteredPool() = 0;
     virtual void exitedPool() = 0;

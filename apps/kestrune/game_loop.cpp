@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+// Headless runs and screenshot runs step this much game time a frame, so --frames N means the same moment of the
+// game on any machine, however fast it draws.
+constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 
 bool MoreFrames(const AppOptions& options, long frame) { return !options.frames || frame < *options.frames; }
 
@@ -30,7 +32,7 @@ int RunHeadless(engine::World& world, const AppOptions& options) {
         engine::Log::Warning("--screenshot needs a window; a headless run draws nothing");
     }
     for (long frame = 0; MoreFrames(options, frame) && !engine::AppFolders::QuitRequested(); ++frame) {
-        world.Step(kHeadlessFrameSeconds);
+        world.Step(kFixedFrameSeconds);
     }
     return 0;
 }
@@ -44,9 +46,11 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
     engine::GLRenderer renderer(*window);
     world.AddSystem<RenderPhase>(renderer);
     engine::FramePacer pacer;
+    const bool capture = !options.screenshotPath.empty();
     for (long frame = 0; MoreFrames(options, frame) && !engine::AppFolders::QuitRequested(); ++frame) {
         if (!window->PumpEvents()) break;
-        world.Step(pacer.WaitForNextFrame(engine::Time::targetFrameRate()));
+        const double realSeconds = pacer.WaitForNextFrame(engine::Time::targetFrameRate());
+        world.Step(capture ? kFixedFrameSeconds : realSeconds);
         window->SwapBuffers();
     }
     engine::Log::Info("Frame times: {}", pacer.Summary());

@@ -1,5 +1,6 @@
 #pragma once
-// The two ways the game runs its frames: in a window at the display's pace, or headless at a fixed step.
+// The two ways the game runs its frames: in a window at the display's pace (at a fixed step when it takes a
+// screenshot), or headless at a fixed step.
 
 #include "apps/kestrune/app_options.h"
 #include "engine/core/world.h"

@@ -21,6 +21,12 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
     return glm::normalize(glm::slerp(glm::normalize(a), glm::normalize(b), Mathf::Clamp01(t)));
 }
 
+Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+    const float k = Mathf::Clamp01(t);
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    return glm::normalize(a * (1.0f - k) + b * k);
+}
+
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;

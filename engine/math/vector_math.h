@@ -15,6 +15,10 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t);
 // Spherical interpolation along the shorter path; t clamped to [0, 1].
 Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
+// Linear interpolation of the components along the shorter path, normalised; t clamped to [0, 1]. Cheaper than
+// Slerp, and not at an even angular pace.
+Quaternion Lerp(Quaternion a, Quaternion b, float t);
+
 // Turns `from` towards `to` by at most `maxDegreesDelta` without overshooting.
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 

@@ -98,6 +98,7 @@ public:
     bool IsGameStarted() const override { return GameStarted; }
     bool IsGameInitialized() const override { return GameInitialized; }
     bool IsTapticEnabled() const override { return TapticEnabled; }
+    bool IsMarketingBuild() const override;
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
@@ -160,7 +161,6 @@ private:
     PathFollower* PlayerFollower() const;
     void ApplyLowEndDevice();
     void PlayHaptic(engine::HapticKind kind);
-    bool IsMarketingBuild() const;
     void RestoreTimeScales();
 
     // Menu (game_manager_menu.cpp).

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/pictures/picture.h"
@@ -109,13 +110,26 @@ protected:
         return Placed(*text, text->rectTransform());
     }
 
-    // The menu after a second of frames, and a frame of the race that the scripted player starts from it.
+    // Where the camera's intro pose shows the player's racer, as the headless game projects it: a box round the
+    // figure, which stands on the racer's visual root.
+    engine::Rect RacerArea() {
+        const engine::Transform& visual = player().characterController->CharVisualContainer->transform();
+        const engine::Vector3 foot = engine::Camera::main()->WorldToScreenPoint(visual.position());
+        return {foot.x - 40.0f, foot.y - 15.0f, 80.0f, 90.0f};
+    }
+
+    // The menu after a second of frames, and frames of the race that the scripted player starts from it: 5 s and
+    // 20 s of game time after the start (screenshot runs step 1/60 s a frame; the first race ends after 24 s).
     static const std::optional<Picture>& MenuShot() {
         static const std::optional<Picture> shot = Screenshot(60);
         return shot;
     }
     static const std::optional<Picture>& RaceShot() {
         static const std::optional<Picture> shot = Screenshot(300, {"--autoplay"});
+        return shot;
+    }
+    static const std::optional<Picture>& LateRaceShot() {
+        static const std::optional<Picture> shot = Screenshot(1200, {"--autoplay"});
         return shot;
     }
 
@@ -140,10 +154,6 @@ private:
 // Glyphs are drawn in their text's colour; anti-aliased edges blend into what lies behind.
 constexpr int kInkTolerance = 30;
 
-// Where the camera's start pose puts the player's racer: the lower middle of the picture, seen from behind and
-// above on the slide's first piece.
-constexpr engine::Rect kRacerArea{230.0f, 180.0f, 80.0f, 90.0f};
-
 // The player's racer wears orange-red: red well above green and blue, lit or in shade.
 bool RacerColoured(engine::Color32 c, int, int) { return c.r > 120 && c.r > c.g + 70 && c.r > c.b + 90; }
 
@@ -163,7 +173,7 @@ TEST_F(WindowedScreenshotTest, TheMenuShowsItsTextsAndTheRacerWhereTheStartPoseP
         EXPECT_GT(ink, 10) << "glyph strokes of \"" << t.text << "\"";
         EXPECT_LT(ink, t.rect.width * t.rect.height / 2) << "strokes, not a block of \"" << t.text << "\"";
     }
-    EXPECT_GT(menuShot->Count(kRacerArea, RacerColoured), 500) << "the racer where the start pose shows it";
+    EXPECT_GT(menuShot->Count(RacerArea(), RacerColoured), 500) << "the racer where the intro pose shows it";
 }
 
 TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeInstructions) {
@@ -178,6 +188,16 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
     const PlacedText instructions = Instructions();
     EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
         << "a normal race shows no target-mode instructions";
+}
+
+// The race camera follows the racer down the slide: early in the race and well into it, the racer stands in the
+// lower half of the picture.
+TEST_F(WindowedScreenshotTest, TheCameraKeepsTheRacerInTheLowerHalfOfTheRace) {
+    const engine::Rect lowerHalf{0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight) / 2.0f};
+    for (const std::optional<Picture>* shot : {&RaceShot(), &LateRaceShot()}) {
+        ASSERT_TRUE(*shot);
+        EXPECT_GT((*shot)->Count(lowerHalf, RacerColoured), 500) << (shot == &RaceShot() ? "after 5 s" : "after 20 s");
+    }
 }
 
 }  // namespace

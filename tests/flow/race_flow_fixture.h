@@ -24,6 +24,7 @@
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/game_test.h"
+#include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
@@ -72,6 +73,13 @@ protected:
     PlayerController& player() { return *PlayerController::Instance(); }
     PathFollower& playerFollower() { return *player().characterController->pathFollower; }
     TouchManager& touch() { return *TouchManager::Instance(); }
+
+    // The race camera's rig stands on the player's spline follower, or where it was at the last physics step (the
+    // follower moves every frame, the camera every physics step).
+    bool CameraOnPlayerFollower() {
+        const engine::Vector3 rig = CameraController::Instance()->transform().position();
+        return glm::distance(rig, player().characterController->SplineFollowerGO->transform().position()) < 1.0f;
+    }
 
     // Shown and done fading in.
     template <typename TView>

@@ -70,7 +70,7 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_EQ(DataManager::GetAchievementSettings().totalGames, 1);
     EXPECT_EQ(ChannelCalls("StartLevel"), 1);
     ASSERT_TRUE(world.StepUntil([this] { return CounterText() == kStartLabel; }, 600));
-    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
+    EXPECT_TRUE(CameraOnPlayerFollower());
     const float startDistance = playerFollower().FollowerDistancePassed;
     world.StepSeconds(1.1);
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());

@@ -16,7 +16,9 @@ TEST_F(RaceStartTest, TheIntroHoldsThePlayerUntilTheStart) {
     EXPECT_FALSE(playerFollower().isFollowing());
     EXPECT_FALSE(player().ControlEnabled);
     EXPECT_TRUE(touch().TouchActive);
-    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Menu);
+    const engine::Transform& rig = CameraController::Instance()->transform();
+    EXPECT_NEAR(glm::distance(rig.position(), engine::Vector3(3.66f, 2.59f, -2.41f)), 0.0f, 1e-4f)
+        << "the camera holds the intro pose until the start";
 }
 
 TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
@@ -81,7 +83,7 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
         EXPECT_NEAR(shown[i].at, kStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
     }
     EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
-    EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
+    EXPECT_TRUE(CameraOnPlayerFollower()) << "the camera holds the racer from the start control on";
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
     EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);

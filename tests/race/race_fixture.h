@@ -34,11 +34,13 @@ public:
     bool started = true;
     bool initialized = true;
     bool taptic = true;
+    bool marketing = false;
 
     GameMode CurrentGameMode() const override { return mode; }
     bool IsGameStarted() const override { return started; }
     bool IsGameInitialized() const override { return initialized; }
     bool IsTapticEnabled() const override { return taptic; }
+    bool IsMarketingBuild() const override { return marketing; }
     void enteredPool() override { ++poolEntries; }
     void exitedPool() override { ++poolExits; }
 

@@ -31,6 +31,14 @@ TEST(Slerp, TakesTheShorterPath) {
     ExpectSameRotation(Slerp(kIdentityRotation, nearlyFullTurn, 3.0f), nearlyFullTurn);
 }
 
+TEST(QuaternionLerp, NormalisedAlongTheShorterPathWithTClamped) {
+    const Quaternion nearlyFullTurn = AngleAxis(350.0f, Vectors::up);
+    ExpectSameRotation(Lerp(kIdentityRotation, AngleAxis(90.0f, Vectors::up), 0.5f), AngleAxis(45.0f, Vectors::up));
+    ExpectSameRotation(Lerp(kIdentityRotation, nearlyFullTurn, 0.5f), AngleAxis(-5.0f, Vectors::up));
+    ExpectSameRotation(Lerp(kIdentityRotation, nearlyFullTurn, 3.0f), nearlyFullTurn);
+    ExpectSameRotation(Lerp(nearlyFullTurn, kIdentityRotation, -1.0f), nearlyFullTurn);
+}
+
 TEST(RotateTowards, StepsByAtMostTheGivenAngle) {
     const Quaternion target = AngleAxis(90.0f, Vectors::up);
     ExpectSameRotation(RotateTowards(kIdentityRotation, target, 30.0f), AngleAxis(30.0f, Vectors::up));
