@@ -103,6 +103,8 @@ void CameraController::Awake() {
     if (PlayerController* player = m_PlayerController.get()) {
         m_FinishJumpId = player->onFinishJump.Add([this] { FinishJump(); });
         m_RevivedId = player->onRevived.Add([this] { ReviveCamera(); });
+        m_FeverStartedId = player->onFeverStarted.Add([this] { EnterFeverCam(); });
+        m_FeverFinishedId = player->onFeverFinished.Add([this] { ExitFeverCam(); });
     }
     HideLights();
 }
@@ -112,6 +114,8 @@ void CameraController::OnDestroySpecific() {
     if (!player) return;
     player->onFinishJump.Remove(m_FinishJumpId);
     player->onRevived.Remove(m_RevivedId);
+    player->onFeverStarted.Remove(m_FeverStartedId);
+    player->onFeverFinished.Remove(m_FeverFinishedId);
 }
 
 // Only a marketing capture build changes the background: a plain colour when the saved choice asks for one.

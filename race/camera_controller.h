@@ -158,5 +158,7 @@ private:
     engine::Ref<PlayerController> m_PlayerController;
     engine::EventHandlerId m_FinishJumpId = 0;
     engine::EventHandlerId m_RevivedId = 0;
+    engine::EventHandlerId m_FeverStartedId = 0;
+    engine::EventHandlerId m_FeverFinishedId = 0;
     CoordinatorView m_GameManager;
 };

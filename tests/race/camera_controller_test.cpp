@@ -364,6 +364,20 @@ TEST_F(CameraTest, FeverLiftsTheFollowForOneSecondAndDropsItOverOnePointOne) {
     ExpectNear(camera->playerFeverOffset, engine::Vectors::zero);
 }
 
+TEST_F(CameraTest, ThePlayersFeverLiftsTheCameraAndItsFadeDropsIt) {
+    BuildChain({{600.0f}, {600.0f}});
+    player->InitPlayer();
+    racer->SetFollowOffset(20.0f);
+    racer->StartCharacter();
+    world().Step(10);
+    player->DoFever();
+    world().StepSeconds(1.05);
+    ExpectNear(camera->playerFeverOffset, {0.0f, 2.0f, 0.0f}, 1e-3f);
+    ASSERT_TRUE(world().StepUntil([&] { return !racer->isDoingFever; }, 600));
+    world().StepSeconds(1.2);
+    ExpectNear(camera->playerFeverOffset, engine::Vectors::zero, 1e-3f);
+}
+
 TEST_F(CameraTest, AnExitRightAfterAnEntryDropsFromTheFullHeight) {
     camera->EnterFeverCam();
     world().StepSeconds(0.2);
