@@ -402,4 +402,7 @@ private:
     engine::Vector3 m_VisualRestPosition{0.0f};  // the figure's place on the body when not riding
     unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
+    // The bowling race's end: the next take-off launches the racer at the pins. Set and used by one end of the
+    // slide, so each racer keeps its own.
+    bool m_IsSpecialEndJump = false;
 };
