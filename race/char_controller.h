@@ -26,7 +26,7 @@
 #include "engine/time/routine.h"
 #include "flow/base/peer_ref.h"
 #include "race/char_statuses.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 #include "race/race_score.h"
 #include "race/skin_source.h"
 

@@ -3,6 +3,7 @@
 // systems (physics, tweens, rendering) and the frame loop that drives them all. One world is current at a time;
 // the static helpers (Time, Scenes, Find..., Destroy) act on it.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_load_operation.h"
+#include "engine/core/world_system.h"
 #include "engine/time/invoker.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -23,24 +26,7 @@ namespace engine {
 class Component;
 class Object;
 
-// An engine module that takes part in the frame loop. Each hook runs once for every system, in the order the
-// systems were first asked for.
-class WorldSystem {
-public:
-    virtual ~WorldSystem() = default;
-    virtual void OnFrameStart() {}               // input
-    virtual void OnPhysicsStep(float /*dt*/) {}  // inside each fixed step, after FixedUpdate
-    virtual void OnAfterUpdate() {}              // after Update, routines and delayed calls: tweens
-    virtual void OnRender() {}                   // after LateUpdate
-    virtual void OnObjectDestroyed(Object& /*object*/) {}
-};
-
 enum class LoadSceneMode { Single, Additive };
-
-class SceneLoadOperation final : public AsyncOperation {
-public:
-    Scene* scene = nullptr;
-};
 
 class World {
 public:
@@ -87,6 +73,10 @@ public:
     void Destroy(Object& object, float delay = 0.0f);
     void Destroy(Component& component, float delay = 0.0f);
 
+    // Grows whenever an object or component comes or goes, an object moves in the hierarchy, or either is switched
+    // on or off: caches of the hierarchy's shape are good while it stays what they were built at.
+    std::uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
+
     // Every object of the loaded scenes in hierarchy order; `visit` returns true to stop.
     template <typename Visit>
     void ForEachObject(bool includeInactive, Visit&& visit) const;
@@ -122,6 +112,7 @@ private:
     };
 
     // Object and component lifecycle (world_lifecycle.cpp).
+    void NoteHierarchyChanged() { ++m_HierarchyVersion; }
     Scene& SceneForNewObject();
     void OnComponentAdded(Component& component);
     void OnParentChanged(Object& object);
@@ -158,9 +149,12 @@ private:
     Scene* m_BuildScene = nullptr;
     std::vector<SceneRequest> m_SceneRequests;
 
+    std::uint64_t m_HierarchyVersion = 0;
     int m_BuildDepth = 0;
     std::vector<Ref<Component>> m_Built;
     std::vector<Ref<Component>> m_PendingStart;
+    std::vector<Ref<Component>> m_WaitingStart;  // woken, not started, disabled or inactive when last looked at
+    std::uint64_t m_WaitingStartCheckedAt = 0;
     std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
     bool m_RegistryDirty = false;
     std::vector<Ref<Object>> m_DestroyObjects;

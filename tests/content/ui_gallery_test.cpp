@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "content/ui_gallery.h"
+#include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
+#include "uikit/pon_slider.h"
 
 namespace content {
 namespace {
@@ -63,6 +65,18 @@ TEST(UiGalleryTest, TheScrollViewsListIsLaidOutAndClipped) {
     int clipped = 0;
     for (const engine::UIDrawCommand& c : list.commands) clipped += c.clip ? 1 : 0;
     EXPECT_GT(clipped, 0);
+}
+
+TEST(UiGalleryTest, TheKitPageKeepsItsWidgetsMoving) {
+    RegisterUiGalleryScene();
+    engine::Screen::SetSize(1080, 1920);
+    engine::testing::TestWorld world;
+    world.LoadScene(kUiGallerySceneName);
+    world.StepSeconds(4.5);  // bursts at 0, 2 and 4 s; the first two have landed
+    EXPECT_EQ(engine::FindObject("CoinCounter Label")->GetComponent<engine::Text>()->text(),
+              std::to_string(2 * KitGalleryDriver::kCoinsPerBurst));
+    EXPECT_NE(engine::FindObject("PopupEvents")->GetComponent<engine::Text>()->text(), "events: 0");
+    EXPECT_NE(engine::FindObject("FillBar")->GetComponentInChildren<Pelmak::UI::PonSlider>()->CurrentFill(), 1.0f);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -10,6 +13,7 @@
 #include "flow/game_test.h"
 #include "screens/achievements_manager.h"
 #include "screens/shop_manager.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -56,7 +60,18 @@ TEST_F(AchievementsTest, FreeItemsAreOwnedAndCountersUnlockTheirSkins) {
     EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, (std::vector<int>{0, 2})) << "unlocked once";
 }
 
+// The counters know no shop: one that is gone no longer hears them, and counting goes on.
+TEST_F(AchievementsTest, CountersGoOnWithoutTheShop) {
+    engine::Destroy(&shop->object());
+    world.Step();
+    achievements->RecGamePlayed();
+    achievements->RecGamePlayed();
+    EXPECT_EQ(record().totalGames, 2);
+    EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, std::vector<int>{}) << "nothing unlocked";
+}
+
 struct StreakCase {
+    const char* name;
     std::chrono::hours sinceLastPlay;
     int consecutiveBefore;
     int consecutiveAfter;
@@ -77,13 +92,33 @@ TEST_P(StreakTest, TheDailyStreakCountsWholeDaysSinceTheLastPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StreakTest,
-                         ::testing::Values(StreakCase{30h, 1, 2, true}, StreakCase{50h, 4, 0, true},
-                                           StreakCase{20h, 1, 1, false}, StreakCase{-5h, 1, 1, false}));
+                         ::testing::Values(StreakCase{"nextDay", 30h, 1, 2, true},
+                                           StreakCase{"dayMissed", 50h, 4, 0, true},
+                                           StreakCase{"sameDay", 20h, 1, 1, false},
+                                           StreakCase{"clockSetBack", -5h, 1, 1, false}),
+                         test_names::ByName());
 
 TEST_F(AchievementsTest, AFirstPlayOnlyStoresTheTime) {
     achievements->RecPlayConsecutiveDay();
     EXPECT_EQ(*record().lastPlayTime, engine::Clock::LocalNow().ToIso8601());
     EXPECT_EQ(record().totalConsecutive, 0);
+}
+
+TEST_F(AchievementsTest, CountersAtTheirMaximumStayThere) {
+    const std::pair<int AchievementSettings::*, std::function<void()>> counters[] = {
+        {&AchievementSettings::totalJumps, [this] { achievements->RecJump(); }},
+        {&AchievementSettings::totalKills, [this] { achievements->RecKill(); }},
+        {&AchievementSettings::totalFinishFirst, [this] { achievements->RecFinishedFirst(); }},
+        {&AchievementSettings::totalRevives, [this] { achievements->RecRevived(); }},
+        {&AchievementSettings::totalGames, [this] { achievements->RecGamePlayed(); }},
+        {&AchievementSettings::totalConsecutive, [this] { achievements->RecPlayConsecutiveDay(); }},
+    };
+    record().lastPlayTime = engine::Clock::LocalNow().AddSeconds(-30.0 * 3600.0).ToIso8601();
+    for (const auto& [counter, count] : counters) {
+        record().*counter = INT_MAX;
+        count();
+        EXPECT_EQ(record().*counter, INT_MAX);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ constexpr std::array kUILayout{
 };
 
 bool IsAdditive(const MaterialPtr& material) { return material && BlendFor(*material) == BlendMode::Additive; }
+bool IsBloom(const MaterialPtr& material) {
+    return material && material->shader() && material->shader()->name() == Shader::kUIBloom;
+}
 
 // An additive material without the property shows at full strength rather than not at all.
 float AdditiveAlpha(const Material& material) {
@@ -32,6 +35,7 @@ GLUIPass::GLUIPass(const GLFunctions& gl, GLResources& resources)
       m_Resources(resources),
       m_Default(gl, "UI", "", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
       m_Additive(gl, "UI additive", "ADDITIVE", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
+      m_Bloom(gl, "UI bloom", "BLOOM", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
       m_Geometry(resources.MakeStream(sizeof(UIVertex), kUILayout)) {}
 
 GLUIPass::~GLUIPass() { m_Resources.Free(m_Geometry); }
@@ -39,8 +43,7 @@ GLUIPass::~GLUIPass() { m_Resources.Free(m_Geometry); }
 void GLUIPass::Draw(int width, int height) {
     BuildUIDrawList(m_List);
     if (m_List.commands.empty() || width <= 0 || height <= 0) return;
-    const auto* vertexBytes = reinterpret_cast<const std::uint8_t*>(m_List.vertices.data());
-    m_Resources.Stream(m_Geometry, {vertexBytes, m_List.vertices.size() * sizeof(UIVertex)}, m_List.indices);
+    UploadIfChanged();
 
     m_Gl.Viewport(0, 0, width, height);
     m_Gl.Disable(GL_DEPTH_TEST);
@@ -48,7 +51,7 @@ void GLUIPass::Draw(int width, int height) {
     // The UI's triangles come in either winding.
     m_Gl.Disable(GL_CULL_FACE);
     m_Gl.ActiveTexture(GL_TEXTURE0);
-    for (GLProgram* program : {&m_Default, &m_Additive}) {
+    for (GLProgram* program : {&m_Default, &m_Additive, &m_Bloom}) {
         program->Use();
         program->Set("u_ScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
         program->Set("u_MainTex", 0);
@@ -62,10 +65,23 @@ void GLUIPass::Draw(int width, int height) {
     m_Gl.DepthMask(GL_TRUE);
 }
 
+// A UI at rest draws from last frame's buffers.
+void GLUIPass::UploadIfChanged() {
+    const auto* vertexBytes = reinterpret_cast<const std::uint8_t*>(m_List.vertices.data());
+    const std::span<const std::uint8_t> vertices{vertexBytes, m_List.vertices.size() * sizeof(UIVertex)};
+    const bool same = std::equal(vertices.begin(), vertices.end(), m_UploadedVertices.begin(),
+                                 m_UploadedVertices.end()) &&
+                      m_List.indices == m_UploadedIndices;
+    if (same) return;
+    m_Resources.Stream(m_Geometry, vertices, m_List.indices);
+    m_UploadedVertices.assign(vertices.begin(), vertices.end());
+    m_UploadedIndices = m_List.indices;
+}
+
 void GLUIPass::DrawCommand(const UIDrawCommand& command, int width, int height) {
     if (command.indexCount == 0) return;
     const bool additive = IsAdditive(command.material);
-    GLProgram& program = additive ? m_Additive : m_Default;
+    GLProgram& program = additive ? m_Additive : IsBloom(command.material) ? m_Bloom : m_Default;
     // Runs of commands with one program are the rule (plain images and text between rare glows).
     if (m_Current != &program) {
         program.Use();
