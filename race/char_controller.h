@@ -407,4 +407,7 @@ private:
     engine::RoutineHandle LandCamFixRoutineC;
     unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
+    // The bowling race's end: the next take-off launches the racer at the pins. Set and used by one end of the
+    // slide, so each racer keeps its own.
+    bool m_IsSpecialEndJump = false;
 };

@@ -98,8 +98,13 @@ void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jets
         JumpAnimationsC = StartCoroutine(JumpFollowPlayerAnimations());
         return;
     }
-    const float up = jetstreamJump ? kJetstreamUp : isGamePlayJump ? kGameplayUp : kFinishUp;
-    charRigidController->Jump({along.x, up, along.z});
+    if (m_IsBowling && m_IsSpecialEndJump) {
+        charRigidController->BowlingJump(SplineFollowerGO->transform().forward(), IsPlayer());
+        m_IsSpecialEndJump = false;
+    } else {
+        const float up = jetstreamJump ? kJetstreamUp : isGamePlayJump ? kGameplayUp : kFinishUp;
+        charRigidController->Jump({along.x, up, along.z});
+    }
     JumpAnimationsC = StartCoroutine(JumpAnimations(isGamePlayJump));
 }
 

@@ -30,10 +30,18 @@ constexpr float kLandAheadSide = 20.0f;                        // and this far t
 
 }  // namespace
 
-// The end of the slide: a target-mode racer stays where it is; otherwise the racer dives off the last tube.
+// The end of the slide: a target-mode racer stays where it is, a bowling racer is launched at the pins, any
+// other dives off the last tube.
 void CharController::ReachedLastTube() {
     const GameMode mode = m_GameManager.CurrentGameMode();
-    if (mode == GameMode::TargetMode || mode == GameMode::BowlingMode) return;
+    if (mode == GameMode::TargetMode) return;
+    if (mode == GameMode::BowlingMode) {
+        if (IsPlayer()) Show(MyBowler, true);
+        m_IsSpecialEndJump = true;
+        characterStatus = CharacterStatus::ControlJumped;
+        Jump(true, false);
+        return;
+    }
     isDoingFever = false;
     StopCoroutine(FeverTimerRoutineC);
     Show(FeverTrail, false);

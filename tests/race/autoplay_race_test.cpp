@@ -68,11 +68,6 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     EXPECT_EQ(framesOnTheWall, frames);
 }
 
-}  // namespace
-}  // namespace race_test
-
-namespace race_test {
-namespace {
 
 // Race 4 and later are generated and hold the cut tube: the player flies off its end, lands on the piece after it
 // and finishes with the dive into the pool, where the coordinator shows the won race.

@@ -301,5 +301,31 @@ TEST_F(AirTest, PoolDiveAndRise) {
     EXPECT_EQ(body.position().y, -25.0f);
 }
 
+
+// In bowling mode the end of the slide launches the racer at the pins: (forward x, 0.75, forward z) x 30 with the
+// player's mass 4, as a jump of its own and with no finish.
+TEST_F(AirTest, BowlingEndLaunchesAtThePins) {
+    coordinator->mode = GameMode::BowlingMode;
+    BuildChain({{400.0f}, {400.0f}});
+    CharController& me = MakeRacer();
+    player->InitPlayer();
+    int finishes = 0;
+    int jumps = 0;
+    player->onReachedLastTubeEnd.Add([&] { ++finishes; });
+    player->onCharacterJumped.Add([&](bool, CharController*, bool, bool) { ++jumps; });
+    me.SetFollowOffset(20.0f);
+    me.ReachedLastTube();
+    const engine::Vector3 forward = me.SplineFollowerGO->transform().forward();
+    const engine::Vector3 v = Launch(me);
+    EXPECT_NEAR(v.x, forward.x * 30.0f, 1e-3f);
+    EXPECT_NEAR(v.y, 22.5f, 1e-3f);
+    EXPECT_NEAR(v.z, forward.z * 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(me.rb->mass(), 4.0f);
+    EXPECT_TRUE(me.MyBowler->activeSelf());
+    EXPECT_EQ(me.characterStatus, CharacterStatus::ControlJumped);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(finishes, 0);
+}
+
 }  // namespace
 }  // namespace race_test
