@@ -1,7 +1,6 @@
 #include "race/char_controller.h"
 
-#include <cassert>
-
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
@@ -165,6 +164,6 @@ void CharController::StopInteractions() {
 }
 
 void CharController::AssertOwnerCallbacksInstalled() const {
-    assert(disableControlCallback && enableControlCallback && impactCallback && jumpedCallback && landedCallback &&
-           "the owner installs its callbacks right after InitCharacter");
+    KESTRUNE_ASSERT(disableControlCallback && enableControlCallback && impactCallback && jumpedCallback && landedCallback,
+                    "the owner installs its callbacks right after InitCharacter");
 }

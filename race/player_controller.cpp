@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
 #include "race/char_rigid_controller.h"
