@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_views.h"
+#include "content/racer_prefabs.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
@@ -87,7 +88,7 @@ void BuildLocalization() {
 
 void BuildRaceHelpers() {
     Manager<BotManager>("BotManager");
-    Manager<CharsIteractionManager>("CharsIteractionManager");
+    SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
     Manager<ObstacleTrampManager>("ObstacleTrampManager");
     Manager<FeverCoinsManager>("FeverCoinsManager");
     Manager<EnvironmentManager>("EnvironmentManager");

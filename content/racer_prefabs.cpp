@@ -16,6 +16,7 @@
 #include "flow/tube_scene_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
 #include "race/touch_manager.h"
@@ -45,6 +46,21 @@ constexpr float kTrampJumpSensitivity = 0.2f;
 constexpr float kSensitivity = 120.0f;  // degrees of roll for a drag over the whole screen width
 constexpr float kBringToCenterSpeed = 3.0f;
 constexpr float kBringToCenterReaction = 6.0f;
+
+// Racer contacts. A bump from behind surges and eases off; braking starts full and eases off. The braking term is
+// curve x maximum, so the maximum is negative: a positive one would speed the braked racer up.
+const engine::AnimationCurve kBumpAccelerationCurve{{0.0f, 0.0f, 0.0f, 6.0f}, {0.15f, 1.0f, 0.0f, 0.0f},
+                                                    {1.0f, 0.0f, 0.0f, 0.0f}};
+constexpr float kBumpMaxAcceleration = 10.0f;  // units per second at the peak
+constexpr float kBumpAccelerationDuration = 1.0f;  // seconds
+const engine::AnimationCurve kBrakingCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+constexpr float kMaxBraking = -2.0f;  // units per second at full braking; a brake tube brakes 15 times as hard
+constexpr float kBrakingDuration = 1.0f;  // seconds
+// A side bump of force F turns the roll by about F^2 / (2 k step) degrees: with a step of 0.02 s the smallest
+// contact push (9) moves a racer about 34 degrees, the largest (21) knocks it over the edge.
+constexpr float kBumpForceK = 1.5f;
+constexpr engine::Vector2 kMinMaxBumpForce{6.0f, 14.0f};
+constexpr float kBumpForceDecreasingK = 60.0f;  // per second
 
 constexpr float kFigureRadius = 0.35f;
 constexpr float kFigureHeight = 1.2f;
@@ -146,7 +162,7 @@ engine::Object* BuildPlayerRacer() {
     racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);
     racer->MyBowler = Placeholder("Bowler", *visual);
     Placeholder("Glider", *visual);
-    Placeholder("BoosterTrails", *visual);
+    racer->boosterTrails = Placeholder("BoosterTrails", *visual);
     Placeholder("CollectGliderEffects", *visual);
     AddBumpEffects(rigid, *body);
     return root;
@@ -165,6 +181,18 @@ void BuildPlayerControl() {
     player->JumpFlightArrow = Placeholder("JumpFlightArrow", *controlObject);
     engine::Object* racer = engine::Instantiate(PlayerRacerPrefab());
     player->characterController = racer->GetComponent<CharController>();
+}
+
+void SetContactTuning(CharsIteractionManager& contacts) {
+    contacts.AccelerationCurve = kBumpAccelerationCurve;
+    contacts.MaxAcceleration = kBumpMaxAcceleration;
+    contacts.AccelerationDuration = kBumpAccelerationDuration;
+    contacts.BrakingCurve = kBrakingCurve;
+    contacts.MaxBraking = kMaxBraking;
+    contacts.BrakingDuration = kBrakingDuration;
+    contacts.BumpForceK = kBumpForceK;
+    contacts.MinMaxBumpForce = kMinMaxBumpForce;
+    contacts.BumpForceDecreasingK = kBumpForceDecreasingK;
 }
 
 }  // namespace content

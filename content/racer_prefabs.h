@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 
+class CharsIteractionManager;
+
 namespace content {
 
 // Racer bodies live on this layer; the tube rays never see it.
@@ -15,5 +17,7 @@ engine::Object* BuildPlayerRacer();
 engine::Prefab PlayerRacerPrefab();
 // The touch manager and the player controller with the player's racer under it.
 void BuildPlayerControl();
+// The designer values of the racer contacts: bumps from behind, braking and side bumps.
+void SetContactTuning(CharsIteractionManager& contacts);
 
 }  // namespace content

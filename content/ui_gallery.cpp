@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/gallery_parts.h"
 #include "content/gallery_star.h"
+#include "content/ui_gallery_kit.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -15,12 +17,16 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "uikit/pon_navigation_button.h"
+#include "uikit/pon_navigation_button_bar.h"
+#include "uikit/pon_snap_scroll_rect.h"
 
 namespace content {
 
@@ -29,25 +35,9 @@ namespace {
 using engine::Color;
 using engine::DefaultControls;
 using engine::Vector2;
-
-// Places a control's rectangle at a point from the canvas centre.
-template <typename T>
-T& At(T& control, Vector2 position) {
-    engine::RectTransform::On(control.object()).SetAnchoredPosition(position);
-    return control;
-}
-
-// A 32 x 32 rounded frame: white edges two pixels wide around a lighter inside, for nine-slicing.
-engine::SpritePtr FrameSprite() {
-    auto texture = std::make_shared<engine::Texture2D>(32, 32, engine::Color32(255, 255, 255, 160));
-    for (int i = 0; i < 32; ++i) {
-        for (int edge : {0, 1, 30, 31}) {
-            texture->SetPixel(i, edge, engine::Color32(255, 255, 255, 255));
-            texture->SetPixel(edge, i, engine::Color32(255, 255, 255, 255));
-        }
-    }
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, 32, 32), engine::Vector4(8.0f));
-}
+using gallery::At;
+using gallery::FrameSprite;
+namespace UI = Pelmak::UI;
 
 // An 8 x 8 checkerboard.
 engine::TexturePtr Checker() {
@@ -152,6 +142,69 @@ void BuildScrollView(engine::Object& canvas) {
     }
 }
 
+constexpr Vector2 kPageSize{1080.0f, 1920.0f};
+constexpr const char* kPageTitles[] = {"Controls", "Kit", "Scroll"};
+
+// The pages side by side in a snap view that fills the reference screen; a drag across it turns the page.
+UI::PonSnapScrollRect& BuildPages(engine::Object& canvas) {
+    engine::Image& view = DefaultControls::CreateImage(canvas);
+    view.object().SetName(kGalleryPagesName);
+    view.rectTransform().SetSizeDelta(kPageSize);
+    view.SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));  // a target for drags, drawing nothing
+    view.object().AddComponent<engine::RectMask2D>();
+    auto* pages = view.object().AddComponent<UI::PonSnapScrollRect>();
+    pages->horizontal = true;
+    pages->vertical = false;
+    pages->inertia = false;
+    engine::RectTransform& content = DefaultControls::CreateUIObject("Pages Content", &view.object());
+    content.SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    content.SetPivot(Vector2(0.0f, 0.5f));
+    content.SetSizeDelta(Vector2(kPageSize.x * std::size(kPageTitles), kPageSize.y));
+    content.SetAnchoredPosition(Vector2(0.0f));
+    pages->content = engine::Ref<engine::RectTransform>(&content);
+    return *pages;
+}
+
+engine::Object& Page(UI::PonSnapScrollRect& pages, const char* name, int index) {
+    engine::RectTransform& page = DefaultControls::CreateUIObject(name, &pages.content->object());
+    page.SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    page.SetPivot(Vector2(0.0f, 0.5f));
+    page.SetSizeDelta(kPageSize);
+    page.SetAnchoredPosition(Vector2(kPageSize.x * static_cast<float>(index), 0.0f));
+    return page.object();
+}
+
+// One tab of the bar: a frame with its title, an icon and an underline that show while its page is shown.
+void BuildTab(engine::Object& bar, UI::PonNavigationButtonBar& tabs, int index) {
+    const float x = (static_cast<float>(index) - 1.0f) * 300.0f;
+    engine::Image& frame = gallery::Framed(bar, std::string("Tab ") + kPageTitles[index], Vector2(x, 0.0f),
+                                           Vector2(280, 70), Color(0.3f, 0.35f, 0.5f, 1.0f));
+    gallery::Label(frame.object(), kPageTitles[index], 32);
+    engine::Image& icon = At(DefaultControls::CreateImage(frame.object()), Vector2(-110, 0));
+    icon.object().SetName(frame.object().name() + " Icon");
+    icon.rectTransform().SetSizeDelta(Vector2(30));
+    icon.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
+    engine::Image& underline = At(DefaultControls::CreateImage(frame.object()), Vector2(0, -30));
+    underline.object().SetName(frame.object().name() + " Active");
+    underline.rectTransform().SetSizeDelta(Vector2(240, 6));
+    underline.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
+    auto* button = frame.object().AddComponent<engine::Button>();
+    auto* tab = frame.object().AddComponent<UI::PonNavigationButton>();
+    tab->icon = engine::Ref<engine::Image>(&icon);
+    tab->activeState = engine::Ref<engine::Image>(&underline);
+    button->onClick.Add([bar = engine::Ref<UI::PonNavigationButtonBar>(&tabs), index] {
+        if (UI::PonNavigationButtonBar* shown = bar.get()) shown->ButtonClick(index);
+    });
+}
+
+void BuildTabs(engine::Object& canvas, UI::PonSnapScrollRect& pages) {
+    engine::RectTransform& bar = At(DefaultControls::CreateUIObject(kGalleryTabsName, &canvas), Vector2(0, -910));
+    bar.SetSizeDelta(Vector2(900, 80));
+    auto* tabs = bar.object().AddComponent<UI::PonNavigationButtonBar>();
+    tabs->targetScrollRect = engine::Ref<UI::PonSnapScrollRect>(&pages);
+    for (int i = 0; i < static_cast<int>(std::size(kPageTitles)); ++i) BuildTab(bar.object(), *tabs, i);
+}
+
 }  // namespace
 
 void RegisterUiGalleryScene() { engine::SceneRegistry::Register(kUiGallerySceneName, BuildUiGalleryScene); }
@@ -160,10 +213,15 @@ void BuildUiGalleryScene() {
     BuildCamera();
     DefaultControls::CreateEventSystem();
     engine::Canvas& canvas = DefaultControls::CreateCanvas("Canvas");
-    BuildTexts(canvas.object());
-    BuildImages(canvas.object());
-    BuildControls(canvas.object());
-    BuildScrollView(canvas.object());
+    UI::PonSnapScrollRect& pages = BuildPages(canvas.object());
+    engine::Object& controls = Page(pages, kControlsPageName, 0);
+    BuildTexts(controls);
+    BuildImages(controls);
+    BuildControls(controls);
+    BuildScrollView(controls);
+    KitGalleryDriver& driver = BuildKitWidgetsPage(Page(pages, kKitWidgetsPageName, 1));
+    BuildKitScrollsPage(Page(pages, kKitScrollsPageName, 2), driver);
+    BuildTabs(canvas.object(), pages);
 }
 
 }  // namespace content

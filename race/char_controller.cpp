@@ -24,6 +24,7 @@ void CharController::InitCharacter(CharType type) {
     rb = charRigidController->rb;
     CurrentControlWaterSpeed = 0.0f;
     raceSpeed = 0.0f;
+    StopInteractions();
     SetSpeed(0.0f);
 
     charRigidController->Init();
@@ -64,6 +65,7 @@ void CharController::StartCharacter() {
 }
 
 void CharController::ReviveCharacter(float distance) {
+    StopInteractions();
     CharacterAlive = true;
     characterStatus = CharacterStatus::OnTube;
     SetFollowOffset(distance);
@@ -143,6 +145,16 @@ void CharController::HideEffects() {
 
 void CharController::Show(const engine::Ref<engine::Object>& object, bool visible) {
     if (object) object->SetActive(visible);
+}
+
+// The player's racer lives across races: what ran at the end of one race must not carry into the next.
+void CharController::StopInteractions() {
+    StopCoroutine(SpeedChangingRoutineC);
+    StopCoroutine(BrakeControlRoutineC);
+    StopCoroutine(BumpStopRoutineC);
+    StopBump();
+    m_ControlHolds = 0;
+    BumperChar = {};
 }
 
 void CharController::AssertOwnerCallbacksInstalled() const {

@@ -6,9 +6,10 @@
 // it up, steers it through ControlCharacter and hears from it only through the callbacks it installs.
 //
 // Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
-// speed sum), char_controller_steering.cpp (roll and steering), char_controller_glider.cpp (glider input),
-// char_controller_follow.cpp (the follow steps), char_controller_landing.cpp (what the path follower and the
-// body's tube contacts report).
+// speed sum), char_controller_speed_changes.cpp (boosts and braking), char_controller_bumps.cpp (side pushes,
+// obstacles, pendulums and the steering holds), char_controller_steering.cpp (roll and steering),
+// char_controller_glider.cpp (glider input), char_controller_follow.cpp (the follow steps),
+// char_controller_landing.cpp (what the path follower and the body's tube contacts report).
 
 #include <functional>
 #include <vector>
@@ -23,11 +24,15 @@
 #include "flow/base/peer_ref.h"
 #include "race/char_statuses.h"
 #include "race/race_coordinator.h"
+#include "race/race_score.h"
 #include "race/skin_source.h"
 
 namespace engine {
+class AnimationCurve;
 class Rigidbody;
-}
+}  // namespace engine
+class BoosterController;
+class BotController;
 class CharRigidController;
 class PathFollower;
 
@@ -50,6 +55,8 @@ public:
     using KilledCallback = std::function<void(CharController* killedChar)>;  // this racer knocked one off
     using LandedCallback = std::function<void()>;  // back on a tube after a flight
     using ReachedLastTubeEndCallback = std::function<void()>;  // ran off the end of the slide: finished
+    // The end of the racer's own speed change, not an owner's callback.
+    using AccelerationCallback = std::function<void()>;
 
     // Seconds the player may spend off the tubes in endless mode.
     static constexpr float EndlessModeOutOfTubeMaxTime = 6.0f;
@@ -63,6 +70,7 @@ public:
     static constexpr float kSpeedFloor = 5.0f;         // units per second; the sum never falls below it
     static constexpr float kBowlingPlayerBonus = 5.0f;  // units per second
     static constexpr int kEndlessLives = 3;
+    static constexpr float kPendulumBumpForce = 20.0f;  // a pendulum's push, not scaled by the contacts' BumpForceK
 
     // State and identity.
     CharacterStatus characterStatus = CharacterStatus::OnTube;
@@ -132,6 +140,8 @@ public:
     engine::Ref<engine::Object> FeverTrail;
     engine::Ref<engine::Object> EnterFeverParticles;
     engine::Ref<engine::Object> MyBowler;
+    engine::Ref<engine::Object> boosterTrails;
+    engine::Ref<BotController> botController;  // empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
     // Raised after every follow step outside endless mode that moves a progress slider: the player's, or a bot's
@@ -187,6 +197,27 @@ public:
     // Tube contacts of the body.
     void CharacterEnteredTube(engine::Object& tube);
     void CharacterExitedTube(engine::Object& tube);
+
+    // Speed changes (char_controller_speed_changes.cpp): one at a time drives deltaIteractionSpeed. A negative
+    // duration is the track's boost duration.
+    void Boost(BoosterController* booster, float duration);
+    void Accelerate(CharController& bumper);
+    void Brake(bool realBrake, float brakeMultiply, float durMultiply);
+    void Slow(float brakeMultiply, float durMultiply = 1.0f);
+    void ForceStopSlow();
+    void ForceStopBoosting();
+    void BoosterTriggered(engine::Object& booster);
+
+    // Side pushes, obstacles and pendulums (char_controller_bumps.cpp).
+    void BumpToRight(float BumpForce, CharController& bumper);
+    void BumpToLeft(float BumpForce, CharController& bumper);
+    void BumpToRightByPendulum(float BumpForce);
+    void BumpToLeftByPendulum(float BumpForce);
+    void BumpStopControl(float BumpForce);
+    void SetCollideablePosition(CharController& bumper);
+    void ObstacleTriggered(engine::Object& obstacle);
+    void PendulumTriggered(engine::Object& pendulum);
+    void StopRiding();
 
     // Glider input while the glider is open (char_controller_glider.cpp).
     void ControlCharacterGlider(engine::Vector2 deltaFromStart);
@@ -244,6 +275,29 @@ private:
 
     void AssertOwnerCallbacksInstalled() const;
 
+    // Steering is off while any request holds it; each request releases only its own hold.
+    enum class ControlHold : unsigned { Bump = 1, BumpStop = 2, Brake = 4, TakeOff = 8, Landing = 16 };
+    void HoldControl(ControlHold hold);
+    void ReleaseControl(ControlHold hold);
+    engine::Routine ReleaseControlAfter(ControlHold hold, float seconds);
+
+    // Speed changes.
+    void StartSpeedChange(const engine::AnimationCurve& curve, float maximum, float duration, AccelerationCallback end);
+    void StopSpeedChange();
+    engine::Routine SpeedChangingRoutine(engine::AnimationCurve curve, float maximum, float duration,
+                                         AccelerationCallback end);
+    void BoostingFinished();
+    void AccelerationFinished();
+    void BrakeFinished();
+    void EndBoostForBraking();
+
+    // Bumps.
+    void BumpBy(float direction, float force, CharController* bumper);
+    void StopBump();
+    engine::Routine BumpingRoutine(float direction, float force);
+    void ObstacleHitPlayer();
+    void StopInteractions();
+
     ControlFeedbackCallback controlFeedbackCallback;
     DisableControlCallback disableControlCallback;
     EnableControlCallback enableControlCallback;
@@ -258,6 +312,12 @@ private:
 
     CoordinatorView m_GameManager;
     PeerRef<SkinSource> m_ShopManager;
+    PeerRef<RaceScore> m_Score;
     engine::RoutineHandle EnableJumpTimerC;
+    engine::RoutineHandle SpeedChangingRoutineC;
+    engine::RoutineHandle BumpingRoutineC;
+    engine::RoutineHandle BrakeControlRoutineC;
+    engine::RoutineHandle BumpStopRoutineC;
+    unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
 };

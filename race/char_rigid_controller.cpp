@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
 #include "race/char_controller.h"
+#include "race/chars_iteraction_manager.h"
 
 namespace {
 
@@ -224,9 +225,13 @@ void CharRigidController::ApplyGliderRotation() {
 }
 
 void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Object& other) {
+    CharController& racer = *charController;
     switch (contact) {
-        case TrackContact::Tube: charController->CharacterEnteredTube(other); return;
+        case TrackContact::Tube: racer.CharacterEnteredTube(other); return;
         case TrackContact::Character: CharactersTouched(other); return;
+        case TrackContact::Booster: racer.BoosterTriggered(other); return;
+        case TrackContact::Obstacle: racer.ObstacleTriggered(other); return;
+        case TrackContact::Pendulum: racer.PendulumTriggered(other); return;
         default: onContactBegan(contact, other); return;
     }
 }
@@ -238,5 +243,5 @@ void CharRigidController::CharactersTouched(engine::Object& other) {
     const CharController& otherRacer = *otherBody->charController;
     if (charController->characterStatus != CharacterStatus::OnTube) return;
     if (otherRacer.characterStatus != CharacterStatus::OnTube || !otherRacer.ActiveCharacter) return;
-    onContactBegan(TrackContact::Character, other);
+    if (CharsIteractionManager* contacts = CharsIteractionManager::Instance()) contacts->CharsCollided(*this, *otherBody);
 }

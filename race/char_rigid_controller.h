@@ -49,8 +49,9 @@ public:
     bool doGlider = false;  // glider rotation follows the finger offset
     engine::Vector2 doGliderOffset{0.0f};  // finger offset from the touch start, pixels
 
-    // Contacts whose receivers live with the racer's contacts, pickups, outcomes and props; each is raised only
-    // when its tag's condition holds. Tube contacts go to the racer directly.
+    // Contacts whose receivers live with the racer's pickups, outcomes and props; each is raised only when its
+    // tag's condition holds. Tubes, boosters, obstacles and pendulums go to the racer, other racers to the racer
+    // contacts manager.
     engine::Event<void(TrackContact contact, engine::Object& other)> onContactBegan;
     engine::Event<void(TrackContact contact, engine::Object& other)> onContactEnded;
 

@@ -5,7 +5,6 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "engine/platform/services.h"
 #include "engine/time/time.h"
 #include "race/touch_manager.h"
 
@@ -139,9 +138,7 @@ void PlayerController::FinishJump() {
     onFinishJump();
 }
 
-void PlayerController::PlayLightHaptic() {
-    if (m_GameManager.IsTapticEnabled()) engine::Services::Haptics().Play(engine::HapticKind::LightImpact);
-}
+void PlayerController::PlayLightHaptic() { m_GameManager.PlayHaptic(engine::HapticKind::LightImpact); }
 
 // The roll-back follows the roll with a lag, so a quick release does not snap the racer to the bottom.
 engine::Routine PlayerController::BringToCenterCoroutine() {

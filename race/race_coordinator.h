@@ -2,6 +2,7 @@
 // What the race simulation reads of the game coordinator's shared state. The coordinator implements it; while
 // none is loaded the race reads a normal race that has not started, touch not initialised and haptics on.
 
+#include "engine/platform/services.h"
 #include "flow/base/game_mode.h"
 #include "flow/track_peers.h"
 
@@ -31,6 +32,10 @@ public:
     bool IsTapticEnabled() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
+    }
+    // Haptics play only while the player has them on.
+    void PlayHaptic(engine::HapticKind kind) {
+        if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);
     }
 
 private:

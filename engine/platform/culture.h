@@ -4,6 +4,7 @@
 // in its place by overriding what it writes differently.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ public:
     virtual std::string FormatFloat(double value, int decimals) const;
     // strftime-style fields, as DateTime::Format takes them.
     virtual std::string FormatDate(DateTime value, std::string_view pattern) const;
+
+    virtual char DecimalSeparator() const { return '.'; }
+    virtual char GroupSeparator() const { return ','; }
+
+    // The shortest text that reads back as the same double ("7", "7.5", "1e+20"), with this culture's decimal
+    // separator.
+    std::string FormatNumber(double value) const;
+    // An optional sign and decimal digits, white space around; nothing outside the 32-bit range.
+    std::optional<int> ParseInt(std::string_view text) const;
+    // A decimal number with this culture's separators, exponent allowed, white space around; nothing for a
+    // value a float cannot hold, infinities and NaN.
+    std::optional<float> ParseFloat(std::string_view text) const;
 
     // nullptr goes back to the invariant culture.
     static void Use(std::shared_ptr<const Culture> culture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__ANDROID__)
@@ -84,6 +85,32 @@ std::string Device::LanguageTagOf(std::string_view localeName) {
         tag += SubtagCase(subtags[i]);
     }
     return tag;
+}
+
+std::string Device::SystemLanguageName() { return LanguageNameOf(SystemLanguage()); }
+
+std::string Device::LanguageNameOf(std::string_view languageTag) {
+    static const std::unordered_map<std::string_view, std::string_view> names = {
+        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"}, {"bg", "Bulgarian"},
+        {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},    {"nl", "Dutch"},      {"en", "English"},
+        {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},
+        {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},
+        {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"},   {"ko", "Korean"},
+        {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"no", "Norwegian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},
+        {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "SerboCroatian"},
+        {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"es", "Spanish"},
+        {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"}};
+    const std::string_view language = languageTag.substr(0, languageTag.find('-'));
+    if (language == "zh") {
+        const std::string_view region = languageTag.substr(std::min(languageTag.size(), std::size_t{3}));
+        if (region.starts_with("TW") || region.starts_with("HK") || region.starts_with("MO") ||
+            region.starts_with("Hant")) {
+            return "ChineseTraditional";
+        }
+        return region.empty() ? "Chinese" : "ChineseSimplified";
+    }
+    const auto found = names.find(language);
+    return std::string(found == names.end() ? "Unknown" : found->second);
 }
 
 std::string Device::Platform() {

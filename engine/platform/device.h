@@ -16,6 +16,10 @@ public:
     static std::string SystemLanguage();
     // Turns a locale name such as "zh_CN.UTF-8" or "sr_RS@latin" into a language tag; "en" when it names none.
     static std::string LanguageTagOf(std::string_view localeName);
+    // The system language as its English name in one word ("English", "ChineseSimplified", "SerboCroatian"),
+    // "Unknown" for a language outside the list games are told about.
+    static std::string SystemLanguageName();
+    static std::string LanguageNameOf(std::string_view languageTag);
     static std::string Platform();
 };
 

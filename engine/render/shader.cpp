@@ -13,7 +13,7 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Registry() {
         std::map<std::string, std::shared_ptr<Shader>, std::less<>> known;
         // Known before anyone asks, headless runs included, whatever the order of static initialisation.
         for (std::string_view name : {Shader::kStandard, Shader::kUnlit, Shader::kUIDefault, Shader::kParticles,
-                                      Shader::kPelmakUIAdditive, Shader::kPondelUIAdditive}) {
+                                      Shader::kPelmakUIAdditive, Shader::kPondelUIAdditive, Shader::kUIBloom}) {
             known.emplace(std::string(name), std::make_shared<Shader>(std::string(name)));
         }
         return known;

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view kPelmakUIAdditive = "Pelmak/UI/Additive";
     static constexpr std::string_view kPondelUIAdditive = "Pondel/UI/Additive";
     static constexpr std::string_view kAdditiveAlpha = "_Alpha";
+    // A UI shader that draws the sprite opaque and brightens it by the vertex alpha, which carries a bloom amount.
+    static constexpr std::string_view kUIBloom = "UI/Bloom";
 
 private:
     std::string m_Name;

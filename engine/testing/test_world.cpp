@@ -1,7 +1,9 @@
 #include "engine/testing/test_world.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/math/random.h"
 #include "engine/platform/app_folders.h"
@@ -59,6 +61,16 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames)
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
         m_World.Step(m_Options.frameSeconds);
+    }
+    return condition();
+}
+
+bool TestWorld::StepUntilReal(const std::function<bool()>& condition, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        m_World.Step(m_Options.frameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
 }

@@ -41,6 +41,9 @@ public:
     void StepSeconds(double seconds);
     // Steps until the condition holds; false when `maxFrames` ran out first.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+    // Steps while a peer works in real time: a frame, then a short real pause, until the condition holds; false
+    // when `realSeconds` ran out first.
+    bool StepUntilReal(const std::function<bool()>& condition, double realSeconds);
     // Loads a registered scene at once, outside the frame loop.
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 

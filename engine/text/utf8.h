@@ -12,5 +12,7 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 // Every malformed sequence (stray continuation byte, truncated or overlong sequence, surrogate, value above
 // U+10FFFF) becomes one U+FFFD, and decoding resumes at the next byte that can start a sequence.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The same text as UTF-8 with each malformed sequence, as above, replaced by the encoded U+FFFD.
+std::string RepairUtf8(std::string_view utf8);
 
 }  // namespace engine

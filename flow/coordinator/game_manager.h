@@ -4,7 +4,8 @@
 // reacts to calls and to the events of the track and the environments, and runs its own routines.
 //
 // The coordinator sits above the race simulation, the screens and the edition layer; they reach it through the
-// events they raise and the interfaces of flow/track_peers.h and race/race_coordinator.h, never by name.
+// events they raise and the interfaces of flow/track_peers.h, race/race_coordinator.h and uikit/haptics_switch.h,
+// never by name.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
+#include "uikit/haptics_switch.h"
 
 namespace Kestrune {
 class SceneManager;
@@ -59,7 +61,7 @@ class SuccessView;
 class TouchManager;
 class WheelOfFortuneView;
 
-class GameManager : public SingletonMB<GameManager>, public RaceCoordinator {
+class GameManager : public SingletonMB<GameManager>, public RaceCoordinator, public Pelmak::UI::HapticsSwitch {
 public:
     using GameStartCallBack = std::function<void()>;
 

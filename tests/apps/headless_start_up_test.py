@@ -2,6 +2,7 @@
 state in its data folder and never load a GL library."""
 import json
 import os
+import selectors
 import sqlite3
 import subprocess
 import sys
@@ -9,6 +10,7 @@ import tempfile
 import time
 
 GL_LIBRARIES = ("libGL.so", "libGLESv2", "libEGL", "libGLX", "dri.so")
+GAME_SCENE_LOADED = 'Scene "game" loaded'
 
 
 def environment_without_display():
@@ -21,7 +23,7 @@ def check_start_up(binary):
                              capture_output=True, text=True, timeout=120, env=environment_without_display())
         assert run.returncode == 0, f"exit {run.returncode}: {run.stderr}"
         assert "Kestrune starting" in run.stderr, run.stderr
-        assert 'Scene "game" loaded' in run.stderr, run.stderr
+        assert GAME_SCENE_LOADED in run.stderr, run.stderr
         with sqlite3.connect(os.path.join(data_dir, "preferences.db")) as db:
             stored = dict(db.execute("select key, value from preferences"))
         assert stored["NickName"] == "玩家", stored
@@ -30,16 +32,35 @@ def check_start_up(binary):
         assert 0 in json.loads(stored["ShopSettings"])["purchasedSkins"], stored["ShopSettings"]
 
 
+def wait_for_log_line(game, text, seconds):
+    """Reads the game's log until a line holds `text`; what it read and whether the line came before the game
+    ended or `seconds` ran out."""
+    selector = selectors.DefaultSelector()
+    selector.register(game.stderr, selectors.EVENT_READ)
+    deadline = time.monotonic() + seconds
+    log = b""
+    while text.encode() not in log:
+        left = deadline - time.monotonic()
+        if left <= 0 or not selector.select(left):
+            return False, log
+        chunk = os.read(game.stderr.fileno(), 65536)
+        if not chunk:
+            return False, log
+        log += chunk
+    return True, log
+
+
 def check_no_gl_loaded(binary):
     with tempfile.TemporaryDirectory() as data_dir:
         game = subprocess.Popen([binary, "--headless", "--data-dir", data_dir], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, env=environment_without_display())
+                                stderr=subprocess.PIPE, env=environment_without_display())
         try:
-            time.sleep(2.0)
+            loaded, log = wait_for_log_line(game, GAME_SCENE_LOADED, 120)
+            assert loaded, f"no game scene: {log.decode(errors='replace')[-4000:]}"
             assert game.poll() is None, "the headless game stopped by itself"
             with open(f"/proc/{game.pid}/maps") as maps:
-                loaded = [line for line in maps if any(name in line for name in GL_LIBRARIES)]
-            assert not loaded, f"GL libraries loaded headless: {loaded}"
+                gl = [line for line in maps if any(name in line for name in GL_LIBRARIES)]
+            assert not gl, f"GL libraries loaded headless: {gl}"
         finally:
             game.kill()
             game.wait()

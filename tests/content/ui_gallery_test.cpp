@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ui_gallery.h"
+#include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
 #include "engine/input/input.h"
 #include "engine/testing/test_world.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
+#include "uikit/pon_slider.h"
 
 namespace content {
 namespace {
@@ -38,7 +40,7 @@ TEST(UiGalleryTest, TheGalleryDrawsItsCjkLabelInsideItsRectangleOnEveryScreen) {
 
         engine::Object* label = engine::FindObject("CjkLabel");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), kUiGalleryCjkText);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "玩家 开始 第1名");
         // The label's 600 x 80 rectangle centred 760 units above the centre, in screen pixels.
         const float scale = screen.x / 1080.0f;
         const engine::Rect area((540 - 300) * scale, (960 + 760 - 40) * scale, 600 * scale, 80 * scale);
@@ -63,6 +65,18 @@ TEST(UiGalleryTest, TheScrollViewsListIsLaidOutAndClipped) {
     int clipped = 0;
     for (const engine::UIDrawCommand& c : list.commands) clipped += c.clip ? 1 : 0;
     EXPECT_GT(clipped, 0);
+}
+
+TEST(UiGalleryTest, TheKitPageKeepsItsWidgetsMoving) {
+    RegisterUiGalleryScene();
+    engine::Screen::SetSize(1080, 1920);
+    engine::testing::TestWorld world;
+    world.LoadScene(kUiGallerySceneName);
+    world.StepSeconds(4.5);  // bursts at 0, 2 and 4 s; the first two have landed
+    EXPECT_EQ(engine::FindObject("CoinCounter Label")->GetComponent<engine::Text>()->text(),
+              std::to_string(2 * KitGalleryDriver::kCoinsPerBurst));
+    EXPECT_NE(engine::FindObject("PopupEvents")->GetComponent<engine::Text>()->text(), "events: 0");
+    EXPECT_NE(engine::FindObject("FillBar")->GetComponentInChildren<Pelmak::UI::PonSlider>()->CurrentFill(), 1.0f);
 }
 
 }  // namespace

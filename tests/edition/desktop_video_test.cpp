@@ -46,7 +46,7 @@ TEST_F(DesktopVideoTest, AWatchedVideoShowsThePlaceholderAndItsEventsReachTheFil
     Halvex::ShowRewardedVideo(AdNames::Video_DoubleCoin, [&](bool result) { watched = result; });
     EXPECT_TRUE(channel->Player().IsOpen(AdNames::Video_DoubleCoin));
 
-    world.StepSeconds(engine::DesktopAdPlayer::kVideoSeconds + 0.1);
+    world.StepSeconds(3.1);  // the desktop stand-in plays a video for 3 s
     EXPECT_EQ(watched, true);
     EXPECT_EQ(VideoEventsInFile(), (std::vector<std::string>{"onVideoShow trwk_AD_double", "onVideoPlay trwk_AD_double",
                                                              "onVideoCompleted trwk_AD_double",

@@ -20,7 +20,7 @@ protected:
     void UseWordList(const std::optional<std::string>& text) {
         const auto packaged = world.persistentFolder() / "Data";
         engine::Files::CreateFolders(packaged / "Resources");
-        if (text) engine::Files::WriteAtomic(packaged / "Resources" / ForbiddenWords::kResourceName, *text);
+        if (text) engine::Files::WriteAtomic(packaged / "Resources" / "ForbiddenWords", *text);
         engine::AppFolders::SetPackagedPath(packaged);
     }
 

@@ -28,10 +28,10 @@ struct PlacementLabel {
 };
 
 const PlacementLabel kPlacements[] = {
-    {AdNames::Video_BuyCoin, "trwk_AD_coin"},     {AdNames::Video_Revive, "trwk_AD_level_fail"},
-    {AdNames::Video_DoubleCoin, "trwk_AD_double"}, {AdNames::Video_UnlockSkin, "trwk_AD_skin"},
-    {AdNames::Video_Newsfeed, ""},                 {AdNames::Video_TicketReward, ""},
-    {AdNames::Video_BounsModeSpinAgain, ""},
+    {"coin_mfzs", "trwk_AD_coin"},     {"level_fail_mfzs", "trwk_AD_level_fail"},
+    {"double_mfzs", "trwk_AD_double"}, {"skin", "trwk_AD_skin"},
+    {"Newsfeed", ""},                  {"TicketReward", ""},
+    {"BounsModeSpinAgain", ""},
 };
 
 TEST_F(MyADTest, EveryVideoReportsShowPlayAndItsOutcomeWithThePlacementsLabel) {
@@ -81,7 +81,7 @@ TEST_F(MyADTest, AChannelThatNeverAnswersFailsTheVideoOnceAndItsLateAnswerIsIgno
     std::vector<bool> played;
     MyAD::OpenVideo(AdNames::Video_BuyCoin, [&](bool watched) { played.push_back(watched); });
 
-    world.Step(static_cast<int>(MyAD::kVideoAnswerTimeoutSeconds) - 1, 1.0);
+    world.Step(119, 1.0);  // the channel has 120 s to answer
     EXPECT_TRUE(played.empty());
     engine::Time::SetTimeScale(0.0f);  // the deadline runs on real time
     world.Step(2, 1.0);

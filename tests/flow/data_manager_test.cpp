@@ -140,7 +140,7 @@ TEST_F(DataManagerTest, GameDataPrefixesKeysAndReadsBoolsStrictly) {
     GameData::SetData("level", 5);
     ASSERT_NE(GameData::GetData("level"), nullptr);
     EXPECT_EQ(std::get<int>(*GameData::GetData("level")), 5);
-    EXPECT_NE(GameData::GetData(GameData::kOptionSound), nullptr);
+    EXPECT_NE(GameData::GetData("opt_sound"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <vector>
 
-#include "edition/ad_names.h"
 #include "flow/scene_manager.h"
 #include "race/race_manager.h"
 #include "tests/flow/race_flow_fixture.h"
@@ -60,7 +59,7 @@ class ReviveOfferTest : public KnockOutTest, public ::testing::WithParamInterfac
 TEST_P(ReviveOfferTest, AReviveIsOfferedOnceARaceAndOnlyWithAVideo) {
     OpenMenu();
     StartRace();
-    if (GetParam().videoReady) channel->readyAds.insert(AdNames::Video_Revive);
+    if (GetParam().videoReady) channel->readyAds.insert("level_fail_mfzs");
     coordinator().isRevived = GetParam().revivedAlready;
     KnockOut();
     EXPECT_EQ(FailureView::Instance()->ReviveBtn()->activeSelf(), GetParam().offered);
@@ -74,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReviveOfferTest,
 TEST_F(KnockOutTest, AnUnansweredReviveOfferRunsOutIntoTheFailureInterstitial) {
     OpenMenu();
     StartRace();
-    channel->readyAds.insert(AdNames::Video_Revive);
+    channel->readyAds.insert("level_fail_mfzs");
     KnockOut();
     world.StepSeconds(2.5);
     EXPECT_NEAR(FailureView::Instance()->ReviveLoading()->fillAmount(), 0.5f, 0.02f);
@@ -88,7 +87,7 @@ TEST_F(KnockOutTest, AnUnansweredReviveOfferRunsOutIntoTheFailureInterstitial) {
 TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
     OpenMenu();
     StartRace();
-    channel->readyAds.insert(AdNames::Video_Revive);
+    channel->readyAds.insert("level_fail_mfzs");
     playerFollower().FollowerDistancePassed = 120.0f;
     RaceManager::Instance()->RecordGameStatus();
     KnockOut();
@@ -99,7 +98,7 @@ TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
     EXPECT_TRUE(GameManager::GameStarted);
     EXPECT_TRUE(coordinator().isRevived);
     EXPECT_TRUE(touch().TouchActive);
-    EXPECT_NEAR(playerFollower().FollowerDistancePassed, 120.0f - PlayerController::kReviveSetBack, 1.0f);
+    EXPECT_NEAR(playerFollower().FollowerDistancePassed, 110.0f, 1.0f) << "ten units back from beyond 100";
     EXPECT_TRUE(playerFollower().isFollowing());
     EXPECT_FALSE(FailureView::Instance()->IsVisible());
     EXPECT_EQ(DataManager::GetAchievementSettings().totalRevives, 1);
@@ -111,7 +110,7 @@ TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
 TEST_F(KnockOutTest, ARefusedReviveReportsTheBestScoreAndRebuildsTheMenuWithoutAnInterstitial) {
     OpenMenu();
     StartRace();
-    channel->readyAds.insert(AdNames::Video_Revive);
+    channel->readyAds.insert("level_fail_mfzs");
     KnockOut();
     ASSERT_TRUE(world.StepUntil([] { return Shown<FailureView>(); }, 60));
     TapButtonOf<FailureView>();

@@ -37,6 +37,9 @@
 
 class RaceFlowFixture : public ::testing::Test {
 protected:
+    // What the countdown's counter reads when the racers start.
+    static constexpr const char* kStartLabel = "开始";
+
     explicit RaceFlowFixture(engine::testing::TestWorldOptions options = {}) : world(options) {
         engine::Services::UseChannel(channel);
         engine::Services::UseAnalytics(analytics);
@@ -108,7 +111,7 @@ protected:
     // Tapped start and stepped through the countdown: the racers are off.
     void StartRace() {
         TapStart();
-        ASSERT_TRUE(world.StepUntil([this] { return CounterText() == GameManager::kStartText; }, 600));
+        ASSERT_TRUE(world.StepUntil([this] { return CounterText() == kStartLabel; }, 600));
     }
 
     engine::testing::TestWorld world;

@@ -1,7 +1,8 @@
 #include "tests/flow/race_flow_fixture.h"
 
-#include "race/camera_controller.h"
+#include "engine/platform/preferences.h"
 #include "flow/scene_manager.h"
+#include "race/camera_controller.h"
 #include "race/race_manager.h"
 
 namespace {
@@ -17,9 +18,45 @@ TEST_F(RaceFlowTest, TheFirstFrameShowsLoadingAndTheMenuOpensOnceTheEnvironmentI
     EXPECT_FALSE(LoadingView::Instance()->IsVisible());
     EXPECT_EQ(menu().m_RaceNumText->text(), "Race: #1");
     EXPECT_EQ(gameView().m_GameRaceNumText->text(), "1");
-    EXPECT_EQ(menu().m_InputField->text(), DataManager::kDefaultNickName);
+    EXPECT_EQ(menu().m_InputField->text(), "玩家");
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_FALSE(coordinator().GameInitialized);
+}
+
+// The menu shows twice as the race gets ready; the points won on the wheels are saved once.
+TEST_F(RaceFlowTest, TheMenuMovesTheHeldBonusPointsIntoTheSavedTotalOnItsFirstShow) {
+    DataManager::HeldBonusPoints = 35;
+    OpenMenu();
+    world.StepSeconds(1.0);
+    EXPECT_EQ(DataManager::HeldBonusPoints, 0);
+    EXPECT_EQ(DataManager::GetBonusPoints(), 35);
+    EXPECT_EQ(engine::Preferences::GetInt("BonusPoints"), 35);
+}
+
+// The start control's line runs right to left on real time, so it moves whatever the race's time scale, and once
+// it has left on the left it comes back in at the right edge.
+TEST_F(RaceFlowTest, TheStartTickerScrollsRightToLeftAndComesBackFromTheRight) {
+    OpenMenu();
+    const auto& ticker = *Kestrune::UI::View::NewsTicker::Instance();
+    const engine::RectTransform& line = *ticker.m_Content;
+    const float stripWidth = engine::RectTransform::On(ticker.object()).rect().width;
+    engine::Time::SetTimeScale(0.0f);
+    auto x = [&line] { return line.anchoredPosition().x; };
+    const float start = x();
+    world.Step(5, 0.1);
+    const float half = x();
+    world.Step(5, 0.1);
+    EXPECT_LT(half, start);
+    EXPECT_NEAR(start - half, half - x(), 1e-3f) << "at a steady pace";
+
+    float before = x();
+    ASSERT_TRUE(world.StepUntil([&] {
+        const bool cameBack = x() > before;
+        if (!cameBack) before = x();
+        return cameBack;
+    }, 10000)) << "the line came back";
+    EXPECT_LE(before + line.rect().width, 0.0f) << "only once it had wholly left";
+    EXPECT_FLOAT_EQ(x(), stripWidth);
 }
 
 TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) {
@@ -32,7 +69,7 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 1);
     EXPECT_EQ(DataManager::GetAchievementSettings().totalGames, 1);
     EXPECT_EQ(ChannelCalls("StartLevel"), 1);
-    ASSERT_TRUE(world.StepUntil([this] { return CounterText() == GameManager::kStartText; }, 600));
+    ASSERT_TRUE(world.StepUntil([this] { return CounterText() == kStartLabel; }, 600));
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
     const float startDistance = playerFollower().FollowerDistancePassed;
     world.StepSeconds(1.1);
@@ -75,7 +112,7 @@ TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
     EXPECT_TRUE(FailureView::Instance()->IsVisible());
     EXPECT_FALSE(gameView().IsVisible());
     EXPECT_EQ(FailureView::Instance()->GameOverPercentText()->text(),
-              GameManager::CompletedText("已完成 x%", coordinator().GameOverPercent));
+              "已完成 " + std::to_string(coordinator().GameOverPercent) + "%");
     EXPECT_EQ(FailureView::Instance()->GameOverKillsAmount()->text(), "0");
     EXPECT_EQ(haptics->played.back(), engine::HapticKind::Failure);
     EXPECT_EQ(ChannelCalls("FailLevel"), 1);

@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr std::size_t kLastTen = 10;  // results kept, the latest first
+constexpr int kPlayer = -1;           // the player's id among the racers
+
 class RaceResultsTest : public RaceFlowFixture {
 protected:
     RaceResultsTest() { OpenMenu(); }
@@ -14,8 +17,8 @@ protected:
 };
 
 TEST_F(RaceResultsTest, TheStartFillsTheLastTenAndPutsThePlayerInTheField) {
-    EXPECT_EQ(record.last10Plays->size(), RaceManager::kLastGamesCount);
-    EXPECT_EQ(race.CharactersPositions, std::vector<int>{RaceManager::kPlayerId}) << "no bots yet";
+    EXPECT_EQ(record.last10Plays->size(), kLastTen);
+    EXPECT_EQ(race.CharactersPositions, std::vector<int>{kPlayer}) << "no bots yet";
 }
 
 TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {
@@ -27,7 +30,7 @@ TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {
     EXPECT_EQ(record.CurrentEnvironment, 1);
     EXPECT_EQ(record.CompletedEnvironment, 1);
     EXPECT_EQ(record.last10Plays->front(), true);
-    EXPECT_EQ(record.last10Plays->size(), RaceManager::kLastGamesCount);
+    EXPECT_EQ(record.last10Plays->size(), kLastTen);
     EXPECT_EQ(analytics->calls.back(), "Progression(complete, game:level:1, 0)");
 }
 
@@ -46,15 +49,15 @@ TEST_F(RaceResultsTest, ALostRaceIsRecordedWithoutAdvancing) {
     EXPECT_EQ(record.RaceNum, 0);
     EXPECT_EQ(record.EnvironmentProgress, 0);
     EXPECT_EQ(record.last10Plays->front(), false);
-    EXPECT_EQ(record.last10Plays->size(), RaceManager::kLastGamesCount);
+    EXPECT_EQ(record.last10Plays->size(), kLastTen);
 }
 
 TEST_F(RaceResultsTest, TheFinishPlaceComesFromTheRacerOrder) {
-    race.CharactersPositions = {0, RaceManager::kPlayerId, 1};
+    race.CharactersPositions = {0, kPlayer, 1};
     race.RaceFinished(false);
     EXPECT_TRUE(race.IsRaceSuccess);
     EXPECT_FALSE(race.IsFirst);
-    race.CharactersPositions = {RaceManager::kPlayerId, 0};
+    race.CharactersPositions = {kPlayer, 0};
     race.RaceFinished(false);
     EXPECT_TRUE(race.IsFirst);
 }

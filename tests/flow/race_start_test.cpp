@@ -48,6 +48,7 @@ protected:
 
 // Every number shows for 0.6 times the time scale in seconds of game time, and the racers start with "开始".
 TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
+    constexpr float kStepSeconds = 0.6f;
     const float scale = GetParam().timeScale;
     const float frame = scale / 60.0f;  // game seconds per frame
     OpenMenu();
@@ -63,19 +64,19 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     world.StepUntil([&] {
         if (CounterText() != shown.back().text) {
             shown.push_back({CounterText(), engine::Time::time() - start});
-            if (CounterText() == GameManager::kStartText) {
+            if (CounterText() == kStartLabel) {
                 startedWithStartText = playerFollower().isFollowing() && player().ControlEnabled;
             }
-        } else if (CounterText() != GameManager::kStartText && playerFollower().isFollowing()) {
+        } else if (CounterText() != kStartLabel && playerFollower().isFollowing()) {
             startedWithStartText = false;
         }
         return !coordinator().IsCountdownRunning();
     });
     ASSERT_EQ(shown.size(), 4u);
-    const char* texts[] = {"3", "2", "1", GameManager::kStartText};
+    const char* texts[] = {"3", "2", "1", kStartLabel};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].text, texts[i]);
-        EXPECT_NEAR(shown[i].at, GameManager::kCountdownStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
+        EXPECT_NEAR(shown[i].at, kStepSeconds * scale * static_cast<float>(i), frame + 1e-4f);
     }
     EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
     EXPECT_EQ(CameraController::Instance()->CurrentShot(), CameraController::Shot::Race);
@@ -85,6 +86,32 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, CountdownTest, ::testing::Values(CountdownCase{1.0f}, CountdownCase{0.5f}));
+
+struct InstructionsCase {
+    const char* name;
+    GameMode mode;
+    bool shown;
+    friend void PrintTo(const InstructionsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InstructionsTest : public RaceFlowFixture, public ::testing::WithParamInterface<InstructionsCase> {};
+
+// The instruction box belongs to the target mode; every other race starts without it.
+TEST_P(InstructionsTest, TheStartShowsTheInstructionsInTargetModeOnly) {
+    OpenMenu();
+    coordinator().SetGameMode(GetParam().mode);
+    TapStart();
+    const engine::CanvasGroup& box = *gameView().m_InstructionBox;
+    EXPECT_EQ(box.object().activeInHierarchy(), GetParam().shown);
+    EXPECT_EQ(box.alpha, GetParam().shown ? 1.0f : 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InstructionsTest,
+                         ::testing::Values(InstructionsCase{"normal", GameMode::Normal, false},
+                                           InstructionsCase{"endless", GameMode::Endless, false},
+                                           InstructionsCase{"bowling", GameMode::BowlingMode, false},
+                                           InstructionsCase{"target", GameMode::TargetMode, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DevModeCase {
     bool isDevMode;

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "edition/ad_names.h"
 #include "flow/scene_manager.h"
 #include "race/chars_iteraction_manager.h"
 #include "race/race_manager.h"
@@ -76,7 +75,7 @@ TEST_F(SceneResetTest, UndoesTheLastRaceAndBuildsTheNextOne) {
 TEST_F(SceneResetTest, StopsARunningReviveCountdown) {
     OpenMenu();
     StartRace();
-    channel->readyAds.insert(AdNames::Video_Revive);
+    channel->readyAds.insert("level_fail_mfzs");
     coordinator().PreGameOver();
     coordinator().GameOver();
     ASSERT_TRUE(coordinator().IsReviveCountdownRunning());

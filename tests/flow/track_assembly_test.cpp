@@ -27,7 +27,7 @@ TEST_P(ChainTest, EveryPieceStartsWhereThePreviousEndedAndTheChainReachesTheRace
     const std::vector<TubeSceneController*> chain = f.chain();
     ASSERT_GE(chain.size(), 2u);
     EXPECT_TRUE(chain.front()->isFirstScene);
-    EXPECT_EQ(chain.front()->transform().position(), TubeSceneController::kFirstPiecePosition);
+    EXPECT_EQ(chain.front()->transform().position(), engine::Vector3(0.0f, 0.0f, -5.78f));
     EXPECT_EQ(chain.back()->object().name(), c.finishName);
     for (std::size_t k = 1; k < chain.size(); ++k) {
         const engine::Vector3 seam = chain[k]->GetFirstPointPos() - chain[k - 1]->GetLastPointPos();

@@ -33,7 +33,7 @@ TEST_F(EndlessTest, AssemblyPlacesOnlyTheFirstPieceAndForcesObstaclesFrom180) {
     EXPECT_EQ(startingPosition, 180.0f);
     EXPECT_TRUE(forced);
     EXPECT_EQ(DataManager::GetRaceSettings().isPrevTube360, 1);
-    const int pooled = static_cast<int>(f.track->m_TubeObjects.size()) * Kestrune::SceneManager::kPoolPiecesPerTemplate;
+    const int pooled = static_cast<int>(f.track->m_TubeObjects.size()) * 5;  // five made ahead per template
     EXPECT_EQ(CountPieces(), pooled + 1);
 }
 

@@ -54,7 +54,7 @@ protected:
     CharRigidController& Body() {
         BuildChain({{100.0f}, {100.0f}});
         racer = &MakeRacer();
-        racer->InitCharacter(CharController::CharType::Player);
+        player->InitPlayer();
         return *racer->charRigidController;
     }
 
@@ -75,20 +75,20 @@ TEST_F(BodyTest, InactiveRacerIgnoresContactBeginsButNotEnds) {
     std::vector<TrackContact> began;
     body.onContactBegan.Add([&](TrackContact contact, engine::Object&) { began.push_back(contact); });
     engine::Collider& tube = Touching("Tube", "tube");
-    engine::Collider& booster = Touching("Booster", "booster");
+    engine::Collider& coin = Touching("Coin", "coin");
 
     racer->ActiveCharacter = false;
     body.OnTriggerEnter(tube);
-    body.OnTriggerEnter(booster);
+    body.OnTriggerEnter(coin);
     EXPECT_TRUE(racer->TubesThatCharacterIsOn.empty());
     EXPECT_TRUE(began.empty());
 
     racer->ActiveCharacter = true;
     body.OnTriggerEnter(tube);
     body.OnTriggerEnter(tube);
-    body.OnTriggerEnter(booster);
+    body.OnTriggerEnter(coin);
     EXPECT_EQ(racer->TubesThatCharacterIsOn.size(), 1u);
-    EXPECT_EQ(began, std::vector<TrackContact>{TrackContact::Booster});
+    EXPECT_EQ(began, std::vector<TrackContact>{TrackContact::Coin});
 
     racer->ActiveCharacter = false;
     body.OnTriggerExit(tube);
@@ -97,11 +97,12 @@ TEST_F(BodyTest, InactiveRacerIgnoresContactBeginsButNotEnds) {
 
 TEST_F(BodyTest, RacersMeetOnlyWhileBothRideTheTube) {
     CharRigidController& body = Body();
-    int contacts = 0;
-    body.onContactBegan.Add([&](TrackContact contact, engine::Object&) { contacts += contact == TrackContact::Character; });
+    contacts->StartChecking();
     // Far from this racer, so only the contacts the test hands over count.
     engine::Object* other = engine::Instantiate(content::PlayerRacerPrefab(), {500.0f, 0.0f, 0.0f}, engine::kIdentityRotation);
     auto& otherRacer = *other->GetComponent<CharController>();
+    RecordingOwner otherOwner;
+    otherOwner.Install(otherRacer);
     engine::Collider& otherBody = *otherRacer.charRigidController->sphereCollider;
 
     body.OnTriggerEnter(otherBody);
@@ -110,7 +111,7 @@ TEST_F(BodyTest, RacersMeetOnlyWhileBothRideTheTube) {
     otherRacer.characterStatus = CharacterStatus::OnTube;
     otherRacer.ActiveCharacter = false;
     body.OnTriggerEnter(otherBody);
-    EXPECT_EQ(contacts, 1);
+    EXPECT_EQ(otherOwner.Count("Impact"), 1);
 }
 
 TEST_F(BodyTest, GliderRotationStaysWithinItsLimits) {

@@ -2,7 +2,9 @@
 // Races for the tests: a coordinator and a race director whose answers the test sets, a chain of straight tube
 // pieces built by the real track from the real piece builder, and the player's racer from its prefab.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,9 @@
 #include "engine/testing/test_world.h"
 #include "flow/scene_manager.h"
 #include "flow/track_peers.h"
+#include "race/bot_controller.h"
 #include "race/char_controller.h"
+#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
 #include "race/race_coordinator.h"
@@ -52,6 +56,27 @@ struct Piece {
     float openArcDegrees = 0.0f;  // closed, so a ray from the axis always meets the wall
 };
 
+// Stands in for a racer's owner: installs every callback and records, in order, the ones the racer calls.
+struct RecordingOwner {
+    std::vector<std::string> calls;
+
+    void Install(CharController& racer) {
+        racer.SetControlFeedback([this](float) { calls.emplace_back("ControlFeedback"); });
+        racer.SetDisableControlCallback([this] { calls.emplace_back("DisableControl"); });
+        racer.SetEnableControlCallback([this] { calls.emplace_back("EnableControl"); });
+        racer.SetEndlessRunOverCallback([this] { calls.emplace_back("EndlessRunOver"); });
+        racer.SetFinishJumpCallback([this] { calls.emplace_back("FinishJump"); });
+        racer.SetImpactCallback([this] { calls.emplace_back("Impact"); });
+        racer.SetJumpAnimationsFinishedCallback([this] { calls.emplace_back("JumpAnimationsFinished"); });
+        racer.SetJumpedCallback([this](bool, CharController*, bool, bool) { calls.emplace_back("Jumped"); });
+        racer.SetKilledCallback([this](CharController*) { calls.emplace_back("Killed"); });
+        racer.SetLandedCallback([this] { calls.emplace_back("Landed"); });
+        racer.SetReachedLastTubeEndCallback([this] { calls.emplace_back("ReachedLastTubeEnd"); });
+    }
+
+    long Count(std::string_view name) const { return std::count(calls.begin(), calls.end(), name); }
+};
+
 class RaceTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -60,6 +85,7 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         coordinator = engine::Object::Create("Coordinator")->AddComponent<TestCoordinator>();
         engine::Object::Create("Director")->AddComponent<TestDirector>();
+        contacts = engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>();
     }
 
     engine::testing::TestWorld& world() { return m_World; }
@@ -99,6 +125,20 @@ protected:
         return *player->characterController;
     }
 
+    // A racer set up as bot `index`, driven by `owner`.
+    CharController& MakeBot(int index, RecordingOwner& owner) {
+        engine::Object* object = engine::Instantiate(content::PlayerRacerPrefab());
+        auto* racer = object->GetComponent<CharController>();
+        auto* controller = object->AddComponent<BotController>();
+        controller->botIndex = index;
+        controller->charController = racer;
+        racer->botController = controller;
+        owner.Install(*racer);
+        world().Step(1);
+        racer->InitCharacter(CharController::CharType::Bot);
+        return *racer;
+    }
+
     static void Play(std::shared_ptr<engine::ScriptedInput> script) {
         engine::World::Current().System<engine::InputSystem>().Play(std::move(script));
     }
@@ -110,6 +150,7 @@ protected:
     }
 
     TestCoordinator* coordinator = nullptr;
+    CharsIteractionManager* contacts = nullptr;  // the tests set its tuning
     PlayerController* player = nullptr;
     std::vector<float> distances;  // FollowerDistancePassed after each step of a bare follower
 

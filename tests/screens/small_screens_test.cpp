@@ -90,7 +90,7 @@ TEST_F(SmallScreensTest, AMessageHidesItselfAfterItsDurationOfRealPhysicsTime) {
 
 TEST_F(SmallScreensTest, OnlyAnOldAndroidForcesTheLowEndSettings) {
     engine::Object* cameraObject = engine::Object::Create("Camera");
-    cameraObject->SetTag(std::string(engine::Camera::kMainCameraTag));
+    cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     engine::QualitySettings::SetNames({"Low", "Medium", "High"});
     engine::QualitySettings::SetQualityLevel(2);

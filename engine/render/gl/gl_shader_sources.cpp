@@ -120,7 +120,13 @@ uniform sampler2D u_MainTex;
 uniform float u_Alpha;
 out vec4 o_Color;
 void main() {
+#ifdef BLOOM
+    // The vertex alpha is a bloom amount: the sprite keeps its own opacity and glows towards white.
+    vec4 color = texture(u_MainTex, v_Uv) * vec4(v_Color.rgb, 1.0);
+    color.rgb += (vec3(1.0) - color.rgb) * v_Color.a * 0.6;
+#else
     vec4 color = texture(u_MainTex, v_Uv) * v_Color;
+#endif
 #ifdef ADDITIVE
     color.a *= u_Alpha;
 #endif

@@ -13,7 +13,8 @@ extern const std::string_view kSurfaceFragment;
 // The background of a camera that clears to the sky.
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
-// Screen-space UI. Defines: ADDITIVE (adds light scaled by u_Alpha).
+// Screen-space UI. Defines: ADDITIVE (adds light scaled by u_Alpha), BLOOM (opaque sprite brightened by the
+// vertex alpha).
 extern const std::string_view kScreenVertex;
 extern const std::string_view kScreenFragment;
 

@@ -19,6 +19,9 @@ constexpr std::array kUILayout{
 };
 
 bool IsAdditive(const MaterialPtr& material) { return material && BlendFor(*material) == BlendMode::Additive; }
+bool IsBloom(const MaterialPtr& material) {
+    return material && material->shader() && material->shader()->name() == Shader::kUIBloom;
+}
 
 // An additive material without the property shows at full strength rather than not at all.
 float AdditiveAlpha(const Material& material) {
@@ -32,6 +35,7 @@ GLUIPass::GLUIPass(const GLFunctions& gl, GLResources& resources)
       m_Resources(resources),
       m_Default(gl, "UI", "", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
       m_Additive(gl, "UI additive", "ADDITIVE", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
+      m_Bloom(gl, "UI bloom", "BLOOM", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment),
       m_Geometry(resources.MakeStream(sizeof(UIVertex), kUILayout)) {}
 
 GLUIPass::~GLUIPass() { m_Resources.Free(m_Geometry); }
@@ -47,7 +51,7 @@ void GLUIPass::Draw(int width, int height) {
     // The UI's triangles come in either winding.
     m_Gl.Disable(GL_CULL_FACE);
     m_Gl.ActiveTexture(GL_TEXTURE0);
-    for (GLProgram* program : {&m_Default, &m_Additive}) {
+    for (GLProgram* program : {&m_Default, &m_Additive, &m_Bloom}) {
         program->Use();
         program->Set("u_ScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
         program->Set("u_MainTex", 0);
@@ -77,7 +81,7 @@ void GLUIPass::UploadIfChanged() {
 void GLUIPass::DrawCommand(const UIDrawCommand& command, int width, int height) {
     if (command.indexCount == 0) return;
     const bool additive = IsAdditive(command.material);
-    GLProgram& program = additive ? m_Additive : m_Default;
+    GLProgram& program = additive ? m_Additive : IsBloom(command.material) ? m_Bloom : m_Default;
     // Runs of commands with one program are the rule (plain images and text between rare glows).
     if (m_Current != &program) {
         program.Use();

@@ -1,7 +1,7 @@
 #pragma once
 // The screen-space UI over everything the cameras drew: the UI's draw list in one streamed buffer, each command
 // with its texture, clip rectangle and blending (straight alpha; the additive UI shaders add light scaled by
-// their material's "_Alpha").
+// their material's "_Alpha"; the bloom shader keeps sprites opaque and brightens them by the vertex alpha).
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +33,7 @@ private:
     GLResources& m_Resources;
     GLProgram m_Default;
     GLProgram m_Additive;
+    GLProgram m_Bloom;
     GLGeometry m_Geometry;
     const GLProgram* m_Current = nullptr;  // in use while Draw runs
     UIDrawList m_List;  // kept between frames so its buffers keep their capacity

@@ -1,12 +1,15 @@
-// The "ui-gallery" scene drawn through the GL backend in a virtual X server: the picture is not uniform and the CJK
-// label's rectangle holds glyph strokes.
+// The "ui-gallery" scene drawn through the GL backend in a virtual X server, one picture a page, each written as a
+// PNG into the build folder: the controls page is not uniform and its CJK label holds glyph strokes; on the kit's
+// pages every widget's rectangle holds drawn pixels and the coins of a burst in flight show on their way.
 
-#include <algorithm>
-#include <map>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/ui_gallery.h"
+#include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -14,65 +17,109 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/pictures/picture.h"
+#include "uikit/pon_currency_explosion.h"
+#include "uikit/pon_snap_scroll_rect.h"
+#include "uikit/pon_text_flash.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+const engine::Color32 kBackground(31, 41, 61, 255);  // the gallery camera's clear colour
 
-engine::Text* FindCjkLabel() {
-    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-        if (text->text() == content::kUiGalleryCjkText) return text;
+class GalleryScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = engine::Window::Create({.width = kWidth, .height = kHeight, .hidden = true});
+        ASSERT_NE(window, nullptr) << "no OpenGL ES 3.0 context";
+        renderer = std::make_unique<engine::GLRenderer>(*window);
+        engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        content::RegisterUiGalleryScene();
+        world.LoadScene(content::kUiGallerySceneName);
+        world.Step(3);
     }
-    return nullptr;
-}
 
-// The most common colour inside the rectangle is its background; glyph strokes are what differs clearly from it.
-int GlyphPixels(const engine::Texture2D& image, int xMin, int yMin, int xMax, int yMax) {
-    std::map<std::uint32_t, int> counts;
-    auto key = [](engine::Color32 c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; };
-    for (int y = yMin; y < yMax; ++y) {
-        for (int x = xMin; x < xMax; ++x) ++counts[key(image.GetPixel(x, image.height() - 1 - y))];
+    // Shows a page of the gallery at once.
+    void ShowPage(int page) {
+        engine::Object* pages = engine::FindObject(content::kGalleryPagesName);
+        pages->GetComponent<Pelmak::UI::PonSnapScrollRect>()->SetInitialItemIndex(page);
     }
-    const auto background = std::max_element(counts.begin(), counts.end(),
-                                             [](const auto& a, const auto& b) { return a.second < b.second; });
-    const engine::Color32 bg((background->first >> 16) & 255, (background->first >> 8) & 255, background->first & 255, 255);
-    int strokes = 0;
-    for (int y = yMin; y < yMax; ++y) {
-        for (int x = xMin; x < xMax; ++x) {
-            const engine::Color32 c = image.GetPixel(x, image.height() - 1 - y);
-            strokes += std::max({std::abs(c.r - bg.r), std::abs(c.g - bg.g), std::abs(c.b - bg.b)}) > 60;
-        }
-    }
-    return strokes;
-}
 
-TEST(GalleryScreenshot, TheGalleryIsDrawnWithItsCjkLabel) {
+    // Draws the frame, writes it into the build folder and reads it back.
+    Picture Draw(const std::string& name) {
+        const std::filesystem::path path = std::filesystem::current_path() / (name + ".png");
+        EXPECT_TRUE(renderer->Screenshot(path));
+        Picture picture(renderer->ReadPixels());
+        EXPECT_EQ(picture.width(), window->drawableWidth());
+        return picture;
+    }
+
+    // At least a twentieth of the rectangle drawn: a label's glyphs reach that, an empty box does not.
+    static void ExpectDrawn(const Picture& picture, const char* name) {
+        engine::Object* widget = engine::FindObject(name);
+        ASSERT_NE(widget, nullptr) << name;
+        const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*widget)).Intersect(picture.Bounds());
+        ASSERT_GT(box.width * box.height, 0.0f) << name << " is on the screen";
+        EXPECT_GT(picture.CountDiffering(box, kBackground), static_cast<int>(box.width * box.height / 20)) << name;
+    }
+
     engine::testing::TestWorld world;
-    auto window = engine::Window::Create({.width = kWidth, .height = kHeight, .hidden = true});
-    ASSERT_NE(window, nullptr) << "no OpenGL ES 3.0 context";
-    engine::GLRenderer renderer(*window);
-    engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-    content::RegisterUiGalleryScene();
-    world.LoadScene(content::kUiGallerySceneName);
-    world.Step(3);
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GLRenderer> renderer;
+};
 
-    renderer.Render();
-    const engine::Texture2D image = renderer.ReadPixels();
-    ASSERT_EQ(image.width(), window->drawableWidth());
-    EXPECT_GT(GlyphPixels(image, 0, 0, image.width(), image.height()), image.width() * image.height() / 50)
+TEST_F(GalleryScreenshot, TheControlsPageIsDrawnWithItsCjkLabel) {
+    const Picture picture = Draw("ui-gallery-controls");
+    EXPECT_GT(picture.CountStrokes(picture.Bounds()), picture.width() * picture.height() / 50)
         << "the picture is not uniform";
-
-    engine::Text* label = FindCjkLabel();
+    engine::Object* label = engine::FindObject("CjkLabel");
     ASSERT_NE(label, nullptr);
-    const auto corners = engine::RectTransform::On(label->object()).GetWorldCorners();
-    const int xMin = std::max(0, static_cast<int>(corners[0].x));
-    const int yMin = std::max(0, static_cast<int>(corners[0].y));
-    const int xMax = std::min(image.width(), static_cast<int>(corners[2].x));
-    const int yMax = std::min(image.height(), static_cast<int>(corners[2].y));
-    ASSERT_LT(xMin, xMax);
-    ASSERT_LT(yMin, yMax);
-    EXPECT_GT(GlyphPixels(image, xMin, yMin, xMax, yMax), 200) << "glyph strokes inside the CJK label";
+    ASSERT_EQ(label->GetComponent<engine::Text>()->text(), content::kUiGalleryCjkText);
+    const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*label));
+    ASSERT_GT(box.Intersect(picture.Bounds()).width, 0.0f);
+    EXPECT_GT(picture.CountStrokes(box), 200) << "glyph strokes inside the CJK label";
+    ExpectDrawn(picture, content::kGalleryTabsName);
+}
+
+TEST_F(GalleryScreenshot, EveryWidgetOfTheKitPageIsDrawnWithCoinsInFlight) {
+    ShowPage(1);
+    auto* burst = engine::FindObject("CoinBurst")->GetComponent<Pelmak::UI::PonCurrencyExplosion>();
+    auto* flash = engine::FindObject("FlashText")->GetComponent<Pelmak::UI::PonTextFlash>();
+    // Coins half way to the counter, where their bloom amount is 0, and a flashing text well lit.
+    auto collecting = [burst] {
+        for (int i = burst->activeStartIndex(); i < burst->activeCount(); ++i) {
+            const Pelmak::UI::CurrencyParticle& coin = burst->particles()[static_cast<std::size_t>(i)];
+            if (coin.State == Pelmak::UI::ParticleState::Collecting && coin.Duration > 0.35f) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(world.StepUntil([&] { return collecting() && flash->textAlpha() > 0.6f; }, 2000));
+    const Picture picture = Draw("ui-gallery-kit");
+
+    for (const char* name : {"CoinSource", "CoinCounter", "BurstButton", "FillBar", "HealthBar", "PulseButton",
+                             "BouncePanel", "FlashText", "Pressable", "PonButton", "Selectable", "Flash", "Popup",
+                             "PopupEvents", "LoadingFrame", "LoadingPanel", content::kGalleryTabsName}) {
+        ExpectDrawn(picture, name);
+    }
+    const engine::Matrix4 toScreen = burst->transform().localToWorldMatrix();
+    int coins = 0;
+    for (int i = burst->activeStartIndex(); i < burst->activeCount(); ++i) {
+        const engine::Vector2 point = burst->particles()[static_cast<std::size_t>(i)].Point;
+        const engine::Vector4 at = toScreen * engine::Vector4(point, 0.0f, 1.0f);
+        const engine::Color32 pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_GT(pixel.r, 180) << "coin " << i;
+        EXPECT_GT(pixel.g, 120) << "coin " << i;
+        ++coins;
+    }
+    EXPECT_GT(coins, 0);
+}
+
+TEST_F(GalleryScreenshot, TheScrollPageShowsTheListInsideThePage) {
+    ShowPage(2);
+    world.Step(3);
+    const Picture picture = Draw("ui-gallery-scroll");
+    for (const char* name : {"VerticalPage", "HorizontalList", content::kGalleryTabsName}) ExpectDrawn(picture, name);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
         }
         return text;
     }
+    char DecimalSeparator() const override { return ','; }
+    char GroupSeparator() const override { return '.'; }
 };
 
 TEST(CultureTest, InvariantCultureIgnoresTheProcessLocale) {
@@ -43,6 +45,27 @@ TEST(CultureTest, AnInjectedCultureIsCurrentUntilReset) {
     EXPECT_EQ(Culture::Current()->FormatInt(42), "42");
     Culture::Use(nullptr);
     EXPECT_EQ(Culture::Current()->FormatFloat(1.5, 1), "1.5");
+}
+
+TEST(CultureTest, NumbersParseAndPrintInTheCulture) {
+    const Culture invariant;
+    EXPECT_EQ(invariant.ParseInt(" +42 "), 42);
+    EXPECT_EQ(invariant.ParseInt("-2147483648"), INT32_MIN);
+    for (const char* text : {"2147483648", "4.0", "1e3", "", "-", "12a", "0x10"}) {
+        EXPECT_EQ(invariant.ParseInt(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(invariant.ParseFloat(" 1.5 "), 1.5f);
+    EXPECT_EQ(invariant.ParseFloat("-2.5e2"), -250.0f);
+    EXPECT_EQ(invariant.ParseFloat("1,000.5"), 1000.5f);
+    for (const char* text : {"1e400", "inf", "nan", "1.5x", "", "."}) {
+        EXPECT_EQ(invariant.ParseFloat(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(invariant.FormatNumber(7.0), "7");
+    EXPECT_EQ(invariant.FormatNumber(0.1), "0.1");
+    const CommaCulture comma;
+    EXPECT_EQ(comma.ParseFloat("1.000,5"), 1000.5f);
+    EXPECT_EQ(comma.ParseFloat("1.5"), 15.0f);  // the point groups digits there
+    EXPECT_EQ(comma.FormatNumber(2.5), "2,5");
 }
 
 }  // namespace

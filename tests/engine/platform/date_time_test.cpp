@@ -8,12 +8,13 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t kYear2000Ticks = 630'822'816'000'000'000;
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // the last tick of 9999-12-31
 
 TEST(DateTimeTest, TicksCountFromTheFirstDayOfYearOne) {
     EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime(2000, 1, 1).Ticks(), kYear2000Ticks);
-    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::kUnixEpochTicks);
-    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).AddTicks(9'999'999).Ticks(), DateTime::kMaxTicks);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).AddTicks(9'999'999).Ticks(), kMaxTicks);
 }
 
 TEST(DateTimeTest, ConvertsToAndFromTheSystemClock) {
@@ -30,7 +31,7 @@ TEST(DateTimeTest, ArithmeticSaturatesAndComparesByTicks) {
     const DateTime start(2000, 1, 1);
     EXPECT_EQ(start.AddSeconds(90.5).Ticks(), kYear2000Ticks + 905'000'000);
     EXPECT_EQ(start.AddSeconds(-86400), DateTime(1999, 12, 31));
-    EXPECT_EQ(start.AddSeconds(1e30).Ticks(), DateTime::kMaxTicks);
+    EXPECT_EQ(start.AddSeconds(1e30).Ticks(), kMaxTicks);
     EXPECT_EQ(start.AddSeconds(-1e30).Ticks(), 0);
     EXPECT_LT(start, start.AddTicks(1));
     EXPECT_EQ(start.AddSeconds(60) - start, std::chrono::minutes(1));

@@ -28,6 +28,13 @@ TEST_F(DeviceTest, LanguageTagsFromLocaleNames) {
     for (const auto& [locale, tag] : cases) EXPECT_EQ(Device::LanguageTagOf(locale), tag) << locale;
 }
 
+TEST_F(DeviceTest, LanguageNamesInOneWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en-US", "English"}, {"de", "German"}, {"zh-CN", "ChineseSimplified"}, {"zh-TW", "ChineseTraditional"},
+        {"zh", "Chinese"}, {"hr-HR", "SerboCroatian"}, {"nb-NO", "Norwegian"}, {"tlh", "Unknown"}};
+    for (const auto& [tag, name] : cases) EXPECT_EQ(Device::LanguageNameOf(tag), name) << tag;
+}
+
 TEST_F(DeviceTest, SystemLanguageReadsTheLocaleVariablesInOrder) {
     struct Case {
         std::map<std::string, std::string> environment;

@@ -24,13 +24,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
+#include "tests/pictures/picture.h"
 
 namespace engine {
 namespace {
-
-int ChannelDistance(Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
 
 Color Gradient(float y) {
     const RenderSettings& sky = RenderSettings::current();
@@ -96,12 +93,12 @@ TEST_F(RenderSmokeTest, SkyGradientBehindALitBox) {
 
     // Up from the horizon the sky turns towards its top colour, down towards its bottom colour.
     for (int x = 0; x < 256; x += 15) {
-        EXPECT_LE(ChannelDistance(image.GetPixel(x, 0), Color32(SkyAt(x, 0))), 3) << "x " << x;
-        EXPECT_LE(ChannelDistance(image.GetPixel(x, 255), Color32(SkyAt(x, 255))), 3) << "x " << x;
+        EXPECT_LE(Picture::ChannelDistance(image.GetPixel(x, 0), Color32(SkyAt(x, 0))), 3) << "x " << x;
+        EXPECT_LE(Picture::ChannelDistance(image.GetPixel(x, 255), Color32(SkyAt(x, 255))), 3) << "x " << x;
     }
 
     const Color32 centre = image.GetPixel(128, 128);
-    EXPECT_GT(ChannelDistance(centre, Color32(Gradient(0.0f))), 40) << "the box covers the centre";
+    EXPECT_GT(Picture::ChannelDistance(centre, Color32(Gradient(0.0f))), 40) << "the box covers the centre";
     EXPECT_GT(centre.r, centre.g) << "red box";
     EXPECT_GT(centre.r, 60) << "lit, not black";
     EXPECT_NE(image.GetPixel(100, 128), image.GetPixel(156, 128)) << "faces turned differently shade differently";
@@ -197,23 +194,9 @@ protected:
         return *text;
     }
 
-    // The pixel at window position (x, y) from the bottom-left.
-    static Color32 At(const Texture2D& image, int x, int y) { return image.GetPixel(x, image.height() - 1 - y); }
-
-    // Pixels of `rect` (window pixels from the bottom-left) that differ clearly from `background`.
-    static int CountDiffering(const Texture2D& image, engine::Rect rect, Color32 background) {
-        int count = 0;
-        for (int y = static_cast<int>(rect.yMin()); y < static_cast<int>(rect.yMax()); ++y) {
-            for (int x = static_cast<int>(rect.xMin()); x < static_cast<int>(rect.xMax()); ++x) {
-                if (ChannelDistance(At(image, x, y), background) > 60) ++count;
-            }
-        }
-        return count;
-    }
-
-    Texture2D Screen() {
+    Picture Screen() {
         renderer->Render();
-        return renderer->ReadPixels();
+        return Picture(renderer->ReadPixels());
     }
 
     Canvas* canvas = nullptr;
@@ -222,13 +205,13 @@ protected:
 TEST_F(UISmokeTest, ImageColourFillsItsRectangleOverTheScene) {
     MakeImage("panel", nullptr, {40, 30, 100, 60}, Color(1.0f, 0.5f, 0.0f, 1.0f));
     MakeImage("glass", nullptr, {200, 30, 50, 50}, Color(1.0f, 1.0f, 1.0f, 0.5f));
-    const Texture2D image = Screen();
-    EXPECT_EQ(At(image, 41, 31), Color32(255, 128, 0, 255));
-    EXPECT_EQ(At(image, 138, 88), Color32(255, 128, 0, 255));
-    EXPECT_EQ(At(image, 90, 60), Color32(255, 128, 0, 255));
-    EXPECT_EQ(At(image, 38, 60), kBackground) << "nothing left of the rectangle";
-    EXPECT_EQ(At(image, 90, 92), kBackground) << "nothing above it";
-    const Color32 glass = At(image, 225, 55);
+    const Picture image = Screen();
+    EXPECT_EQ(image.At(41, 31), Color32(255, 128, 0, 255));
+    EXPECT_EQ(image.At(138, 88), Color32(255, 128, 0, 255));
+    EXPECT_EQ(image.At(90, 60), Color32(255, 128, 0, 255));
+    EXPECT_EQ(image.At(38, 60), kBackground) << "nothing left of the rectangle";
+    EXPECT_EQ(image.At(90, 92), kBackground) << "nothing above it";
+    const Color32 glass = image.At(225, 55);
     EXPECT_NEAR(glass.r, 128, 2) << "half-transparent white over the background";
     EXPECT_NEAR(glass.b, 148, 2);
 }
@@ -243,10 +226,10 @@ TEST_F(UISmokeTest, MasksClipAndAdditiveMaterialsAddLight) {
     additive->SetFloat(Shader::kAdditiveAlpha, 0.5f);
     glow.SetMaterial(additive);
 
-    const Texture2D image = Screen();
-    EXPECT_EQ(At(image, 70, 30), Color32(255, 0, 0, 255));
-    EXPECT_EQ(At(image, 90, 30), kBackground) << "cut off at the mask's right edge";
-    const Color32 added = At(image, 180, 50);
+    const Picture image = Screen();
+    EXPECT_EQ(image.At(70, 30), Color32(255, 0, 0, 255));
+    EXPECT_EQ(image.At(90, 30), kBackground) << "cut off at the mask's right edge";
+    const Color32 added = image.At(180, 50);
     EXPECT_NEAR(added.g, 128, 2);
     EXPECT_EQ(added.b, kBackground.b) << "what was there stays under the added light";
 }
@@ -254,14 +237,13 @@ TEST_F(UISmokeTest, MasksClipAndAdditiveMaterialsAddLight) {
 TEST_F(UISmokeTest, CjkTextDrawsGlyphsInsideItsRectangleOnly) {
     const engine::Rect box{10, 150, 300, 60};
     Text& text = MakeText(box, "玩家 开始 第1名");
-    Texture2D image = Screen();
-    EXPECT_GT(CountDiffering(image, box, kBackground), 300) << "glyph strokes";
-    EXPECT_EQ(CountDiffering(image, {0, 0, 320, 140}, kBackground), 0);
+    const Picture first = Screen();
+    EXPECT_GT(first.CountDiffering(box, kBackground), 300) << "glyph strokes";
+    EXPECT_EQ(first.CountDiffering({0, 0, 320, 140}, kBackground), 0);
 
     // New glyphs land in rows of the atlas the GPU has not seen yet.
     text.SetText("终点 赛道 冠军");
-    image = Screen();
-    EXPECT_GT(CountDiffering(image, box, kBackground), 300) << "the atlas's new rows were uploaded";
+    EXPECT_GT(Screen().CountDiffering(box, kBackground), 300) << "the atlas's new rows were uploaded";
 }
 
 TEST_F(UISmokeTest, TextMeshDrawsGlyphsInTheScene) {
@@ -275,10 +257,10 @@ TEST_F(UISmokeTest, TextMeshDrawsGlyphsInTheScene) {
     text->billboard = true;
     text->color = Color(1.0f, 1.0f, 0.0f, 1.0f);
 
-    const Texture2D& image = Drawn();
-    EXPECT_GT(CountDiffering(image, {64, 96, 128, 64}, kBackground), 200) << "glyphs around the centre";
-    EXPECT_EQ(CountDiffering(image, {0, 0, 256, 40}, kBackground), 0);
-    EXPECT_EQ(image.GetPixel(128, 250), kBackground);
+    const Picture image(Drawn());
+    EXPECT_GT(image.CountDiffering({64, 96, 128, 64}, kBackground), 200) << "glyphs around the centre";
+    EXPECT_EQ(image.CountDiffering({0, 0, 256, 40}, kBackground), 0);
+    EXPECT_EQ(image.At(128, 5), kBackground);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The game executable in a window of a virtual X server, run as a player's machine runs it: the menu it shows
+// after a few frames, and a frame of the race that --autoplay starts from that menu. Where the menu's texts lie
+// comes from the same game laid out headless on a screen of the window's size.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/ui/text.h"
+#include "tests/flow/race_flow_fixture.h"
+#include "tests/pictures/picture.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kWidth = 540;  // the game's window
+constexpr int kHeight = 960;
+constexpr auto kRunLimit = std::chrono::minutes(3);
+
+// The game's window on the headless layout's screen, before the game scene is built on it.
+struct WindowSizedScreen {
+    WindowSizedScreen() { engine::Screen::SetSize(kWidth, kHeight); }
+};
+
+// The caller's environment with the game's own language (the fixed texts are Chinese), as the layout uses it.
+std::vector<std::string> GameEnvironment() {
+    std::vector<std::string> variables{"LANG=zh_CN.UTF-8"};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const bool locale = entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") ||
+                            entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=");
+        if (!locale) variables.emplace_back(entry);
+    }
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The game's exit status; nothing when it could not start or ran past the limit (then it is killed).
+std::optional<int> RunGame(std::vector<std::string> arguments) {
+    const char* binary = std::getenv("KESTRUNE_BINARY");
+    if (!binary) return std::nullopt;
+    arguments.insert(arguments.begin(), binary);
+    std::vector<std::string> environment = GameEnvironment();
+    pid_t game = 0;
+    if (posix_spawn(&game, binary, nullptr, nullptr, Pointers(arguments).data(), Pointers(environment).data()) != 0) {
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    int status = 0;
+    while (waitpid(game, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+}
+
+class WindowedScreenshotTest : private WindowSizedScreen, public RaceFlowFixture {
+protected:
+    // A text as the headless layout places it: what it reads, the colour it is drawn in and where.
+    struct PlacedText {
+        std::string text;
+        engine::Color32 ink;
+        engine::Rect rect;
+    };
+
+    static PlacedText Placed(const engine::Text& text, const engine::RectTransform& area) {
+        return {text.text(), engine::Color32(text.color()), Picture::ScreenRect(area)};
+    }
+
+    // The menu's texts; the scrolling line of the start control may be anywhere inside its strip.
+    std::vector<PlacedText> MenuTexts() {
+        std::vector<PlacedText> texts;
+        const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
+        for (const engine::Text* text : menu().object().GetComponentsInChildren<engine::Text>()) {
+            if (text->text().empty()) continue;
+            const bool scrolls = &text->rectTransform() == ticker->m_Content.get();
+            texts.push_back(Placed(*text, scrolls ? engine::RectTransform::On(ticker->object()) : text->rectTransform()));
+        }
+        return texts;
+    }
+
+    // The target mode's instructions, hidden in the layout of a normal race.
+    PlacedText Instructions() {
+        const engine::Object& box = gameView().m_InstructionBox->object();
+        const engine::Text* text = box.GetComponentsInChildren<engine::Text>(true).at(0);
+        return Placed(*text, text->rectTransform());
+    }
+
+    // The menu after a second of frames, and a frame of the race that the scripted player starts from it.
+    static const std::optional<Picture>& MenuShot() {
+        static const std::optional<Picture> shot = Screenshot(60);
+        return shot;
+    }
+    static const std::optional<Picture>& RaceShot() {
+        static const std::optional<Picture> shot = Screenshot(300, {"--autoplay"});
+        return shot;
+    }
+
+private:
+    // The picture the game leaves after `frames` frames in a window, with `extra` options.
+    static std::optional<Picture> Screenshot(int frames, std::vector<std::string> extra = {}) {
+        static int runs = 0;
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("kestrune-screenshot-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+        const auto shot = folder / "shot.png";
+        std::vector<std::string> arguments{"--frames", std::to_string(frames), "--data-dir", folder.string(),
+                                           "--screenshot", shot.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const std::optional<int> status = RunGame(arguments);
+        EXPECT_EQ(status, 0) << "the game ran and ended by itself";
+        std::optional<Picture> picture = Picture::Load(shot);
+        std::filesystem::remove_all(folder);
+        return picture;
+    }
+};
+
+// Glyphs are drawn in their text's colour; anti-aliased edges blend into what lies behind.
+constexpr int kInkTolerance = 30;
+
+// Where the camera's start pose puts the player's racer: the lower middle of the picture, seen from behind and
+// above on the slide's first piece.
+constexpr engine::Rect kRacerArea{230.0f, 180.0f, 80.0f, 90.0f};
+
+// The player's racer wears orange-red: red well above green and blue, lit or in shade.
+bool RacerColoured(engine::Color32 c, int, int) { return c.r > 120 && c.r > c.g + 70 && c.r > c.b + 90; }
+
+TEST_F(WindowedScreenshotTest, TheMenuShowsItsTextsAndTheRacerWhereTheStartPosePutsIt) {
+    OpenMenu();
+    const std::vector<PlacedText> texts = MenuTexts();
+    for (const char* fixed : {"Race: #1", "玩家"}) {
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.text == fixed; }))
+            << fixed;
+    }
+    const std::optional<Picture>& menuShot = MenuShot();
+    ASSERT_TRUE(menuShot);
+    ASSERT_EQ(menuShot->width(), kWidth);
+    ASSERT_EQ(menuShot->height(), kHeight);
+    for (const PlacedText& t : texts) {
+        const int ink = menuShot->CountNear(t.rect, t.ink, kInkTolerance);
+        EXPECT_GT(ink, 10) << "glyph strokes of \"" << t.text << "\"";
+        EXPECT_LT(ink, t.rect.width * t.rect.height / 2) << "strokes, not a block of \"" << t.text << "\"";
+    }
+    EXPECT_GT(menuShot->Count(kRacerArea, RacerColoured), 500) << "the racer where the start pose shows it";
+}
+
+TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeInstructions) {
+    OpenMenu();
+    const std::optional<Picture>& menuShot = MenuShot();
+    const std::optional<Picture>& raceShot = RaceShot();
+    ASSERT_TRUE(menuShot && raceShot);
+    EXPECT_GT(raceShot->CountDifferingFrom(*menuShot), kWidth * kHeight / 20) << "the race looks unlike the menu";
+    for (const PlacedText& t : MenuTexts()) {
+        EXPECT_LT(raceShot->CountNear(t.rect, t.ink, kInkTolerance), 10) << "\"" << t.text << "\" has gone";
+    }
+    const PlacedText instructions = Instructions();
+    EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
+        << "a normal race shows no target-mode instructions";
+}
+
+}  // namespace
