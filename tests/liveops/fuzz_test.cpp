@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/app_folders.h"
 #include "engine/platform/files.h"
 #include "fuzz/liveops_fuzz.h"
 #include "liveops_fixture.h"
 
 namespace {
 
-// The real packaged documents, from the source tree the tests run against.
+// The real packaged documents, from the source tree the tests run against (the test world points at it).
 liveops_fuzz::FuzzSeeds PackagedSeeds() {
-    const std::filesystem::path data = std::getenv("KESTRUNE_DATA") ? std::getenv("KESTRUNE_DATA") : "Data";
+    const std::filesystem::path data = engine::AppFolders::PackagedPath();
     return {engine::Files::ReadText(data / "Config/config_1.json").value_or(""),
             engine::Files::ReadText(data / "ConfigModel/config_model_1.json").value_or("")};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/platform/app_folders.h"
 #include "engine/platform/files.h"
+#include "engine/testing/test_world.h"
 #include "liveops/Config/cm_abt_group.h"
 #include "liveops/Config/cm_chest_reward.h"
 #include "liveops/Config/cm_config_value.h"
@@ -18,9 +19,15 @@ namespace {
 using namespace Pelmak::Config;
 using Pelmak::Records::FieldKind;
 
-std::filesystem::path Data() { return std::getenv("KESTRUNE_DATA") ? std::getenv("KESTRUNE_DATA") : "Data"; }
+// The source tree's packaged documents, found through the test world wherever the build folder is.
+class PackagedDocumentsTest : public ::testing::Test {
+protected:
+    static std::filesystem::path Data() { return engine::AppFolders::PackagedPath(); }
 
-TEST(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind) {
+    engine::testing::TestWorld m_World;
+};
+
+TEST_F(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind) {
     const auto map =
         ConfigManager::ProcessConfigData(engine::Files::ReadText(Data() / "Config/config_1.json").value_or(""));
     ASSERT_TRUE(map);
@@ -45,7 +52,7 @@ TEST(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind
     EXPECT_TRUE(uri.ends_with("/"));
 }
 
-TEST(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
+TEST_F(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
     const auto model =
         ConfigModel::Read(engine::Files::ReadText(Data() / "ConfigModel/config_model_1.json").value_or(""));
     ASSERT_TRUE(model);
@@ -70,10 +77,8 @@ TEST(PackagedDocumentsTest, ModelHoldsTheRowsWithRoles) {
     EXPECT_FALSE(groups[0]->Active());
 }
 
-TEST(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
-    engine::AppFolders::SetPackagedPath(Data());
+TEST_F(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
     const auto settings = ConfigUtils::LoadRuntimeConfigModel();
-    engine::AppFolders::ResetForTests();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ConfigVersion, 1);
     ASSERT_TRUE(settings->Profile());
