@@ -24,7 +24,17 @@ struct TriangleData {
         : indices(mesh.triangles().begin(), mesh.triangles().end()),
           vertices(FlatVertices(mesh)),
           array(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
-                static_cast<int>(vertices.size() / 3), vertices.data(), 3 * sizeof(btScalar)) {}
+                static_cast<int>(vertices.size() / 3), vertices.data(), 3 * sizeof(btScalar)) {
+        // Given here in one pass over the vertices, Bullet takes the box as it is instead of searching the
+        // triangles for it six times.
+        btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        btVector3 max = -min;
+        for (const Vector3& v : mesh.vertices()) {
+            min.setMin(ToBullet(v));
+            max.setMax(ToBullet(v));
+        }
+        array.setPremadeAabb(min, max);
+    }
 
     static std::vector<btScalar> FlatVertices(const Mesh& mesh) {
         std::vector<btScalar> flat;

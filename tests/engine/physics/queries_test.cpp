@@ -173,6 +173,36 @@ TEST_F(QueriesTest, CapsuleAndMeshClosestPoints) {
     ExpectNear(floor->bounds().size(), Vector3(4.0f, 0.0f, 4.0f), 1e-4f);
 }
 
+// Mesh colliders share the collision tree of their mesh: each keeps its own scale, and an edited mesh is read
+// again when it is set once more.
+TEST_F(QueriesTest, CollidersSharingAMeshKeepTheirScaleAndSeeItsEdits) {
+    const MeshPtr plane = ProceduralMesh::Plane(4.0f, 4.0f);
+    auto* small = Make("Small", Vectors::zero)->AddComponent<MeshCollider>();
+    small->SetSharedMesh(plane);
+    Object* large = Make("Large", Vector3(10.0f, 0.0f, 0.0f));
+    large->transform().SetLocalScale(Vector3(3.0f, 1.0f, 3.0f));
+    large->AddComponent<MeshCollider>()->SetSharedMesh(plane);
+    world().Step();
+
+    struct Case {
+        float x;
+        const char* hit;  // null: nothing
+    };
+    for (const Case& c : {Case{0.0f, "Small"}, Case{3.0f, nullptr}, Case{5.0f, "Large"}, Case{15.0f, "Large"}}) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(Vector3(c.x, 5.0f, 0.0f), Vectors::down, hit);
+        EXPECT_EQ(found ? hit.collider->object().name() : "", c.hit ? c.hit : "") << "at x " << c.x;
+    }
+
+    for (Vector3& v : plane->vertices()) v.y += 1.0f;
+    plane->MarkChanged();
+    small->SetSharedMesh(plane);
+    world().Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 5.0f, 0.0f), Vectors::down, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+}
+
 TEST_F(QueriesTest, SphereCastAndOverlapSphere) {
     Object* post = Make("Post", Vector3(0.8f, 0.0f, 10.0f));
     AddBox(post, Vectors::one);
