@@ -17,7 +17,7 @@
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
 #include "flow/base/singleton_mb.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 
 namespace engine {
 class Camera;

@@ -11,7 +11,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/char_controller.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 
 class TouchManager;
 
