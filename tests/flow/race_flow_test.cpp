@@ -4,6 +4,7 @@
 #include "flow/scene_manager.h"
 #include "race/camera_controller.h"
 #include "race/race_manager.h"
+#include "screens/score_manager.h"
 
 namespace {
 
@@ -92,8 +93,17 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 120));
     EXPECT_TRUE(CameraController::Instance()->m_RaceCompletedParticle->activeSelf());
 
+    // The collect pays the race total (alone on the slide the player is first, worth 50), saved at once; the
+    // coin text rolls over once the coins have landed.
+    SuccessView& won = *SuccessView::Instance();
+    const int before = DataManager::GetGems();
+    Tap(*won.m_CollectButtons->m_CollectBtn);
+    const int balance = before + 50 + ScoreManager::Instance()->m_CurrentSessionCollectedCoins;
+    EXPECT_EQ(DataManager::GetGems(), balance);
+    EXPECT_EQ(won.m_CoinsAmountText->text(), std::to_string(before));
+    ASSERT_TRUE(world.StepUntil([&] { return won.m_CoinsAmountText->text() == std::to_string(balance); }, 600));
     channel->TakeCalls();
-    TapButtonOf<SuccessView>();
+    Tap(*won.m_RestartButton);
     EXPECT_EQ(ChannelCalls("OpenAd(level_win"), 1);
     EXPECT_TRUE(LoadingView::Instance()->IsVisible());
     OpenMenu();
