@@ -1,6 +1,7 @@
 #include "screens/game_view.h"
 
 #include "engine/time/time.h"
+#include "flow/base/optional_object.h"
 #include "race/race_coordinator.h"
 
 namespace {
@@ -40,3 +41,28 @@ engine::Routine GameView::InstructionRoutine() {
     }
     if (engine::CanvasGroup* shown = m_InstructionBox.get()) shown->object().SetActive(false);
 }
+
+void GameView::ShowCountdown() { SetActiveIfPresent(m_Countdown, true); }
+
+void GameView::HideCountdown() { SetActiveIfPresent(m_Countdown, false); }
+
+void GameView::SetCounterText(const std::string& text) {
+    if (engine::Text* counter = m_CounterText.get()) counter->SetText(text);
+}
+
+void GameView::SetRaceNumber(int raceNumber) {
+    if (engine::Text* text = m_GameRaceNumText.get()) text->SetText(std::to_string(raceNumber));
+}
+
+void GameView::SetSizeUpMultiplier(int size) {
+    const std::string text = "BIGGER\nx" + std::to_string(size + 1);
+    for (const auto& label : m_SizeUpTexts) {
+        if (engine::Text* target = label.get()) target->SetText(text);
+    }
+}
+
+void GameView::HideSizeUp() { SetActiveIfPresent(m_SizeUpContainer, false); }
+
+void GameView::ShowFlipHint() { SetActiveIfPresent(m_ReleaseToStopFlipping, true); }
+
+void GameView::HideFlipHint() { SetActiveIfPresent(m_ReleaseToStopFlipping, false); }

@@ -3,6 +3,7 @@
 // fever button, full-flip message, hearts row, glider timer and hints. The score keeper, the coordinator and
 // the race write what it shows.
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -50,6 +51,18 @@ public:
     void Show() override;
     // In target mode the instructions show for 2 s of game time, then fade over about 1 s; elsewhere they go.
     void ShowInstr(GameMode mode);
+
+    void ShowCountdown();
+    void HideCountdown();
+    // The countdown's number, or the start word once it reaches zero.
+    void SetCounterText(const std::string& text);
+    void SetRaceNumber(int raceNumber);
+    // "BIGGER\nx2" after the first size-up: the multiplier counts the racer's start size as one.
+    void SetSizeUpMultiplier(int size);
+    void HideSizeUp();
+    // The "release to stop flipping" hint.
+    void ShowFlipHint();
+    void HideFlipHint();
 
 private:
     engine::Routine InstructionRoutine();

@@ -3,6 +3,7 @@
 // the way on. It holds the widgets; the coordinator, the environments, the race director, the score keeper and
 // the end-of-level chest fill and animate them.
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -44,6 +45,10 @@ public:
     engine::Ref<engine::Object> bonusModeHighlight;
 
     engine::RectTransform* Leaderboard() const { return m_LeaderBoardDock.get(); }
+
+    void SetRaceNumber(int raceNumber) {
+        if (engine::Text* text = m_RaceCompletedNumText.get()) text->SetText("Race #" + std::to_string(raceNumber));
+    }
 
     void Show() override;
 

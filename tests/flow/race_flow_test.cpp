@@ -79,6 +79,8 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_GT(playerFollower().FollowerDistancePassed, startDistance) << "the race runs";
 
     // Short of the finish, the racer rides off the end of the last tube by itself.
+    // The lone racer leads, as the race director's sort places it.
+    player().SetRacePosition(0);
     player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
     ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
     EXPECT_EQ(SuccessView::Instance()->m_RaceCompletedNumText->text(), "Race #1");
@@ -93,8 +95,8 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 120));
     EXPECT_TRUE(CameraController::Instance()->m_RaceCompletedParticle->activeSelf());
 
-    // The collect pays the race total (alone on the slide the player is first, worth 50), saved at once; the
-    // coin text rolls over once the coins have landed.
+    // The collect pays the race total, saved at once: alone on the slide the player is first, worth 50. The coin
+    // text rolls over once the coins have landed.
     SuccessView& won = *SuccessView::Instance();
     const int before = DataManager::GetGems();
     Tap(*won.m_CollectButtons->m_CollectBtn);

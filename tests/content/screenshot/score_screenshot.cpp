@@ -54,6 +54,7 @@ TEST_F(ScoreScreenshot, TheHudShowsThePlaceAndAToast) {
 }
 
 TEST_F(ScoreScreenshot, TheRaceWonViewShowsTheNewBalanceAfterTheCollect) {
+    player().SetRacePosition(0);
     player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
     ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
     coordinator().enteredPool();

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/find.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/window.h"
 #include "engine/ui/rect_transform.h"
