@@ -2,7 +2,7 @@
 
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 
 namespace {
 

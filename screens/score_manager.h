@@ -11,7 +11,7 @@
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
 #include "flow/environment_manager.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 #include "race/race_score.h"
 #include "screens/notif_info.h"
 #include "screens/score_coordinator.h"
