@@ -2,25 +2,76 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "flow/coordinator/game_manager.h"
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
+#include "screens/success_view.h"
+#include "uikit/pon_currency_explosion.h"
 
 namespace content {
 
 namespace {
 
+void Tap(engine::Vector2 point) {
+    engine::Input::QueuePointerDown(point);
+    engine::Input::QueuePointerUp(point);
+}
+
+engine::Vector2 ScreenCentreOf(engine::Object& object) {
+    const auto corners = engine::RectTransform::On(object).GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+bool Settled(const engine::Object* control) {
+    if (!control || !control->activeInHierarchy()) return false;
+    const auto* selectable = control->GetComponent<engine::Selectable>();
+    return !selectable || selectable->interactable();
+}
+
+// The won race's way on: the offered collect once, then, once the coins have landed, the continue.
+bool TapResultControl(bool& collected) {
+    const SuccessView* view = SuccessView::Instance();
+    if (!view || !view->IsVisible()) {
+        collected = false;
+        return false;
+    }
+    if (view->InTransition()) return false;
+    const CollectButtons* buttons = view->m_CollectButtons.get();
+    if (buttons && !collected) {
+        for (const engine::Ref<engine::Object>& collect : {buttons->m_CollectAndRVBtn, buttons->m_CollectBtn}) {
+            if (Settled(collect.get())) {
+                Tap(ScreenCentreOf(*collect));
+                collected = true;
+                return true;
+            }
+        }
+    }
+    const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();
+    const Pelmak::UI::PonCurrencyExplosion* burst = reward ? reward->ponCurrencyExplosion.get() : nullptr;
+    const bool coinsLanded = !burst || (!burst->emit() && burst->activeCount() == 0);
+    if (coinsLanded && Settled(view->m_RestartButton.get())) {
+        Tap(ScreenCentreOf(*view->m_RestartButton));
+        return true;
+    }
+    return false;
+}
+
 // Taps after the frame's updates, so the tap lands at the start of the next frame.
 class AutoplayRaces final : public engine::WorldSystem {
 public:
     void OnAfterUpdate() override {
+        if (TapResultControl(m_Collected)) return;
         const MainMenuView* menu = MainMenuView::Instance();
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
         if (!menu || !ticker || GameManager::GameStarted) return;
         if (!menu->IsVisible() || menu->InTransition()) return;
-        engine::Input::QueuePointerDown(ticker->ScreenCentre());
-        engine::Input::QueuePointerUp(ticker->ScreenCentre());
+        Tap(ticker->ScreenCentre());
     }
+
+private:
+    bool m_Collected = false;  // this showing of the race-won view was collected
 };
 
 }  // namespace

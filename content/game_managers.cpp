@@ -154,8 +154,19 @@ void BuildRaceHelpers() {
     BuildCameraController();
 }
 
+// The coins of each bonus; the place bonus has exactly three entries and the fever count is above 0.
+void BuildScoreManager() {
+    auto& score = Manager<ScoreManager>("ScoreManager");
+    score.m_MaxComboForFever = 5.0f;
+    score.m_KillCoin = 5;
+    score.m_AirTimeCoin = 10;
+    score.m_FlipsCoin = 10;
+    score.m_First3Coins = {50, 30, 10};
+    score.poolCollectableCoins = 20;
+}
+
 void BuildScreenManagers() {
-    Manager<ScoreManager>("ScoreManager");
+    BuildScoreManager();
     Manager<LeaderBoardManager>("LeaderBoardManager");
     BuildShopAndAchievements();
     Manager<BuyCoinsManager>("BuyCoinsManager");

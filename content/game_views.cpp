@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/score_views.h"
+#include "content/view_builders.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,14 +19,12 @@
 #include "screens/bonus_mode_success_view.h"
 #include "screens/buy_coin_view.h"
 #include "screens/failure_view.h"
-#include "screens/game_view.h"
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/map_view.h"
 #include "screens/new_level_map_view.h"
 #include "screens/news_ticker.h"
 #include "screens/shop_view.h"
-#include "screens/success_view.h"
 #include "screens/wheel_of_fortune_view.h"
 
 namespace content {
@@ -32,78 +32,12 @@ namespace content {
 namespace {
 
 using engine::Vector2;
+using namespace view_builders;
 
-constexpr int kTitleFontSize = 72;
-constexpr int kCounterFontSize = 220;
-constexpr engine::Color kBackdrop{0.05f, 0.25f, 0.45f, 0.85f};
 constexpr engine::Color kTickerColor{0.1f, 0.55f, 0.85f, 1.0f};
 constexpr Vector2 kTickerSize{1080.0f, 160.0f};
 constexpr float kTickerHeightFromBottom = 260.0f;
 constexpr Vector2 kTapticLinesSize{240.0f, 8.0f};
-
-using Operation = void (GameManager::*)();
-
-// Controls call the coordinator as it is when pressed.
-void Bind(engine::Button& button, Operation operation) {
-    button.onClick.Add([operation] {
-        if (GameManager* coordinator = GameManager::Instance()) (coordinator->*operation)();
-    });
-}
-
-engine::RectTransform& Place(engine::RectTransform& rect, Vector2 anchor, Vector2 position) {
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Object& Stretched(engine::RectTransform& rect) {
-    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect.SetOffsetMin(Vector2(0.0f));
-    rect.SetOffsetMax(Vector2(0.0f));
-    return rect.object();
-}
-
-// A view's root: a full-screen rectangle whose canvas group the view fades.
-template <typename TView>
-TView& ViewRoot(engine::Object& canvas, const std::string& name, bool backdrop) {
-    engine::Object& root = Stretched(engine::DefaultControls::CreateUIObject(name, &canvas));
-    root.AddComponent<engine::CanvasGroup>();
-    if (backdrop) root.AddComponent<engine::Image>()->SetColor(kBackdrop);
-    return *root.AddComponent<TView>();
-}
-
-engine::Text& Label(engine::Object& parent, const std::string& text, Vector2 anchor, Vector2 position,
-                    int fontSize = engine::DefaultControls::kFontSize) {
-    engine::Text& label = engine::DefaultControls::CreateText(parent, text);
-    Place(label.rectTransform(), anchor, position);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label.raycastTarget = false;
-    return label;
-}
-
-engine::Text& TranslatedLabel(engine::Object& parent, const std::string& key, Vector2 anchor, Vector2 position) {
-    engine::Text& label = Label(parent, "", anchor, position);
-    label.object().AddComponent<PelmakPackages::Tool::Translator>()->key = key;
-    return label;
-}
-
-engine::Button& ButtonAt(engine::Object& parent, const std::string& translationKey, Vector2 anchor,
-                         Vector2 position, Operation operation) {
-    engine::Button& button = engine::DefaultControls::CreateButton(parent, "");
-    Place(engine::RectTransform::On(button.object()), anchor, position);
-    if (auto* text = button.object().GetComponentInChildren<engine::Text>()) {
-        text->object().AddComponent<PelmakPackages::Tool::Translator>()->key = translationKey;
-    }
-    Bind(button, operation);
-    return button;
-}
-
-engine::Object& Hidden(engine::Object& object) {
-    object.SetActive(false);
-    return object;
-}
 
 // The start control: a line of news scrolling under a mask; a tap anywhere on the strip starts the race. The
 // line is anchored at the strip's left edge, as the ticker's wrap-around expects.
@@ -148,23 +82,6 @@ void BuildMainMenu(engine::Object& canvas) {
     BuildNewsTicker(root);
 }
 
-void BuildGameView(engine::Object& canvas) {
-    auto& view = ViewRoot<GameView>(canvas, "GameView", false);
-    engine::Object& root = view.object();
-    view.m_GameRaceNumText = &Label(root, "", Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f), kTitleFontSize);
-    engine::Object& countdown = Hidden(Stretched(engine::DefaultControls::CreateUIObject("Countdown", &root)));
-    view.m_Countdown = &countdown;
-    view.m_CounterText = &Label(countdown, "", Vector2(0.5f), Vector2(0.0f, 200.0f), kCounterFontSize);
-    engine::Object& sizeUp = Hidden(Stretched(engine::DefaultControls::CreateUIObject("SizeUp", &root)));
-    view.m_SizeUpContainer = &sizeUp;
-    view.m_SizeUpTexts.push_back(&Label(sizeUp, "", Vector2(0.5f), Vector2(0.0f, 400.0f), kTitleFontSize));
-    view.m_ReleaseToStopFlipping =
-        &Hidden(TranslatedLabel(root, "release_to_stop_flipping", Vector2(0.5f), Vector2(0.0f, -300.0f)).object());
-    engine::Object& instructions = Hidden(Stretched(engine::DefaultControls::CreateUIObject("Instructions", &root)));
-    view.m_InstructionBox = instructions.AddComponent<engine::CanvasGroup>();
-    TranslatedLabel(instructions, "target_instructions", Vector2(0.5f), Vector2(0.0f, -500.0f));
-}
-
 void BuildFailureView(engine::Object& canvas) {
     auto& view = ViewRoot<FailureView>(canvas, "FailureView", true);
     engine::Object& root = view.object();
@@ -178,14 +95,6 @@ void BuildFailureView(engine::Object& canvas) {
     loading.SetType(engine::Image::Type::Filled);
     view.ReviveLoading() = &loading;
     ButtonAt(root, "no_thanks", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::OnExitFromFailureClick);
-}
-
-void BuildSuccessView(engine::Object& canvas) {
-    auto& view = ViewRoot<SuccessView>(canvas, "SuccessView", true);
-    engine::Object& root = view.object();
-    view.m_RaceCompletedNumText = &Label(root, "", Vector2(0.5f), Vector2(0.0f, 400.0f), kTitleFontSize);
-    view.m_CoinsText = &Label(root, "", Vector2(0.5f), Vector2(0.0f, 200.0f));
-    ButtonAt(root, "continue", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::RestartContinueBtnClick);
 }
 
 void BuildBonusModeSuccessView(engine::Object& canvas) {
@@ -221,6 +130,7 @@ void BuildGameViews() {
     BuildLoadingView(canvas);
     BuildMainMenu(canvas);
     BuildGameView(canvas);
+    BuildNotificationView(canvas);
     BuildFailureView(canvas);
     BuildSuccessView(canvas);
     BuildBonusModeSuccessView(canvas);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/coin_sprite.h"
 #include "content/gallery_parts.h"
 #include "content/gallery_popup.h"
 #include "content/kit_gallery_driver.h"
@@ -44,21 +45,6 @@ constexpr Color kTrack{0.1f, 0.1f, 0.15f, 1.0f};
 template <typename T>
 engine::Ref<T> RefTo(T* component) {
     return engine::Ref<T>(component);
-}
-
-// A 64 x 64 coin: a gold disc with a darker rim, transparent around it.
-engine::SpritePtr CoinSprite() {
-    constexpr int kSize = 64;
-    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float r = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f);
-            if (r > kSize / 2.0f - 1.0f) continue;
-            const bool rim = r > kSize / 2.0f - 7.0f;
-            texture->SetPixel(x, y, rim ? engine::Color32(200, 130, 20, 255) : engine::Color32(255, 205, 60, 255));
-        }
-    }
-    return engine::Sprite::Create(texture);
 }
 
 engine::Text& Title(engine::Object& page, const std::string& text) {

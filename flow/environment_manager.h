@@ -1,7 +1,16 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
+
+// The race-won view's continue, as the environment bar reaches it: the score keeper, which lives above the flow,
+// implements it.
+class ContinueGate {
+public:
+    virtual ~ContinueGate() = default;
+    virtual void EnableContinueBtn() = 0;
+};
 
 // The environments that dress the slide, five races each. Loading and placing their scenes comes with the
 // environment work; until then every race runs on the bare slide, so the environment is ready as soon as it is
@@ -16,4 +25,13 @@ public:
 
     // Nothing to load yet: reports ready at once.
     void InitEnvironemnt() { onEnvironmentsReady.Invoke(); }
+
+    // The race-won view's environment bar comes with the environment work; until then the continue is usable
+    // as soon as the coins are collected.
+    void LevelPassed() {
+        if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
+    }
+
+private:
+    PeerRef<ContinueGate> m_ContinueGate;
 };

@@ -124,5 +124,7 @@ void CharController::MeasureVelocity() {
 
 void CharController::ReportProgress() {
     if (isEndless) return;
+    RaceScore* score = IsPlayer() ? m_Score.get() : nullptr;
+    if (score) score->UpdatePlayerSliderPos();
     if (IsPlayer() || CurrentRacePos == 0) onProgressMoved(*this);
 }

@@ -9,6 +9,7 @@
 #include "flow/environment_manager.h"
 #include "flow/race_settings.h"
 #include "flow/track_peers.h"
+#include "race/race_score.h"
 
 class RaceManager : public SingletonMB<RaceManager>, public TrackRaceDirector {
 public:
@@ -62,4 +63,5 @@ private:
     static void AdvanceEnvironment(RaceSettings& record, const EnvironmentManager& environments);
 
     PeerRef<TrackCoordinator> m_GameManager;
+    PeerRef<RaceScore> m_Score;
 };

@@ -53,6 +53,7 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
     IsRaceSuccess = true;
     IsFirst = place == 1;
     UpdateLast10Plays(IsRaceSuccess, false);
+    if (RaceScore* score = m_Score.get()) score->RaceFinished();
 }
 
 void RaceManager::RecordGameStatus() {

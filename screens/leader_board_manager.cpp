@@ -5,7 +5,7 @@
 
 void LeaderBoardManager::Start() {
     engine::Services::Game().Authenticate([](bool success) {
-        engine::Log::Info("[LeaderBoardManager:Start] local player authenticated: {0}", success);
+        engine::Log::Info(success ? "Authenticated, checking achievements" : "Failed to authenticate leaderboard");
     });
 }
 

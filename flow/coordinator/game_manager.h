@@ -19,6 +19,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
+#include "screens/score_coordinator.h"
 #include "uikit/haptics_switch.h"
 
 namespace Kestrune {
@@ -65,7 +66,10 @@ class ShopView;
 class SuccessView;
 class TouchManager;
 
-class GameManager : public SingletonMB<GameManager>, public RaceCoordinator, public Pelmak::UI::HapticsSwitch {
+class GameManager : public SingletonMB<GameManager>,
+                    public RaceCoordinator,
+                    public Pelmak::UI::HapticsSwitch,
+                    public ScoreCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -99,6 +103,8 @@ public:
     bool IsGameInitialized() const override { return GameInitialized; }
     bool IsTapticEnabled() const override { return TapticEnabled; }
     bool IsMarketingBuild() const override;
+    bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
+    int CurrentGameABMode() const override { return GameABMode; }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).

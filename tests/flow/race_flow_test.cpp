@@ -4,6 +4,7 @@
 #include "flow/scene_manager.h"
 #include "race/camera_controller.h"
 #include "race/race_manager.h"
+#include "screens/score_manager.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_GT(playerFollower().FollowerDistancePassed, startDistance) << "the race runs";
 
     // Short of the finish, the racer rides off the end of the last tube by itself.
+    // The lone racer leads, as the race director's sort places it.
+    player().SetRacePosition(0);
     player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
     ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
     EXPECT_EQ(SuccessView::Instance()->m_RaceCompletedNumText->text(), "Race #1");
@@ -92,8 +95,17 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 120));
     EXPECT_TRUE(CameraController::Instance()->m_RaceCompletedParticle->activeSelf());
 
+    // The collect pays the race total, saved at once: alone on the slide the player is first, worth 50. The coin
+    // text rolls over once the coins have landed.
+    SuccessView& won = *SuccessView::Instance();
+    const int before = DataManager::GetGems();
+    Tap(*won.m_CollectButtons->m_CollectBtn);
+    const int balance = before + 50 + ScoreManager::Instance()->m_CurrentSessionCollectedCoins;
+    EXPECT_EQ(DataManager::GetGems(), balance);
+    EXPECT_EQ(won.m_CoinsAmountText->text(), std::to_string(before));
+    ASSERT_TRUE(world.StepUntil([&] { return won.m_CoinsAmountText->text() == std::to_string(balance); }, 600));
     channel->TakeCalls();
-    TapButtonOf<SuccessView>();
+    Tap(*won.m_RestartButton);
     EXPECT_EQ(ChannelCalls("OpenAd(level_win"), 1);
     EXPECT_TRUE(LoadingView::Instance()->IsVisible());
     OpenMenu();

@@ -2,8 +2,6 @@
 // PNG into the build folder: the controls page is not uniform and its CJK label holds glyph strokes; on the kit's
 // pages every widget's rectangle holds drawn pixels and the coins of a burst in flight show on their way.
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,30 +9,22 @@
 #include "content/ui_gallery.h"
 #include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
-#include "engine/input/screen.h"
-#include "engine/render/gl/gl_renderer.h"
-#include "engine/render/gl/window.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "tests/pictures/picture.h"
+#include "tests/content/screenshot/screen_window.h"
 #include "uikit/pon_currency_explosion.h"
 #include "uikit/pon_snap_scroll_rect.h"
 #include "uikit/pon_text_flash.h"
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 const engine::Color32 kBackground(31, 41, 61, 255);  // the gallery camera's clear colour
 
-class GalleryScreenshot : public ::testing::Test {
+class GalleryScreenshot : public ScreenWindow, public ::testing::Test {
 protected:
     void SetUp() override {
-        window = engine::Window::Create({.width = kWidth, .height = kHeight, .hidden = true});
         ASSERT_NE(window, nullptr) << "no OpenGL ES 3.0 context";
-        renderer = std::make_unique<engine::GLRenderer>(*window);
-        engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
         content::RegisterUiGalleryScene();
         world.LoadScene(content::kUiGallerySceneName);
         world.Step(3);
@@ -46,27 +36,11 @@ protected:
         pages->GetComponent<Pelmak::UI::PonSnapScrollRect>()->SetInitialItemIndex(page);
     }
 
-    // Draws the frame, writes it into the build folder and reads it back.
-    Picture Draw(const std::string& name) {
-        const std::filesystem::path path = std::filesystem::current_path() / (name + ".png");
-        EXPECT_TRUE(renderer->Screenshot(path));
-        Picture picture(renderer->ReadPixels());
-        EXPECT_EQ(picture.width(), window->drawableWidth());
-        return picture;
-    }
-
-    // At least a twentieth of the rectangle drawn: a label's glyphs reach that, an empty box does not.
     static void ExpectDrawn(const Picture& picture, const char* name) {
-        engine::Object* widget = engine::FindObject(name);
-        ASSERT_NE(widget, nullptr) << name;
-        const engine::Rect box = Picture::ScreenRect(engine::RectTransform::On(*widget)).Intersect(picture.Bounds());
-        ASSERT_GT(box.width * box.height, 0.0f) << name << " is on the screen";
-        EXPECT_GT(picture.CountDiffering(box, kBackground), static_cast<int>(box.width * box.height / 20)) << name;
+        ScreenWindow::ExpectDrawn(picture, name, kBackground);
     }
 
     engine::testing::TestWorld world;
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
 };
 
 TEST_F(GalleryScreenshot, TheControlsPageIsDrawnWithItsCjkLabel) {

@@ -1,0 +1,175 @@
+// The race's end: the race total fixed once, the collect paid once, the coins' flight and the way on.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "edition/halvex.h"
+#include "edition/my_ad.h"
+#include "engine/core/log.h"
+#include "engine/ui/selectable.h"
+#include "flow/base/optional_object.h"
+#include "flow/data_manager.h"
+#include "race/player_controller.h"
+#include "screens/optional_text.h"
+#include "screens/score_manager.h"
+#include "screens/success_view.h"
+#include "screens/target_success_view.h"
+
+namespace {
+
+constexpr const char* kBonusModeVideo = "BounsModeMultiReward";
+constexpr const char* kPlayAgainVideo = "TargetModePlayAgain";
+
+void ShowBalance(const engine::Ref<engine::Text>& text, int balance) {
+    SetTextIfPresent(text, std::to_string(balance));
+}
+
+void SetInteractableIfPresent(const engine::Ref<engine::Object>& object, bool interactable) {
+    engine::Object* target = object.get();
+    if (engine::Selectable* control = target ? target->GetComponent<engine::Selectable>() : nullptr) {
+        control->SetInteractable(interactable);
+    }
+}
+
+// A balance near the int maximum stays there rather than wrapping negative.
+int AddSaturated(int balance, int amount) {
+    const long long sum = static_cast<long long>(balance) + amount;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The first row that shows the player, or the view's source for a player outside the rows.
+engine::RectTransform* RewardCoinSource(const SuccessView& view) {
+    for (const engine::Ref<LeaderBoardPosUI>& row : view.m_LeaderBoardPosUIs) {
+        const LeaderBoardPosUI* shown = row.get();
+        if (shown && shown->isplayer && shown->object().activeInHierarchy() && shown->CoinTransform()) {
+            return shown->CoinTransform();
+        }
+    }
+    return view.OffLeaderboardCoinSource.get();
+}
+
+}  // namespace
+
+int ScoreManager::PlaceBonusCoins(int place) const {
+    return place >= 0 && place < 3 && place < static_cast<int>(m_First3Coins.size())
+               ? m_First3Coins[static_cast<std::size_t>(place)]
+               : 0;
+}
+
+int ScoreManager::PlayerRacePositionBonusCoins() {
+    const PlayerController* player = Player();
+    const int place = player ? player->currentRacePos : -1;
+    if (place < 0) return 0;
+    FixRaceTotal(PlaceBonusCoins(place));
+    return m_TotalCurrentSessionCollectedCoins;
+}
+
+// Every later call, from a second row or the race's end, keeps the total the first one fixed.
+void ScoreManager::FixRaceTotal(int placeBonus) {
+    if (m_RaceTotalFixed) return;
+    m_RaceTotalFixed = true;
+    m_CurrentSessionBonusCoins += placeBonus;
+    m_TotalCurrentSessionCollectedCoins = m_CurrentSessionBonusCoins + m_CurrentSessionCollectedCoins;
+}
+
+void ScoreManager::RaceFinished() {
+    // A player outside the visible rows had no row to fix the total, and one never placed has no place bonus;
+    // both are still paid what they earned.
+    PlayerRacePositionBonusCoins();
+    FixRaceTotal(0);
+    m_CoinsBeforeSession = DataManager::GetGems();
+    if (const TargetSuccessView* target = TargetSuccessView::Instance()) {
+        ShowBalance(target->m_CoinsAmountText, m_CoinsBeforeSession);
+        SetActiveIfPresent(target->m_RestartButton, false);
+    }
+    SuccessView* view = m_SuccessView.get();
+    if (!view) return;
+    ShowBalance(view->m_CoinsAmountText, m_CoinsBeforeSession);
+    SetActiveIfPresent(view->m_RestartButton, false);
+    SetActiveIfPresent(view->BonusModeContainer, false);
+}
+
+void ScoreManager::FinishCollectClicked(int multiplier) {
+    if (m_RewardPaid) {
+        engine::Log::Warning(
+            fmt::format("[ScoreManager:FinishCollectClicked] this race's reward is paid; ignoring x{0}", multiplier));
+        return;
+    }
+    m_RewardPaid = true;
+    m_CoinsCollectedAmount = 0.0f;
+    SuccessView* view = m_SuccessView.get();
+    if (view) {
+        if (BonusModesOn()) {
+            SetActiveIfPresent(view->BonusModeContainer, false);
+        } else {
+            SetActiveIfPresent(view->m_RestartButton, true);
+            SetInteractableIfPresent(view->m_RestartButton, false);
+        }
+        if (CollectButtons* buttons = view->m_CollectButtons.get()) buttons->OnButtonClicked();
+    }
+    m_MultipliedCurrentSessionCollectedCoins = multiplier * m_TotalCurrentSessionCollectedCoins;
+    CoinFinishRewardContainer* reward = view ? view->m_CoinFinishRewardContainer.get() : nullptr;
+    if (engine::RectTransform* source = view ? RewardCoinSource(*view) : nullptr; reward && source) {
+        reward->AnimateCoins(kRewardBurstCoins, *source);
+    }
+    m_Coordinator.PlayHaptic(engine::HapticKind::LightImpact);
+    if (EnvironmentManager* environments = m_EnvironmentManager.get()) environments->LevelPassed();
+    DataManager::SetGems(AddSaturated(DataManager::GetGems(), m_MultipliedCurrentSessionCollectedCoins));
+}
+
+void ScoreManager::FinishCollectClickedRV() {
+    Halvex::ShowRewardedVideo(kDoubleVideo, [this](bool watched) {
+        engine::Log::Info(std::string("RV DISPLAY SUCCESS : ") + (watched ? "True" : "False"));
+        FinishCollectClicked(watched ? 2 : 1);
+    });
+}
+
+void ScoreManager::OnEveryCoinCollected() {
+    if (SuccessView* view = m_SuccessView.get()) ShowBalance(view->m_CoinsAmountText, DataManager::GetGems());
+    ShowEndingButtons();
+}
+
+void ScoreManager::ShowEndingButtons() {
+    SuccessView* view = m_SuccessView.get();
+    if (!view) return;
+    if (BonusModeOffered(kBonusModeVideo)) {
+        SetActiveIfPresent(view->BonusModeContainer, true);
+    } else {
+        SetActiveIfPresent(view->m_RestartButton, true);
+    }
+}
+
+void ScoreManager::EnableContinueBtn() {
+    if (const TargetSuccessView* target = TargetSuccessView::Instance()) {
+        SetInteractableIfPresent(target->m_RestartButton, true);
+    }
+    SuccessView* view = m_SuccessView.get();
+    if (!view) return;
+    if (BonusModeOffered(kPlayAgainVideo)) {
+        SetActiveIfPresent(view->BonusModeContainer, true);
+    } else {
+        SetInteractableIfPresent(view->m_RestartButton, true);
+    }
+}
+
+bool ScoreManager::BonusModesOn() {
+    const ScoreCoordinator* coordinator = m_ScoreCoordinator.get();
+    return coordinator && coordinator->IsBonusModeEnabled();
+}
+
+bool ScoreManager::BonusModeOffered(const char* video) { return BonusModesOn() && MyAD::IsVideoReady(video, false); }
+
+void ScoreManager::FinishCollectAnimationCallBack(int coinsInFlight) {
+    m_CoinsCollectedAmount += 1.0f;
+    SuccessView* view = m_SuccessView.get();
+    if (!view) return;
+    // With nothing in flight there is no share to roll up: the whole new balance shows.
+    const float landed = coinsInFlight > 0 ? m_CoinsCollectedAmount / static_cast<float>(coinsInFlight) : 1.0f;
+    const float reward = static_cast<float>(m_MultipliedCurrentSessionCollectedCoins);
+    const int rolledUp = static_cast<int>(std::floor(landed * reward));
+    ShowBalance(view->m_CoinsAmountText, AddSaturated(m_CoinsBeforeSession, rolledUp));
+}

@@ -1,0 +1,52 @@
+#include "screens/target_mode_score_indicator.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+#include "engine/render/camera.h"
+#include "screens/optional_text.h"
+
+namespace Kestrune::UI::View {
+
+std::string TargetModeScoreIndicator::Text() const {
+    const engine::Text* shown = label.get();
+    return shown ? shown->text() : std::string();
+}
+
+void TargetModeScoreIndicator::SetText(const std::string& text) { SetTextIfPresent(label, text); }
+
+void TargetModeScoreIndicator::Show() {
+    object().SetActive(true);
+    SetEnabled(true);
+}
+
+void TargetModeScoreIndicator::Hide() {
+    object().SetActive(false);
+    SetEnabled(false);
+}
+
+void TargetModeScoreIndicator::LateUpdate() {
+    if (!mainCamera) {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        mainCamera = &camera->object();
+    }
+    DoScale(mainCamera->transform());
+}
+
+// The world size is the square root of the distance on every axis: the parent's scale is divided out through
+// the label's own world-to-local matrix, taken upright and at unit scale.
+void TargetModeScoreIndicator::DoScale(const engine::Transform& camera) {
+    engine::Transform& own = object().transform();
+    const float size = std::sqrt(engine::Distance(camera.position(), own.position()));
+    const engine::Quaternion rotation = own.rotation();
+    own.SetRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    own.SetLocalScale(engine::Vector3(1.0f));
+    engine::Matrix4 toLocal = own.worldToLocalMatrix();
+    toLocal[3] = engine::Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+    own.SetLocalScale(engine::Vector3(toLocal * engine::Vector4(size, size, size, 0.0f)));
+    own.SetRotation(rotation);
+}
+
+}  // namespace Kestrune::UI::View
