@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/liveops_views.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -124,7 +125,7 @@ void BuildNewsTicker(engine::Object& menu) {
     });
 }
 
-void BuildMainMenu(engine::Object& canvas) {
+engine::Object& BuildMainMenu(engine::Object& canvas) {
     auto& menu = ViewRoot<MainMenuView>(canvas, "MainMenuView", false);
     engine::Object& root = menu.object();
     menu.m_RaceNumText = &Label(root, "", Vector2(0.5f, 1.0f), Vector2(0.0f, -220.0f), kTitleFontSize);
@@ -146,6 +147,7 @@ void BuildMainMenu(engine::Object& canvas) {
     menu.m_MarketingButton = &Hidden(engine::DefaultControls::CreateButton(root, "Marketing").object());
     menu.m_RVBoostButton = &Hidden(engine::DefaultControls::CreateButton(root, "Boost").object());
     BuildNewsTicker(root);
+    return root;
 }
 
 void BuildGameView(engine::Object& canvas) {
@@ -219,7 +221,7 @@ void BuildGameViews() {
     engine::Object& canvas = engine::DefaultControls::CreateCanvas("Canvas").object();
     engine::DefaultControls::CreateEventSystem();
     BuildLoadingView(canvas);
-    BuildMainMenu(canvas);
+    engine::Object& menu = BuildMainMenu(canvas);
     BuildGameView(canvas);
     BuildFailureView(canvas);
     BuildSuccessView(canvas);
@@ -229,6 +231,7 @@ void BuildGameViews() {
     BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
     ViewRoot<WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);
+    BuildLiveopsViews(canvas, menu);
 }
 
 }  // namespace content

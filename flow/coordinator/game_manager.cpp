@@ -112,7 +112,7 @@ void GameManager::CacheReferences() {
     m_LoadingView = LoadingView::Instance();
     m_BuyCoinView = BuyCoinView::Instance();
     m_ChestPanelView = Pelmak::Chest::ChestPanelView::Instance();
-    m_DailyRewardPopupView = DailyRewardPopupView::Instance();
+    m_DailyRewardPopupView = Pelmak::DailyReward::DailyRewardPopupView::Instance();
     m_CameraController = CameraController::Instance();
     m_PlayerController = PlayerController::Instance();
     m_TouchManager = TouchManager::Instance();

@@ -30,6 +30,9 @@ class Localization;
 namespace Pelmak::Chest {
 class ChestPanelView;
 }
+namespace Pelmak::DailyReward {
+class DailyRewardPopupView;
+}
 class AchievementsManager;
 class BonusModeSuccessView;
 class BotManager;
@@ -39,7 +42,6 @@ class CameraController;
 class CharController;
 class CharsIteractionManager;
 class ColorManager;
-class DailyRewardPopupView;
 class EnvironmentManager;
 class FailureView;
 class FeverCoinsManager;
@@ -224,7 +226,7 @@ private:
     engine::Ref<LoadingView> m_LoadingView;
     engine::Ref<BuyCoinView> m_BuyCoinView;
     engine::Ref<Pelmak::Chest::ChestPanelView> m_ChestPanelView;
-    engine::Ref<DailyRewardPopupView> m_DailyRewardPopupView;
+    engine::Ref<Pelmak::DailyReward::DailyRewardPopupView> m_DailyRewardPopupView;
     engine::Ref<CameraController> m_CameraController;
     engine::Ref<PlayerController> m_PlayerController;
     engine::Ref<TouchManager> m_TouchManager;
