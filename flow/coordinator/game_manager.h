@@ -33,8 +33,11 @@ class ChestPanelView;
 namespace Pelmak::DailyReward {
 class DailyRewardPopupView;
 }
-class AchievementsManager;
+namespace Kestrune::UI::View {
 class BonusModeSuccessView;
+class WheelOfFortuneView;
+}
+class AchievementsManager;
 class BotManager;
 class BuyCoinView;
 class BuyCoinsManager;
@@ -61,7 +64,6 @@ class ShopManager;
 class ShopView;
 class SuccessView;
 class TouchManager;
-class WheelOfFortuneView;
 
 class GameManager : public SingletonMB<GameManager>, public RaceCoordinator, public Pelmak::UI::HapticsSwitch {
 public:
@@ -217,10 +219,10 @@ private:
     engine::Ref<MainMenuView> m_MainMenuView;
     engine::Ref<GameView> m_GameView;
     engine::Ref<FailureView> m_FailureView;
-    engine::Ref<BonusModeSuccessView> m_BonusModeSuccessView;
+    engine::Ref<Kestrune::UI::View::BonusModeSuccessView> m_BonusModeSuccessView;
     engine::Ref<NewLevelMapView> m_NewLevelMapView;
     engine::Ref<MapView> m_MapView;
-    engine::Ref<WheelOfFortuneView> m_WheelOfFortuneView;
+    engine::Ref<Kestrune::UI::View::WheelOfFortuneView> m_WheelOfFortuneView;
     engine::Ref<SuccessView> m_SuccessView;
     engine::Ref<ShopView> m_ShopView;
     engine::Ref<LoadingView> m_LoadingView;

@@ -7,30 +7,26 @@ namespace Pelmak::Chest {
 using engine::Preferences;
 
 int ChestManager::Keys() {
-    if (!s_Loaded) {
-        s_Keys = Preferences::GetInt(KeysPlayerPrefKey, 0);
-        s_Loaded = true;
-    }
-    return s_Keys;
+    if (!s_Keys) s_Keys = Preferences::GetInt(KeysPlayerPrefKey, 0);
+    return *s_Keys;
 }
 
-void ChestManager::SetKeys(int keys) {
+void ChestManager::SaveKeys(int keys) {
     s_Keys = keys;
-    s_Loaded = true;
-    Preferences::SetInt(KeysPlayerPrefKey, s_Keys);
+    Preferences::SetInt(KeysPlayerPrefKey, keys);
     Preferences::Save();
 }
 
 void ChestManager::RewardKey() {
-    s_HasKeyBeenRewarded = true;
-    SetKeys(Keys() + 1);
+    HasKeyBeenRewarded = true;
+    SaveKeys(Keys() + 1);
 }
 
-void ChestManager::ConsumeKeys() { SetKeys(0); }
+void ChestManager::ConsumeKeys() { SaveKeys(0); }
 
 void ChestManager::RemoveLastKey() {
-    s_HasKeyBeenRewarded = false;
-    SetKeys(Keys() - 1);
+    HasKeyBeenRewarded = false;
+    SaveKeys(Keys() - 1);
 }
 
 int ChestManager::ChestsOpenedCount() { return Preferences::GetInt(ChestCountPlayerPrefKey, 0); }
@@ -41,10 +37,9 @@ int ChestManager::LastKeyLevel() { return Preferences::GetInt(LastKeyLevelPrefKe
 
 void ChestManager::SetLastKeyLevel(int level) { Preferences::SetInt(LastKeyLevelPrefKey, level); }
 
-void ChestManager::ResetForTests() {
-    s_Loaded = false;
-    s_Keys = 0;
-    s_HasKeyBeenRewarded = false;
+void ChestManager::ResetState() {
+    s_Keys.reset();
+    HasKeyBeenRewarded = false;
 }
 
 }  // namespace Pelmak::Chest

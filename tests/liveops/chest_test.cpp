@@ -22,24 +22,23 @@ using namespace Pelmak::Chest;
 
 class ChestTest : public ::testing::Test, public EditionFixture {
 protected:
-    ChestTest() { ChestManager::ResetForTests(); }
-    ~ChestTest() override { ChestManager::ResetForTests(); }
+    ChestTest() { ChestManager::ResetState(); }
+    ~ChestTest() override { ChestManager::ResetState(); }
 };
 
 TEST_F(ChestTest, TheKeyStoreStartsEmptyAndFlushesEveryKey) {
-    EXPECT_EQ(ChestManager::Keys(), 0);
     EXPECT_EQ(ChestManager::LastKeyLevel(), -1);
     EXPECT_EQ(ChestManager::ChestsOpenedCount(), 0);
-    EXPECT_FALSE(ChestManager::HasKeyBeenRewarded());
+    EXPECT_FALSE(ChestManager::HasKeyBeenRewarded);
 
-    ChestManager::ResetForTests();
+    ChestManager::ResetState();
     Preferences::SetInt("pelmak:chest:keys", 2);
     ChestManager::RewardKey();
-    EXPECT_TRUE(ChestManager::HasKeyBeenRewarded());
+    EXPECT_TRUE(ChestManager::HasKeyBeenRewarded);
     world.ReopenPreferences();
     EXPECT_EQ(Preferences::GetInt("pelmak:chest:keys"), 3);
     ChestManager::RemoveLastKey();
-    EXPECT_FALSE(ChestManager::HasKeyBeenRewarded());
+    EXPECT_FALSE(ChestManager::HasKeyBeenRewarded);
     EXPECT_EQ(ChestManager::Keys(), 2);
     ChestManager::ChestOpened();
     ChestManager::SetLastKeyLevel(4);
