@@ -16,8 +16,6 @@
 
 namespace Pelmak::DailyReward {
 
-namespace Pelmak::DailyReward {
-
 class DailyRewardPopupView : public SingletonMB<DailyRewardPopupView> {
 public:
     using OnCollectEventHandler = void(const RewardList& rewards, bool rv);
