@@ -16,8 +16,6 @@
 #include "flow/coordinator/game_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
-#include "liveops/chest/chest_panel_view.h"
-#include "liveops/daily_reward/daily_reward_popup_view.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
@@ -171,8 +169,6 @@ void BuildScreenManagers() {
     BuildShopAndAchievements();
     Manager<BuyCoinsManager>("BuyCoinsManager");
     Manager<MarketingVersionManager>("MarketingVersionManager");
-    Manager<Pelmak::Chest::ChestPanelView>("ChestPanelView");
-    Manager<Pelmak::DailyReward::DailyRewardPopupView>("DailyRewardPopupView");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/liveops_views.h"
 #include "content/score_views.h"
 #include "content/view_builders.h"
 #include "engine/core/object.h"
@@ -58,7 +59,7 @@ void BuildNewsTicker(engine::Object& menu) {
     });
 }
 
-void BuildMainMenu(engine::Object& canvas) {
+engine::Object& BuildMainMenu(engine::Object& canvas) {
     auto& menu = ViewRoot<MainMenuView>(canvas, "MainMenuView", false);
     engine::Object& root = menu.object();
     menu.m_RaceNumText = &Label(root, "", Vector2(0.5f, 1.0f), Vector2(0.0f, -220.0f), kTitleFontSize);
@@ -80,6 +81,7 @@ void BuildMainMenu(engine::Object& canvas) {
     menu.m_MarketingButton = &Hidden(engine::DefaultControls::CreateButton(root, "Marketing").object());
     menu.m_RVBoostButton = &Hidden(engine::DefaultControls::CreateButton(root, "Boost").object());
     BuildNewsTicker(root);
+    return root;
 }
 
 void BuildFailureView(engine::Object& canvas) {
@@ -128,7 +130,7 @@ void BuildGameViews() {
     engine::Object& canvas = engine::DefaultControls::CreateCanvas("Canvas").object();
     engine::DefaultControls::CreateEventSystem();
     BuildLoadingView(canvas);
-    BuildMainMenu(canvas);
+    engine::Object& menu = BuildMainMenu(canvas);
     BuildGameView(canvas);
     BuildNotificationView(canvas);
     BuildFailureView(canvas);
@@ -139,6 +141,7 @@ void BuildGameViews() {
     BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
     ViewRoot<Kestrune::UI::View::WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);
+    BuildLiveopsViews(canvas, menu);
 }
 
 }  // namespace content
