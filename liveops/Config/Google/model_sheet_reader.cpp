@@ -46,7 +46,8 @@ public:
                            : ReadValue(static_cast<int>(q) - 2, static_cast<int>(c), row, column, rows[q][c]);
             }
         }
-        return {std::move(m_Sheet.columns), Table()};
+        Json table = Table();
+        return {std::move(m_Sheet.columns), std::move(table)};
     }
 
 private:
