@@ -52,6 +52,8 @@ function(kestrune_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The packaged data comes from the test world, so no environment is set: a test that finds it any other way
+  # would fail in a build folder outside the source tree. Each test carries its executable's name as a label.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "KESTRUNE_DATA=${PROJECT_SOURCE_DIR}/Data")
+                       PROPERTIES LABELS ${name})
 endfunction()

@@ -52,7 +52,8 @@ void AddSurface(engine::Object& piece, TubeSceneController& tube, const TubePiec
     surface->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
 }
 
-// Racers leave the piece through this volume at the end they travel to.
+// A racer that leaves this volume at the end of a cut piece has left the slide. Other pieces have none: their
+// far end is the seam to the next piece, and leaving there is no jump.
 void AddExit(engine::Object& piece, const TubePieceShape& shape) {
     const std::vector<engine::Vector3>& path = shape.path.points();
     engine::Object* exit = engine::Object::Create("TubeExit", &piece);
@@ -68,7 +69,7 @@ void AddExit(engine::Object& piece, const TubePieceShape& shape) {
 
 void AddTubeBody(engine::Object& piece, TubeSceneController& tube, const TubePieceShape& shape) {
     AddSurface(piece, tube, shape);
-    AddExit(piece, shape);
+    if (shape.flags.isCutTube) AddExit(piece, shape);
 }
 
 }  // namespace content

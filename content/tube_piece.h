@@ -1,7 +1,7 @@
 #pragma once
 // One tube piece template as data, and the builder that makes its object tree: the piece root with its spline
-// and TubeSceneController, the tube body (mesh, renderer, "tube" collider), the "tubeExit" trigger where racers
-// leave it and, for a backward piece, its connector.
+// and TubeSceneController, the tube body (mesh, renderer, "tube" collider), on a cut piece the "tubeExit"
+// trigger where racers fly off it and, for a backward piece, its connector.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "content/tube_pieces.h"
 
+#include "content/finish_pool.h"
 #include "content/tube_materials.h"
 #include "content/tube_piece.h"
 
@@ -126,10 +127,16 @@ engine::Prefab FirstTubePiece() {
     return TubePiecePrefab(std::move(shape));
 }
 
+// Ends above the finish pool.
 engine::Prefab FinishTubePiece() {
     TubePath path = Lead();
     path.Straight(40.0f, 12.0f).Straight(20.0f);
-    return TubePiecePrefab(End("FinishTube", path));
+    return engine::Prefab("FinishTube", [shape = End("FinishTube", path)] {
+        engine::Object* piece = BuildTubePiece(shape);
+        const std::vector<engine::Vector3>& points = shape.path.points();
+        AddFinishPool(*piece, points.back(), points.back() - points[points.size() - 2]);
+        return piece;
+    });
 }
 
 // Ends on a launch ramp that sends racers towards the target.

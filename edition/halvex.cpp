@@ -6,11 +6,12 @@
 #include "edition/game_tj.h"
 #include "edition/my_ad.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/services.h"
 #include "flow/data_manager.h"
 
 void Halvex::OnGameStarted() {
-    GameTJ::Level_Enter(DataManager::GetRaceSettings().RaceNum + 1);
+    GameTJ::Level_Enter(engine::Mathf::SaturatingAdd(DataManager::GetRaceSettings().RaceNum, 1));
     engine::Services::Analytics().Progression(engine::ProgressionStatus::Start, kGameProgression, 0);
 }
 

@@ -1,9 +1,11 @@
 #include "flow/data_manager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/find.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/preferences.h"
 #include "flow/environment_manager.h"
 #include "flow/record_fields.h"
@@ -13,15 +15,51 @@ using engine::Preferences;
 namespace {
 
 constexpr int kDefaultRacesPerEnvironment = 5;
+// Unreadable copies kept per record: the first, and the latest few after it.
+constexpr int kKeptUnreadableCopies = 5;
 
 template <typename Record>
 void Save(const char* key, Record record) {
     Preferences::SetString(key, records::ToJson(record));
 }
 
-// An unreadable record is kept under a second key, so nothing the player had is lost, and a new one is used.
+// "RaceSettings.unreadable", then "RaceSettings.unreadable.2", ...
+std::string UnreadableKey(const char* key, int copy) {
+    std::string kept = std::string(key) + ".unreadable";
+    return copy == 1 ? kept : kept + "." + std::to_string(copy);
+}
+
+// The first copy is never replaced: it holds what the player had before anything went wrong. Once every key is
+// taken, the numbered copies move down one and the oldest of them gives way.
+std::string KeepUnreadableCopy(const char* key) {
+    int copy = 1;
+    while (copy < kKeptUnreadableCopies && Preferences::HasKey(UnreadableKey(key, copy))) ++copy;
+    if (Preferences::HasKey(UnreadableKey(key, copy))) {
+        for (int older = 2; older < copy; ++older) {
+            Preferences::CopyKey(UnreadableKey(key, older + 1), UnreadableKey(key, older));
+        }
+    }
+    const std::string kept = UnreadableKey(key, copy);
+    Preferences::CopyKey(key, kept);
+    return kept;
+}
+
+// An unreadable record is kept as it was stored, under a key of its own, so nothing the player had is lost, and
+// a new one is used.
+template <typename Record>
+Record Unreadable(const char* key, std::string_view reason) {
+    const std::string kept = KeepUnreadableCopy(key);
+    engine::Log::Error("<color=red>[DataManager:Load] {} could not be read ({}); kept as {}</color>", key, reason,
+                       kept);
+    return Record{};
+}
+
 template <typename Record>
 Record Read(const char* key, Record current) {
+    const engine::PreferenceStore::Kind kind = Preferences::KindOf(key);
+    if (kind != engine::PreferenceStore::Kind::Absent && kind != engine::PreferenceStore::Kind::String) {
+        return Unreadable<Record>(key, "it is not stored as a text");
+    }
     const std::string text = Preferences::GetString(key, "");
     if (text.empty()) {
         Save(key, current);
@@ -30,11 +68,7 @@ Record Read(const char* key, Record current) {
     try {
         return records::FromJson<Record>(text);
     } catch (const std::exception& error) {
-        const std::string keptKey = std::string(key) + ".unreadable";
-        engine::Log::Error("<color=red>[DataManager:Load] {} could not be read ({}); kept as {}</color>", key,
-                           error.what(), keptKey);
-        Preferences::SetString(keptKey, text);
-        return Record{};
+        return Unreadable<Record>(key, error.what());
     }
 }
 
@@ -98,7 +132,7 @@ void DataManager::SetGems(int gems) {
 }
 
 void DataManager::AddBonusPoints(int points) {
-    BonusPoints += points;
+    BonusPoints = engine::Mathf::SaturatingAdd(BonusPoints, points);
     Preferences::SetInt("BonusPoints", BonusPoints);
 }
 

@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/parse_json.h"
 #include "engine/platform/resources.h"
 
 namespace PelmakPackages::Tool {
 
 std::optional<LocalizationPool> LocalizationPool::Parse(std::string_view text, std::string* error) {
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = engine::ParseJson(text);
         LocalizationPool pool;
         pool.allNone = json.value("allNone", true);
         for (const auto& entry : json.at("localizationDictionaries")) {

@@ -152,6 +152,8 @@ void CharController::StopInteractions() {
     StopCoroutine(SpeedChangingRoutineC);
     StopCoroutine(BrakeControlRoutineC);
     StopCoroutine(BumpStopRoutineC);
+    StopCoroutine(JumpAnimationsC);
+    StopCoroutine(LandAheadMovementC);
     StopBump();
     m_ControlHolds = 0;
     BumperChar = {};

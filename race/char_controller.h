@@ -12,6 +12,7 @@
 // char_controller_landing.cpp (what the path follower and the body's tube contacts report).
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,6 +36,7 @@ class BoosterController;
 class BotController;
 class CharRigidController;
 class PathFollower;
+class TubeSceneController;
 
 class CharController : public engine::Component {
 public:
@@ -55,6 +57,9 @@ public:
     using KilledCallback = std::function<void(CharController* killedChar)>;  // this racer knocked one off
     using LandedCallback = std::function<void()>;  // back on a tube after a flight
     using ReachedLastTubeEndCallback = std::function<void()>;  // ran off the end of the slide: finished
+    using NoTubesAtBottomCallback = std::function<void()>;  // the player came down where no tube is: out
+    // The player's racer entered the finish pool's water; the owner answers whether that finished its race.
+    using PoolWaterEnteredCallback = std::function<bool()>;
     // The end of the racer's own speed change, not an owner's callback.
     using AccelerationCallback = std::function<void()>;
 
@@ -141,6 +146,7 @@ public:
     engine::Ref<engine::Object> EnterFeverParticles;
     engine::Ref<engine::Object> MyBowler;
     engine::Ref<engine::Object> boosterTrails;
+    engine::Ref<engine::Object> CollectGliderEffects;
     engine::Ref<BotController> botController;  // empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
@@ -187,8 +193,15 @@ public:
     void FollowStep();
     void FollowStep360();
 
-    // Reports of the path follower (char_controller_landing.cpp).
+    // Take-off (char_controller_jumps.cpp): the racer leaves the slide.
+    void Jump(bool isSuicide, bool jetstreamJump);
+    void JetstreamTriggered();
+    void RoofTriggered();
     void JumpFromCutTube();
+    // Off the tube's edge; also a "tubeExit" trigger left.
+    void CharacterExitedTube_();
+
+    // Landing (char_controller_landing.cpp).
     void ReachedLastTube();
     void NearestPositionFound();
     void NearestPositionNotFound();
@@ -197,6 +210,11 @@ public:
     // Tube contacts of the body.
     void CharacterEnteredTube(engine::Object& tube);
     void CharacterExitedTube(engine::Object& tube);
+    // A bot dropped onto the tube `pos` units along the chain, ahead of the player.
+    void SetLandAheadPosition(float pos);
+    void ForceLand();
+    void NoTubesAtBottom();
+    void LogPlayer(std::string_view text) const;
 
     // Speed changes (char_controller_speed_changes.cpp): one at a time drives deltaIteractionSpeed. A negative
     // duration is the track's boost duration.
@@ -220,6 +238,12 @@ public:
     void StopRiding();
 
     // Glider input while the glider is open (char_controller_glider.cpp).
+    // The finish pool (char_controller_pool.cpp).
+    void PoolWaterEntered();
+    void PoolWaterExit();
+    void StandUp(bool stars);
+
+    void OpenGlider();
     void ControlCharacterGlider(engine::Vector2 deltaFromStart);
     void RotateGlider(float xRot);
     void RotateGliderTargetMode(float xRot, engine::Vector2 deltaFromStart);
@@ -239,6 +263,10 @@ public:
     void SetLandedCallback(LandedCallback callback) { landedCallback = std::move(callback); }
     void SetReachedLastTubeEndCallback(ReachedLastTubeEndCallback callback) {
         reachedLastTubeEndCallback = std::move(callback);
+    }
+    void SetNoTubesAtBottomCallback(NoTubesAtBottomCallback callback) { noTubesAtBottomCallback = std::move(callback); }
+    void SetPoolWaterEnteredCallback(PoolWaterEnteredCallback callback) {
+        poolWaterEnteredCallback = std::move(callback);
     }
 
 protected:
@@ -298,6 +326,21 @@ private:
     void ObstacleHitPlayer();
     void StopInteractions();
 
+    // Take-off and landing.
+    void DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump);
+    float JumpForwardSpeed(float base, bool isGamePlayJump, bool playerBumpedBot) const;
+    void FinishJump();
+    engine::Routine JumpAnimations(bool isGameplayJump);
+    engine::Routine JumpFollowPlayerAnimations();
+    engine::Routine Level(float seconds);
+    engine::Routine FinishDive();
+    void CharacterLanded();
+    void BounceToNearestSpline();
+    void FallOn();
+    bool SettleOnLandingRoll();
+    engine::Routine LandAheadMovement(engine::Vector3 end);
+    bool OnTubeWhere(bool (TubeSceneController::*flag)() const) const;
+
     ControlFeedbackCallback controlFeedbackCallback;
     DisableControlCallback disableControlCallback;
     EnableControlCallback enableControlCallback;
@@ -309,6 +352,8 @@ private:
     KilledCallback killedCallback;
     LandedCallback landedCallback;
     ReachedLastTubeEndCallback reachedLastTubeEndCallback;
+    NoTubesAtBottomCallback noTubesAtBottomCallback;
+    PoolWaterEnteredCallback poolWaterEnteredCallback;
 
     CoordinatorView m_GameManager;
     PeerRef<SkinSource> m_ShopManager;
@@ -318,6 +363,8 @@ private:
     engine::RoutineHandle BumpingRoutineC;
     engine::RoutineHandle BrakeControlRoutineC;
     engine::RoutineHandle BumpStopRoutineC;
+    engine::RoutineHandle JumpAnimationsC;
+    engine::RoutineHandle LandAheadMovementC;
     unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
 };

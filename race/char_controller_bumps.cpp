@@ -154,5 +154,6 @@ void CharController::ObstacleHitPlayer() {
     if (RaceScore* score = m_Score.get()) score->LoseHeart();
     if (lives > 0) return;
     characterStatus = CharacterStatus::ControlJumped;
+    Jump(true, true);
     if (endlessRunOverCallback) endlessRunOverCallback();
 }

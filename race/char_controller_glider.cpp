@@ -1,9 +1,16 @@
-// Glider input: the finger's offset steers the open glider and vertical drags set its pitch, which decides how
+// The glider, opened in flight. Its input: the finger's offset steers the open glider and vertical drags set its pitch, which decides how
 // fast it sinks.
 
 #include "engine/math/mathf.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+
+void CharController::OpenGlider() {
+    Show(CollectGliderEffects, false);
+    Show(CollectGliderEffects, true);
+    isGliderOpened = true;
+    charRigidController->GliderPhysics();
+}
 
 void CharController::ControlCharacterGlider(engine::Vector2 deltaFromStart) {
     charRigidController->doGlider = true;

@@ -20,4 +20,5 @@ void CharController::StopRiding() {
     ridden->pathFollower->FindNearest();
     ridden->characterStatus = CharacterStatus::BumpedJump;
     ridden->BumperChar = this;
+    ridden->Jump(false, false);
 }

@@ -5,14 +5,17 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
+#include "flow/base/optional_object.h"
 #include "race/char_controller.h"
 #include "race/chars_iteraction_manager.h"
+#include "race/pool_controller.h"
 
 namespace {
 
@@ -27,6 +30,15 @@ constexpr float kGliderForwardSpeed = 2.0f;
 constexpr float kGliderGravity = 0.5f;
 constexpr float kTargetModeGliderGravity = 0.1f;
 constexpr float kGlideDragGrowth = 0.1f;
+constexpr float kLaunchClearance = 0.35f;  // units above the wall a launched body starts
+constexpr int kPoolDepthMin = 13;  // whole units below the surface the dive ends at, drawn from these two
+constexpr int kPoolDepthMax = 14;
+constexpr float kPoolDiveSeconds = 2.0f;
+constexpr float kPoolPauseSeconds = 0.3f;
+constexpr float kPoolRiseSeconds = 3.0f;
+constexpr float kPoolFloatDepth = 0.1f;
+constexpr float kPoolRisePitch = -30.0f;  // degrees: the head comes up first
+constexpr float kPoolCarryOn = 10.0f;     // units the rise carries on forward
 
 engine::Vector3 Horizontal(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -34,7 +46,13 @@ float OrZero(float value) { return std::isnan(value) ? 0.0f : value; }
 
 }  // namespace
 
-void CharRigidController::Init() { StopCoroutine(FlyingRoutineC); }
+void CharRigidController::Init() {
+    SetActiveIfPresent(PoolWaterEffects, false);
+    SetActiveIfPresent(PoolWaterExitEffects, false);
+    StopCoroutine(PoolWaterEnteredRoutineC);
+    StopCoroutine(FlyingRoutineC);
+    m_InPool = false;
+}
 
 void CharRigidController::Stop() {
     rb->SetIsKinematic(true);
@@ -115,6 +133,14 @@ void CharRigidController::ChangeGlideControlGravity(float gravity) {
     GlideControlGravity = gravity;
 }
 
+void CharRigidController::PoolWaterEntered(bool isFinishedWithCollider) {
+    m_InPool = true;
+    useGravity = false;
+    StopCoroutine(PoolWaterEnteredRoutineC);
+    StopCoroutine(FlyingRoutineC);
+    PoolWaterEnteredRoutineC = StartCoroutine(PoolWaterEnteredRoutine(isFinishedWithCollider));
+}
+
 float CharRigidController::GetCharRadius() const { return sphereCollider->radius() * transform().localScale().x; }
 
 void CharRigidController::BumpSpark(engine::Vector3 position) {
@@ -147,6 +173,10 @@ void CharRigidController::OnTriggerExit(engine::Collider& other) {
         charController->CharacterExitedTube(other.object());
         return;
     }
+    if (*contact == TrackContact::TubeExit) {
+        charController->CharacterExitedTube_();
+        return;
+    }
     if (*contact == TrackContact::AirRing) isAirBoosting = false;
     onContactEnded(*contact, other.object());
 }
@@ -162,7 +192,10 @@ void CharRigidController::FixedUpdate() {
     if (useGravity) rb->AddForce(engine::Physics::gravity() * rb->mass() * rb->mass());
 }
 
+// The body rides with its box sunk into the tube wall; a free body starts clear of it, or the physics would push
+// it out through the wall.
 void CharRigidController::Launch(engine::Vector3 velocity, float mass) {
+    transform().SetPosition(transform().position() + transform().up() * kLaunchClearance);
     rb->SetIsKinematic(false);
     rb->SetMass(mass);
     useGravity = true;
@@ -215,6 +248,47 @@ engine::Routine CharRigidController::FlyingRoutineFollowPlayer() {
     }
 }
 
+// Dive 2 s to 13 or 14 units below the surface, pause, rise 3 s to just below it.
+engine::Routine CharRigidController::PoolWaterEnteredRoutine(bool isFinishedWithCollider) {
+    const PoolController* pool = PoolController::Find();
+    if (!pool || !pool->PoolWater) co_return;
+    const float surface = pool->PoolWater->transform().position().y;
+    SetActiveIfPresent(PoolWaterEffects, true);
+    rb->SetVelocity(engine::Vectors::zero);
+    rb->SetIsKinematic(true);
+
+    engine::Vector3 start = transform().position();
+    engine::Vector3 end = start + transform().forward();
+    end.y = surface - static_cast<float>(engine::Random::Range(kPoolDepthMin, kPoolDepthMax + 1));
+    const float startPitch = transform().eulerAngles().x;
+    float began = engine::Time::time();
+    for (float t = 0.0f; t < 1.0f;) {
+        t = (engine::Time::time() - began) / kPoolDiveSeconds;
+        transform().SetPosition(engine::Lerp(start, end, PoolEnterCurve.Evaluate(t)));
+        SetPitch(engine::Mathf::LerpAngle(startPitch, 0.0f, t));
+        co_await engine::NextFixedStep();
+    }
+    co_await engine::WaitSeconds(kPoolPauseSeconds);
+
+    start = transform().position();
+    end = {start.x, surface - kPoolFloatDepth, start.z};
+    if (!isFinishedWithCollider) end += transform().forward() * kPoolCarryOn;
+    began = engine::Time::time();
+    for (float t = 0.0f; t < 1.0f;) {
+        t = (engine::Time::time() - began) / kPoolRiseSeconds;
+        SetPitch(engine::Mathf::LerpAngle(0.0f, kPoolRisePitch, 3.0f * t));
+        transform().SetPosition(engine::Lerp(start, end, PoolExitCurve.Evaluate(t)));
+        co_await engine::NextFixedStep();
+    }
+    charController->PoolWaterExit();
+    SetActiveIfPresent(PoolWaterExitEffects, true);
+}
+
+void CharRigidController::SetPitch(float pitch) {
+    const engine::Vector3 angles = transform().eulerAngles();
+    transform().SetRotation(engine::Euler(pitch, angles.y, angles.z));
+}
+
 void CharRigidController::ApplyGliderRotation() {
     const engine::Vector3 angles = transform().eulerAngles();
     const float pitch = engine::Mathf::Clamp(angles.x + gliderRotationMultiplier * doGliderOffset.y, 0.0f, kGliderPitchMax);
@@ -232,6 +306,9 @@ void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Obj
         case TrackContact::Booster: racer.BoosterTriggered(other); return;
         case TrackContact::Obstacle: racer.ObstacleTriggered(other); return;
         case TrackContact::Pendulum: racer.PendulumTriggered(other); return;
+        case TrackContact::Roof: racer.RoofTriggered(); return;
+        case TrackContact::Jetstream: racer.JetstreamTriggered(); return;
+        case TrackContact::PoolWater: racer.PoolWaterEntered(); return;
         default: onContactBegan(contact, other); return;
     }
 }

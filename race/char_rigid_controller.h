@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
 #include "race/race_coordinator.h"
@@ -45,6 +46,10 @@ public:
     float GliderGravity = 1.0f;  // factor on GravityForce: 0.5 under the glider (0.1 in target mode)
     float GlideControlGravity = 0.0f;  // extra factor on GravityForce from the glider pitch
     float GlideMaxDrag = 4.0f;
+    engine::AnimationCurve PoolEnterCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);  // designer-set
+    engine::AnimationCurve PoolExitCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);   // designer-set
+    engine::Ref<engine::Object> PoolWaterEffects;
+    engine::Ref<engine::Object> PoolWaterExitEffects;
     float GliderForwardSpeed = 1.0f;  // factor on the horizontal flight speed: 2 under the glider
     bool doGlider = false;  // glider rotation follows the finger offset
     engine::Vector2 doGliderOffset{0.0f};  // finger offset from the touch start, pixels
@@ -71,6 +76,11 @@ public:
     void GliderPhysics();
     void NormalPhysics();
     void ChangeGlideControlGravity(float gravity);
+    // The finish pool: the body dives below the water and rises to float at its surface, carried on 10 units
+    // unless the dive itself finished the race.
+    void PoolWaterEntered(bool isFinishedWithCollider);
+    // From the pool entry until the racer is set up again.
+    bool InPool() const { return m_InPool; }
     float GetCharRadius() const;
     void BumpSpark(engine::Vector3 position);
     void BumpTrail();
@@ -93,10 +103,14 @@ private:
     engine::Routine FlyingRoutine();
     engine::Routine FinishFlyingRoutine();
     engine::Routine FlyingRoutineFollowPlayer();
+    engine::Routine PoolWaterEnteredRoutine(bool isFinishedWithCollider);
     void ApplyGliderRotation();
+    void SetPitch(float pitch);
     void DispatchContactBegin(TrackContact contact, engine::Object& other);
     void CharactersTouched(engine::Object& other);
 
     CoordinatorView m_GameManager;
     engine::RoutineHandle FlyingRoutineC;
+    engine::RoutineHandle PoolWaterEnteredRoutineC;
+    bool m_InPool = false;
 };

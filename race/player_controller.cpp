@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
+#include "race/char_rigid_controller.h"
 #include "race/touch_manager.h"
 
 void PlayerController::InitPlayer() {
@@ -61,6 +62,18 @@ void PlayerController::SetRacePosition(int NewPos) {
     onRacePositionChanged(currentRacePos);
 }
 
+// Only a racer that flies into the pool before the end of the slide finishes here; one that ran off the last
+// tube has finished already.
+bool PlayerController::TriggeredFinishCollider() {
+    CharController& racer = *characterController;
+    if (racer.characterStatus == CharacterStatus::OnTube || !m_GameManager.IsGameStarted()) return false;
+    RaceFinishTime = engine::Time::time();
+    racer.charRigidController->StickToTube();
+    isFinishedWithCollider = true;
+    onTriggeredFinishCollider();
+    return true;
+}
+
 bool PlayerController::IsBoosting() const {
     return characterController && characterController->characterIteractionStatus == CharIteractionStatus::Boosting;
 }
@@ -102,6 +115,8 @@ void PlayerController::InstallRacerCallbacks() {
     racer.SetFinishJumpCallback([this] { FinishJump(); });
     racer.SetReachedLastTubeEndCallback([this] { ReachedLastTubeEnd(); });
     racer.SetEndlessRunOverCallback([this] { EndlessModeGameOver(); });
+    racer.SetNoTubesAtBottomCallback([this] { NoTubesAtBottom(); });
+    racer.SetPoolWaterEnteredCallback([this] { return TriggeredFinishCollider(); });
 }
 
 // Outside target mode the open glider takes the larger component of a drag: sideways rolls, up and down pitches.

@@ -38,6 +38,8 @@ public:
     // What the coordinator and the race's other parts hear of the player's race until they call in directly.
     engine::Event<void()> onReachedLastTubeEnd;  // the racer ran off the last tube: the race is finished
     engine::Event<void()> onEndlessModeGameOver;  // endless mode: too long off the tubes
+    engine::Event<void()> onNoTubesAtBottom;  // the racer came down where no tube is: the race is lost
+    engine::Event<void()> onTriggeredFinishCollider;  // the racer flew into the pool before the slide's end
     engine::Event<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>
         onCharacterJumped;
     engine::Event<void()> onCharacterLanded;
@@ -63,6 +65,9 @@ public:
     // Reports of the racer.
     void ReachedLastTubeEnd() { onReachedLastTubeEnd(); }
     void EndlessModeGameOver() { onEndlessModeGameOver(); }
+    void NoTubesAtBottom() { onNoTubesAtBottom(); }
+    // The racer entered the pool water; true when that finished its race.
+    bool TriggeredFinishCollider();
 
     // The player starts this far down the chain.
     static constexpr float kStartOffset = 8.0f;

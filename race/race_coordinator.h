@@ -12,6 +12,9 @@ public:
     // Touch is processed only while this is set.
     virtual bool IsGameInitialized() const = 0;
     virtual bool IsTapticEnabled() const = 0;
+    // The player's racer dived into the finish pool, and rose back to its surface.
+    virtual void enteredPool() = 0;
+    virtual void exitedPool() = 0;
 };
 
 // The loaded coordinator, found when first asked, read with the defaults above while there is none.
@@ -32,6 +35,12 @@ public:
     bool IsTapticEnabled() {
         const RaceCoordinator* coordinator = m_Coordinator.get();
         return !coordinator || coordinator->IsTapticEnabled();
+    }
+    void EnteredPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();
+    }
+    void ExitedPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
     }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {

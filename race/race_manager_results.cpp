@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/math/mathf.h"
 #include "engine/platform/services.h"
 #include "flow/color_manager.h"
 #include "flow/data_manager.h"
@@ -80,10 +81,10 @@ void RaceManager::UpdateLast10Plays(bool won, bool isGameOver) {
     RaceSettings& record = DataManager::GetRaceSettings();
     record.last10Plays = m_Last10Games;
     if (wonRace) {
-        ++record.RaceNum;
+        record.RaceNum = engine::Mathf::SaturatingAdd(record.RaceNum, 1);
         engine::Services::Analytics().Progression(engine::ProgressionStatus::Complete,
                                                   "game:level:" + std::to_string(record.RaceNum), 0);
-        ++record.EnvironmentProgress;
+        record.EnvironmentProgress = engine::Mathf::SaturatingAdd(record.EnvironmentProgress, 1);
         if (const EnvironmentManager* environments = EnvironmentManager::Instance()) {
             AdvanceEnvironment(record, *environments);
         }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/math/mathf.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "flow/data_manager.h"
@@ -36,7 +37,7 @@ void AchievementsManager::RecPlayConsecutiveDay() {
     }
     const auto days = std::chrono::duration_cast<std::chrono::days>(now - *last).count();
     if (days == 1) {
-        ++record.totalConsecutive;
+        record.totalConsecutive = engine::Mathf::SaturatingAdd(record.totalConsecutive, 1);
         record.lastPlayTime = now.ToIso8601();
     } else if (days > 1) {
         record.totalConsecutive = 0;
@@ -45,7 +46,7 @@ void AchievementsManager::RecPlayConsecutiveDay() {
     DataManager::SetAchievementSettings(record);
     for (AchievementTypes type :
          {AchievementTypes::Play2Consecutive, AchievementTypes::Play3Consecutive, AchievementTypes::Play7Consecutive}) {
-        CheckUnlock(type, record.totalConsecutive + 1);
+        CheckUnlock(type, engine::Mathf::SaturatingAdd(record.totalConsecutive, 1));
     }
 }
 
@@ -55,7 +56,7 @@ const AchievementItem* AchievementsManager::Achievement(int index) const {
 }
 
 void AchievementsManager::Count(int& counter, AchievementTypes type) {
-    ++counter;
+    counter = engine::Mathf::SaturatingAdd(counter, 1);
     DataManager::SetAchievementSettings(DataManager::GetAchievementSettings());
     CheckUnlock(type, counter);
 }

@@ -1,8 +1,53 @@
 #include "apps/kestrune/app_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
+
+struct OptionHelp {
+    const char* name;
+    const char* value;  // "" for a flag
+    const char* meaning;
+};
+
+constexpr OptionHelp kOptions[] = {
+    {"--headless", "", "run without a window, at a fixed 60 frames per second of game time"},
+    {"--frames", "N", "stop after N frames"},
+    {"--autoplay", "", "play whole races by scripted touch"},
+    {"--screenshot", "FILE", "write the window's last frame to FILE as a PNG"},
+    {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/kestrune)"},
+    {"--channel", "NAME", "report NAME as the distribution channel (default: desktop)"},
+    {"--help", "", "print this help and exit"},
+};
+
+const OptionHelp* FindOption(const std::string& name) {
+    for (const OptionHelp& option : kOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+// "-h" is the one short option; any other text starting with "--" was meant as an option too.
+bool LooksLikeOption(const std::string& text) { return text == "-h" || text.rfind("--", 0) == 0; }
+
+// The value after arguments[i], which it consumes; nullptr, with the error set, when there is no usable one.
+const std::string* TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const OptionHelp& option,
+                             std::string& error) {
+    const std::string needs = std::string(option.name) + " needs a value (" + option.value + ")";
+    if (i + 1 >= arguments.size()) {
+        error = needs;
+        return nullptr;
+    }
+    const std::string& value = arguments[++i];
+    if (value.empty()) {
+        error = needs + ", not an empty text";
+    } else if (LooksLikeOption(value)) {
+        error = needs + ", not the option \"" + value + "\"";
+    }
+    return error.empty() ? &value : nullptr;
+}
 
 bool ParseCount(const std::string& text, long& out) {
     const char* end = text.data() + text.size();
@@ -10,48 +55,66 @@ bool ParseCount(const std::string& text, long& out) {
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
+// An error text, or "" once the value is in the options.
+std::string ApplyValue(const std::string& name, const std::string& value, AppOptions& options) {
+    if (name == "--frames") {
+        long frames = 0;
+        if (!ParseCount(value, frames)) {
+            return "--frames needs a whole number of frames from 0 to " +
+                   std::to_string(std::numeric_limits<long>::max()) + ", not \"" + value + "\"";
+        }
+        options.frames = frames;
+    } else if (name == "--screenshot") {
+        options.screenshotPath = value;
+    } else if (name == "--data-dir") {
+        options.dataDir = value;
+    } else {
+        options.channel = value;
+    }
+    return {};
+}
+
+// "--frames N", "--headless".
+std::string Synopsis(const OptionHelp& option) {
+    return *option.value ? std::string(option.name) + " " + option.value : std::string(option.name);
+}
+
 }  // namespace
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
-    AppOptions& o = parsed.options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = arg + " needs a value";
-                return nullptr;
-            }
-            return &arguments[++i];
-        };
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--help" || arg == "-h") {
+    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        const std::string name = arguments[i] == "-h" ? "--help" : arguments[i];
+        const OptionHelp* option = FindOption(name);
+        if (!option) {
+            parsed.error = "unknown option \"" + arguments[i] + "\"";
+        } else if (name == "--help") {
             parsed.help = true;
-        } else if (arg == "--frames") {
-            const std::string* v = value();
-            long frames = 0;
-            if (!v) return parsed;
-            if (!ParseCount(*v, frames)) {
-                parsed.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
-                return parsed;
-            }
-            o.frames = frames;
-        } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--channel") {
-            const std::string* v = value();
-            if (!v) return parsed;
-            (arg == "--screenshot" ? o.screenshotPath : arg == "--data-dir" ? o.dataDir : o.channel) = *v;
-        } else {
-            parsed.error = "unknown option \"" + arg + "\"";
-            return parsed;
+        } else if (name == "--headless") {
+            parsed.options.headless = true;
+        } else if (name == "--autoplay") {
+            parsed.options.autoplay = true;
+        } else if (const std::string* value = TakeValue(arguments, i, *option, parsed.error)) {
+            parsed.error = ApplyValue(name, *value, parsed.options);
         }
     }
     return parsed;
 }
 
 std::string AppUsage() {
-    return "usage: kestrune [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--data-dir DIR] "
-           "[--channel NAME]\n";
+    std::string usage = "usage: kestrune";
+    for (const OptionHelp& option : kOptions) usage += " [" + Synopsis(option) + "]";
+    return usage + "\n";
+}
+
+std::string AppHelp() {
+    std::size_t width = 0;
+    for (const OptionHelp& option : kOptions) width = std::max(width, Synopsis(option).size());
+    std::string help = AppUsage();
+    for (const OptionHelp& option : kOptions) {
+        std::string synopsis = Synopsis(option);
+        synopsis.resize(width + 2, ' ');
+        help += "  " + synopsis + option.meaning + "\n";
+    }
+    return help;
 }

@@ -14,7 +14,8 @@ struct AppOptions {
     std::string channel = "desktop";  // what the channel service reports
 };
 
-// Options from argv; an error text for anything it does not understand.
+// Options from argv; an error text naming the option for anything it does not understand: an unknown option, or
+// a value that is missing, empty, itself an option or out of range.
 struct ParsedOptions {
     AppOptions options;
     std::string error;
@@ -22,4 +23,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+// The one-line synopsis, printed with every command-line error.
 std::string AppUsage();
+// The synopsis and a line for each option (--help).
+std::string AppHelp();

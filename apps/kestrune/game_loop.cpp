@@ -49,6 +49,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         world.Step(pacer.WaitForNextFrame(engine::Time::targetFrameRate()));
         window->SwapBuffers();
     }
+    engine::Log::Info("Frame times: {}", pacer.Summary());
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) return 1;
     return 0;
 }

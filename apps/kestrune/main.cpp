@@ -2,6 +2,7 @@
 // per second of game time.
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "apps/kestrune/app_options.h"
@@ -11,12 +12,14 @@
 #include "content/desktop_ad_overlay.h"
 #include "content/desktop_leaderboard_overlay.h"
 #include "content/game_scenes.h"
+#include "content/notice_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_folders.h"
 #include "engine/platform/desktop_channel_service.h"
 #include "engine/platform/desktop_game_service.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services.h"
@@ -25,11 +28,38 @@ namespace {
 
 constexpr const char* kPreferencesFile = "preferences.db";
 
-bool OpenPreferences() {
+// Before anything in the folder is opened: a second game there would overwrite the first one's progress.
+bool LockDataFolder(engine::InstanceLock& lock, const std::filesystem::path& folder) {
+    switch (lock.Lock(folder)) {
+        case engine::InstanceLock::Result::Held:
+            return true;
+        case engine::InstanceLock::Result::InUse:
+            std::fprintf(stderr,
+                         "kestrune: another game is running on the data folder %s; close it, or choose another "
+                         "folder with --data-dir\n",
+                         folder.c_str());
+            return false;
+        case engine::InstanceLock::Result::Failed:
+            break;
+    }
+    std::fprintf(stderr, "kestrune: cannot lock the data folder %s: %s\n", folder.c_str(),
+                 lock.FailureReason().c_str());
+    return false;
+}
+
+std::shared_ptr<engine::PreferenceStore> OpenPreferences(const std::filesystem::path& folder) {
     auto store = std::make_shared<engine::PreferenceStore>();
-    if (!store->Open(engine::AppFolders::PersistentPath() / kPreferencesFile)) return false;
+    if (!store->Open(folder / kPreferencesFile)) return nullptr;
     engine::Preferences::Use(store);
-    return true;
+    return store;
+}
+
+// The store has already logged it; in a window the player reads it too.
+void TellOfSetAsideStore(const engine::PreferenceStore& store, const AppOptions& options) {
+    const std::filesystem::path setAside = store.SetAsidePath();
+    if (setAside.empty() || options.headless) return;
+    content::NoticeOverlay::Show("Your saved progress could not be read. It is kept as " +
+                                 setAside.filename().string() + ", and a new save has been started.");
 }
 
 // The desktop stand-ins of the channel and the game service; in a window their ads and leaderboard show.
@@ -50,7 +80,7 @@ void InstallDesktopServices(const AppOptions& options) {
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::fputs(AppUsage().c_str(), stdout);
+        std::fputs(AppHelp().c_str(), stdout);
         return 0;
     }
     if (!parsed.error.empty()) {
@@ -58,13 +88,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const AppOptions& options = parsed.options;
+    if (!options.dataDir.empty()) engine::AppFolders::SetPersistentPath(options.dataDir);
+    const std::filesystem::path dataFolder = engine::AppFolders::PersistentPath();
+    engine::InstanceLock dataFolderLock;
+    if (!LockDataFolder(dataFolderLock, dataFolder)) return 1;
 
     engine::ConsoleLogSink console;
     engine::Log::AddSink(&console);
-    if (!options.dataDir.empty()) engine::AppFolders::SetPersistentPath(options.dataDir);
-    if (!OpenPreferences()) {
-        engine::Log::Error("The preference store in {} could not be opened",
-                           engine::AppFolders::PersistentPath().string());
+    const std::shared_ptr<engine::PreferenceStore> store = OpenPreferences(dataFolder);
+    if (!store) {
+        engine::Log::Error("The preference store in {} could not be opened", dataFolder.string());
+        engine::Log::RemoveSink(&console);
         return 1;
     }
     InstallDesktopServices(options);
@@ -76,6 +110,7 @@ int main(int argc, char** argv) {
         engine::World world;
         world.LoadScene("Preload", engine::LoadSceneMode::Single);
         world.ProcessSceneRequests();
+        TellOfSetAsideStore(*store, options);
         if (options.autoplay) {
             content::StartAutoplayRaces();
             content::StartAutoplay();

@@ -1,8 +1,12 @@
 // What the racers cost in one race frame: every racer's path follower step, its tube ray and its speed sum, on
 // the game's own track pieces assembled to 2,000 units. A frame is measured whole (spline followers, follow
 // steps, the physics step the kinematic bodies ride in); the racer count is the argument, so 1 against 21 shows
-// the share per racer.
+// the share per racer and 21 against 64 how the racer pairs grow. Every count rides the same stretch of track:
+// racer i starts at the same grid place each time, and the grid is put back once the leader has ridden the
+// stretch, so a count never samples pieces another count does not.
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,6 +28,8 @@ namespace {
 constexpr float kTrackLength = 2000.0f;
 constexpr int kFullRaceNum = 3;          // a generated layout, not a fixed first-race one
 constexpr float kStartSpacing = 6.0f;    // units between racers on the grid
+constexpr float kGridStart = 100.0f;     // units from the chain's start to the rearmost grid place
+constexpr float kStretchLength = 300.0f; // units the leader rides before the grid is put back
 
 // The racers ride as bots with an owner that ignores what they report.
 void InstallIdleOwner(CharController& racer) {
@@ -56,36 +62,50 @@ struct Race {
             CharController& racer = *racers[static_cast<std::size_t>(i)];
             racer.InitCharacter(CharController::CharType::Bot);
             InstallIdleOwner(racer);
-            racer.SetFollowOffset(kStartSpacing * static_cast<float>(i + 1));
+            racer.SetFollowOffset(GridPlace(static_cast<std::size_t>(i)));
             racer.StartCharacter();
         }
     }
 
-    // Racers that ran off the end start over at the grid, so every measured frame has them all riding.
-    void RestartFinished() {
+    static float GridPlace(std::size_t i) { return kGridStart + kStartSpacing * static_cast<float>(i); }
+
+    // Once the leader is through the stretch the whole grid starts over; a racer that stopped (off a cut piece)
+    // starts over at once, so every measured frame has them all riding.
+    void KeepOnStretch() {
+        const bool through = leader().FollowerDistancePassed > GridPlace(racers.size() - 1) + kStretchLength;
         for (std::size_t i = 0; i < racers.size(); ++i) {
             PathFollower& follower = *racers[i]->pathFollower;
-            if (follower.isFollowing()) continue;
-            follower.SetFollowOffsetDistance(kStartSpacing * static_cast<float>(i + 1));
+            if (follower.isFollowing() && !through) continue;
+            follower.SetFollowOffsetDistance(GridPlace(i));
             follower.StartFollow();
         }
     }
+
+    const PathFollower& leader() const { return *racers.back()->pathFollower; }
 
     engine::testing::TestWorld world;
     std::vector<CharController*> racers;
 };
 
+// Besides the mean, the slowest 1 % of frames (p99) in microseconds: the frames a player sees stutter.
 void BM_RaceFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Race race(static_cast<int>(state.range(0)));
+    std::vector<double> frameMicros;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         race.world.Step(1);
+        frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         state.PauseTiming();
-        race.RestartFinished();
+        race.KeepOnStretch();
         state.ResumeTiming();
     }
+    const auto p99 = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() * 99 / 100);
+    std::nth_element(frameMicros.begin(), p99, frameMicros.end());
+    state.counters["p99_us"] = *p99;
     state.counters["track"] = Kestrune::SceneManager::Instance()->SpawnedSceneLength();
 }
-BENCHMARK(BM_RaceFrame)->Arg(1)->Arg(21)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrame)->Arg(1)->Arg(21)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // The speed sum alone, as the race director's speed control asks it of every racer.
 void BM_SpeedSum21(benchmark::State& state) {

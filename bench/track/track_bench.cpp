@@ -1,4 +1,6 @@
-// Assembling the longest race's track, and one endless streaming step with every template's pool full.
+// Assembling the longest race's track (again, as every menu after the first does it, and the first time in a new
+// world, which also builds each template's collision tree), and one endless streaming step with every template's
+// pool full.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,20 @@ void AssembleLongestTrack(benchmark::State& state) {
     }
 }
 BENCHMARK(AssembleLongestTrack)->Unit(benchmark::kMillisecond);
+
+void AssembleLongestTrackInNewWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            TrackFixture track;
+            state.ResumeTiming();
+            track.Assemble(kLongestRace);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AssembleLongestTrackInNewWorld)->Unit(benchmark::kMillisecond);
 
 // Each step appends one pooled piece and retires the oldest; the piece's rise runs outside the timing.
 void EndlessStreamingStep(benchmark::State& state) {

@@ -22,8 +22,16 @@ Object* Object::Create(std::string name, Object* parent) {
     Object* created = object.get();
     created->m_Scene = &scene;
     scene.m_Roots.push_back(std::move(object));
+    world.NoteHierarchyChanged();
     if (parent) created->m_Transform.SetParent(&parent->m_Transform, false);
     return created;
+}
+
+void Object::SetTag(std::string tag) {
+    if (tag == m_Tag) return;
+    m_Tag = std::move(tag);
+    // Searches by tag are cached against the hierarchy's version.
+    World::Current().NoteHierarchyChanged();
 }
 
 void Object::SetLayer(int layer) {

@@ -26,7 +26,7 @@ public:
     const std::string& name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     const std::string& tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     int layer() const { return m_Layer; }
     void SetLayer(int layer);

@@ -171,6 +171,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
+    World::Current().NoteHierarchyChanged();
 }
 
 void Transform::MarkDirty() {

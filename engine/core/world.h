@@ -3,6 +3,7 @@
 // systems (physics, tweens, rendering) and the frame loop that drives them all. One world is current at a time;
 // the static helpers (Time, Scenes, Find..., Destroy) act on it.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +88,10 @@ public:
     void Destroy(Object& object, float delay = 0.0f);
     void Destroy(Component& component, float delay = 0.0f);
 
+    // Grows whenever an object or component comes or goes, an object moves in the hierarchy, or either is switched
+    // on or off: caches of the hierarchy's shape are good while it stays what they were built at.
+    std::uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
+
     // Every object of the loaded scenes in hierarchy order; `visit` returns true to stop.
     template <typename Visit>
     void ForEachObject(bool includeInactive, Visit&& visit) const;
@@ -122,6 +127,7 @@ private:
     };
 
     // Object and component lifecycle (world_lifecycle.cpp).
+    void NoteHierarchyChanged() { ++m_HierarchyVersion; }
     Scene& SceneForNewObject();
     void OnComponentAdded(Component& component);
     void OnParentChanged(Object& object);
@@ -158,9 +164,12 @@ private:
     Scene* m_BuildScene = nullptr;
     std::vector<SceneRequest> m_SceneRequests;
 
+    std::uint64_t m_HierarchyVersion = 0;
     int m_BuildDepth = 0;
     std::vector<Ref<Component>> m_Built;
     std::vector<Ref<Component>> m_PendingStart;
+    std::vector<Ref<Component>> m_WaitingStart;  // woken, not started, disabled or inactive when last looked at
+    std::uint64_t m_WaitingStartCheckedAt = 0;
     std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
     bool m_RegistryDirty = false;
     std::vector<Ref<Object>> m_DestroyObjects;

@@ -38,6 +38,7 @@ World::BuildScope::~BuildScope() {
 Scene& World::SceneForNewObject() { return m_BuildScene ? *m_BuildScene : *m_ActiveScene; }
 
 void World::OnComponentAdded(Component& component) {
+    NoteHierarchyChanged();
     if (m_BuildDepth > 0) {
         component.m_InBuild = true;
         m_Built.push_back(&component);
@@ -46,16 +47,21 @@ void World::OnComponentAdded(Component& component) {
     }
 }
 
-void World::OnParentChanged(Object& object) { ApplyActivity(object); }
+void World::OnParentChanged(Object& object) {
+    NoteHierarchyChanged();
+    ApplyActivity(object);
+}
 
 void World::SetActive(Object& object, bool active) {
     if (object.m_ActiveSelf == active) return;
+    NoteHierarchyChanged();
     object.m_ActiveSelf = active;
     ApplyActivity(object);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
     if (component.m_Enabled == enabled) return;
+    NoteHierarchyChanged();
     component.m_Enabled = enabled;
     if (!component.m_Awoken || component.m_Destroyed || !component.object().activeInHierarchy()) return;
     if (enabled && !component.m_EnabledCalled) Enable(component);
@@ -125,24 +131,29 @@ void World::WakeBuilt() {
 }
 
 void World::RunPendingStarts() {
+    // A component waits while it is disabled or inactive, and only an enable or activation (a hierarchy change)
+    // can end that: the waiting are looked at again only after one.
+    if (!m_WaitingStart.empty() && m_WaitingStartCheckedAt != m_HierarchyVersion) {
+        m_PendingStart.insert(m_PendingStart.end(), m_WaitingStart.begin(), m_WaitingStart.end());
+        m_WaitingStart.clear();
+    }
     if (m_PendingStart.empty()) return;
+    m_WaitingStartCheckedAt = m_HierarchyVersion;
     std::vector<Component*> pending;
     for (const Ref<Component>& ref : std::exchange(m_PendingStart, {})) {
         Component* c = ref.get();
         if (c && !c->m_Destroyed && !c->m_Started) pending.push_back(c);
     }
     SortByOrder(pending);
-    std::vector<Ref<Component>> waiting;
     for (Component* c : pending) {
         if (c->m_Destroyed || c->m_Started) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting.emplace_back(c);
+            m_WaitingStart.emplace_back(c);
             continue;
         }
         c->m_Started = true;
         c->Start();
     }
-    m_PendingStart.insert(m_PendingStart.end(), waiting.begin(), waiting.end());
 }
 
 void World::Enable(Component& component) {
@@ -166,6 +177,7 @@ void World::CompactRegistry() {
 }
 
 void World::DestroyNow(Object& object) {
+    NoteHierarchyChanged();
     std::vector<Object*> subtree;
     CollectSubtree(object, subtree);
     for (Object* o : subtree) o->m_DestroyQueued = true;
@@ -197,6 +209,7 @@ void World::DestroyNow(Object& object) {
 
 void World::DestroyNow(Component& component) {
     if (component.m_Destroyed) return;
+    NoteHierarchyChanged();
     if (component.m_EnabledCalled) Disable(component);
     m_Routines.StopAllOf(&component);
     m_Invoker.CancelAll(&component);

@@ -23,6 +23,12 @@ int Clamp(int value, int min, int max) { return value < min ? min : (value > max
 
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -13,6 +13,8 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
 float Clamp01(float value);
+// a + b held at the ends of int's range instead of overflowing, so a saved counter stops at its maximum.
+int SaturatingAdd(int a, int b);
 
 // a + (b - a) * t with t clamped to [0, 1].
 float Lerp(float a, float b, float t);

@@ -35,4 +35,7 @@ Vector3 ClampMagnitude(Vector3 vector, float maxLength);
 // Unit vector along `vector`; a vector shorter than 1e-5 (zero included) gives zero.
 Vector3 Normalized(Vector3 vector);
 
+// The point of triangle abc nearest to `p`.
+Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c);
+
 }  // namespace engine

@@ -1,10 +1,18 @@
 #include "engine/physics/mesh_collider.h"
 
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include "engine/core/world.h"
+#include "engine/math/vector_math.h"
+#include "engine/physics/bullet_math.h"
 
 namespace engine {
 
@@ -12,16 +20,16 @@ namespace {
 
 // The triangles Bullet reads from; they must live as long as the shape, so the shape owns them.
 struct TriangleData {
-    TriangleData(const Mesh& mesh, Vector3 scale)
+    explicit TriangleData(const Mesh& mesh)
         : indices(mesh.triangles().begin(), mesh.triangles().end()),
-          vertices(ScaledVertices(mesh, scale)),
+          vertices(FlatVertices(mesh)),
           array(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
                 static_cast<int>(vertices.size() / 3), vertices.data(), 3 * sizeof(btScalar)) {}
 
-    static std::vector<btScalar> ScaledVertices(const Mesh& mesh, Vector3 scale) {
+    static std::vector<btScalar> FlatVertices(const Mesh& mesh) {
         std::vector<btScalar> flat;
         flat.reserve(mesh.vertexCount() * 3);
-        for (const Vector3& v : mesh.vertices()) flat.insert(flat.end(), {v.x * scale.x, v.y * scale.y, v.z * scale.z});
+        for (const Vector3& v : mesh.vertices()) flat.insert(flat.end(), {v.x, v.y, v.z});
         return flat;
     }
 
@@ -32,31 +40,44 @@ struct TriangleData {
 
 class OwnedTriangleMeshShape : private TriangleData, public btBvhTriangleMeshShape {
 public:
-    OwnedTriangleMeshShape(const Mesh& mesh, Vector3 scale)
-        : TriangleData(mesh, scale), btBvhTriangleMeshShape(&array, true) {}
+    explicit OwnedTriangleMeshShape(const Mesh& mesh) : TriangleData(mesh), btBvhTriangleMeshShape(&array, true) {}
 };
 
-// The point of triangle abc nearest to p (Ericson, Real-Time Collision Detection, 5.1.5).
-Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
-    if (d1 <= 0.0f && d2 <= 0.0f) return a;
-    const Vector3 bp = p - b;
-    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
-    if (d3 >= 0.0f && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
-    if (d6 >= 0.0f && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f)
-        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
+// One collider's view of a shared mesh shape at the collider's scale; keeps the shared shape alive.
+struct SharedMeshShape {
+    std::shared_ptr<OwnedTriangleMeshShape> unscaled;
+};
+
+class ScaledMeshShape : private SharedMeshShape, public btScaledBvhTriangleMeshShape {
+public:
+    ScaledMeshShape(std::shared_ptr<OwnedTriangleMeshShape> shape, Vector3 scale)
+        : SharedMeshShape{std::move(shape)}, btScaledBvhTriangleMeshShape(unscaled.get(), ToBullet(scale)) {}
+};
+
+// The tree Bullet builds over a mesh's triangles is most of the cost of placing a tube piece, and every copy of
+// a template shares its mesh: the world builds it once per mesh (and per edit of the mesh), so pieces taken from
+// a pool or built again for the next race join at once.
+class TriangleMeshShapes final : public WorldSystem {
+public:
+    std::shared_ptr<OwnedTriangleMeshShape> For(const MeshPtr& mesh) {
+        Entry& entry = m_Entries[mesh.get()];
+        if (entry.shape && !entry.mesh.owner_before(mesh) && !mesh.owner_before(entry.mesh) &&
+            entry.version == mesh->version()) {
+            return entry.shape;
+        }
+        entry = {mesh, mesh->version(), std::make_shared<OwnedTriangleMeshShape>(*mesh)};
+        std::erase_if(m_Entries, [](const auto& e) { return e.second.mesh.expired(); });
+        return entry.shape;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<Mesh> mesh;
+        std::uint64_t version = 0;
+        std::shared_ptr<OwnedTriangleMeshShape> shape;
+    };
+    std::unordered_map<const Mesh*, Entry> m_Entries;
+};
 
 }  // namespace
 
@@ -67,7 +88,7 @@ void MeshCollider::SetSharedMesh(MeshPtr mesh) {
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const {
     if (!m_Mesh || m_Mesh->triangleCount() == 0) return nullptr;
-    return std::make_unique<OwnedTriangleMeshShape>(*m_Mesh, scale);
+    return std::make_unique<ScaledMeshShape>(World::Current().System<TriangleMeshShapes>().For(m_Mesh), scale);
 }
 
 Vector3 MeshCollider::ClosestPointInFrame(Vector3 point, Vector3 scale) const {

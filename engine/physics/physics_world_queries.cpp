@@ -20,9 +20,13 @@ struct QueryFilter {
     }
     bool Accepts(const btBroadphaseProxy& proxy) const {
         const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
-        // A body's parts are judged one by one as they are hit.
-        if (object.getUserIndex() == kBodyObject) return true;
-        return Accepts(*static_cast<const Collider*>(object.getUserPointer()));
+        if (object.getUserIndex() != kBodyObject) return Accepts(*static_cast<const Collider*>(object.getUserPointer()));
+        // A body's parts are judged one by one as they are hit, once one of them can be.
+        const int parts = static_cast<const btCompoundShape*>(object.getCollisionShape())->getNumChildShapes();
+        for (int i = 0; i < parts; ++i) {
+            if (const Collider* part = ColliderOf(object, i); part && Accepts(*part)) return true;
+        }
+        return false;
     }
 
     int layerMask;

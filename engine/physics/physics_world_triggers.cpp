@@ -1,14 +1,18 @@
 // A trigger only needs to know whether it touches a triangle mesh, not where: instead of Bullet's contact
 // manifold over every triangle under the trigger, the narrowphase stops at the first triangle it touches. The
-// racers' triggers sliding through the tube pieces are most of a race's narrowphase.
+// racers' triggers sliding through the tube pieces are most of a race's narrowphase, and they are spheres: a
+// sphere touches a triangle when the triangle's nearest point lies within its radius, which needs no solver.
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include "engine/math/vector_math.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world_bullet.h"
 
@@ -54,6 +58,26 @@ private:
     const btTransform& m_Pose;
 };
 
+class FirstTriangleInSphere final : public btTriangleCallback {
+public:
+    // The centre is given in the mesh's own space.
+    FirstTriangleInSphere(Vector3 center, float radius) : m_Center(center), m_Reach(radius + kTouchDistance) {}
+
+    void processTriangle(btVector3* corners, int, int) override {
+        if (touched) return;
+        const Vector3 nearest =
+            ClosestPointOnTriangle(m_Center, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2]));
+        const Vector3 offset = nearest - m_Center;
+        touched = glm::dot(offset, offset) < m_Reach * m_Reach;
+    }
+
+    bool touched = false;
+
+private:
+    Vector3 m_Center;
+    float m_Reach;
+};
+
 }  // namespace
 
 void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -88,6 +112,12 @@ bool PhysicsWorld::TriggerTouchesMesh(const btCollisionObject& convex, const btC
     btVector3 min, max;
     convexShape.getAabb(pose, min, max);
     const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
+    if (convexShape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const float radius = static_cast<const btSphereShape&>(convexShape).getRadius();
+        FirstTriangleInSphere callback(FromBullet(pose.getOrigin()), radius);
+        meshShape.processAllTriangles(&callback, min - reach, max + reach);
+        return callback.touched;
+    }
     FirstTouchedTriangle callback(convexShape, pose);
     meshShape.processAllTriangles(&callback, min - reach, max + reach);
     return callback.touched;

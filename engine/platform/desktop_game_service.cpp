@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/parse_json.h"
 #include "engine/platform/preferences.h"
 
 namespace engine {
@@ -37,7 +38,12 @@ void DesktopGameService::ShowLeaderboard(const std::string& leaderboardId) {
 
 // A stored list that is not a list of numbers reads as empty: the next report writes a good one.
 std::vector<long long> DesktopGameService::Scores(const std::string& leaderboardId) const {
-    const auto stored = nlohmann::json::parse(Preferences::GetString(kKeyPrefix + leaderboardId, "[]"), nullptr, false);
+    nlohmann::json stored;
+    try {
+        stored = ParseJson(Preferences::GetString(kKeyPrefix + leaderboardId, "[]"));
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
     std::vector<long long> scores;
     if (!stored.is_array()) return scores;
     for (const auto& entry : stored) {

@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <system_error>
+#include <utility>
 
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
 
 namespace engine {
 
@@ -22,7 +24,19 @@ constexpr const char* kUpsert =
 constexpr const char* kExists = "SELECT 1 FROM preferences WHERE key = ?1";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
-constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kKind = "SELECT type, typeof(value) FROM preferences WHERE key = ?1";
+constexpr const char* kCopy =
+    "INSERT INTO preferences (key, type, value) SELECT ?2, type, value FROM preferences WHERE key = ?1 "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// Only one game uses a data folder at a time (InstanceLock), so another writer is a tool the player runs; a
+// frame may wait a moment for it, never seconds.
+constexpr int kBusyTimeoutMs = 100;
+
+// A file that is not a database, or one SQLite finds damaged: kept aside rather than overwritten.
+bool IsDamage(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
 
 // Returns a prepared statement to its unbound, unstepped state however the caller leaves, so the next use
 // neither sees stale bindings nor holds a read transaction open.
@@ -62,25 +76,22 @@ bool PreferenceStore::Open(const std::filesystem::path& path) {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
     m_Path = path;
+    m_SetAsidePath.clear();
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
         Log::Error("Preference store: cannot create the folder of '{}': {}", path.string(), error.message());
         return false;
     }
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    m_Database.reset(database);
-    if (result != SQLITE_OK) {
-        LogFailure("open");
-        CloseLocked();
-        return false;
+    Opening opening = OpenFile();
+    if (opening == Opening::Broken && SetAside()) {
+        Log::Error("Preference store: '{}' could not be read; it is kept as '{}' and a new store is started",
+                   path.string(), m_SetAsidePath.string());
+        opening = OpenFile();
+        if (opening == Opening::Broken) LogFailure("start a new store");
     }
-    if (!Configure()) {
-        CloseLocked();
-        return false;
-    }
-    return true;
+    if (opening != Opening::Opened) CloseLocked();
+    return opening == Opening::Opened;
 }
 
 bool PreferenceStore::IsOpen() const {
@@ -93,13 +104,60 @@ void PreferenceStore::Close() {
     CloseLocked();
 }
 
+std::filesystem::path PreferenceStore::SetAsidePath() const {
+    std::lock_guard lock(m_Mutex);
+    return m_SetAsidePath;
+}
+
 // Statements go first: the connection can only close once none of its statements remains.
 void PreferenceStore::CloseLocked() {
     m_Select.reset();
     m_Upsert.reset();
     m_Exists.reset();
     m_Delete.reset();
+    m_Kind.reset();
+    m_Copy.reset();
     m_Database.reset();
+}
+
+// sqlite3_open_v2 reads nothing yet: a file that is not a database, or a damaged one, shows at the first
+// statement, so the integrity check runs before anything is written.
+PreferenceStore::Opening PreferenceStore::OpenFile() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(m_Path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    m_Database.reset(database);
+    if (opened != SQLITE_OK) {
+        LogFailure("open");
+        return Opening::Failed;
+    }
+    sqlite3_busy_timeout(m_Database.get(), kBusyTimeoutMs);
+    int result = CheckIntegrity();
+    if (result == SQLITE_OK) result = Configure();
+    if (result == SQLITE_OK) return Opening::Opened;
+    if (IsDamage(result)) return Opening::Broken;
+    LogFailure("set up");
+    return Opening::Failed;
+}
+
+// The journal goes with the file it belongs to; the shared-memory index is rebuilt from them when needed.
+bool PreferenceStore::SetAside() {
+    CloseLocked();
+    const std::string stamp = Clock::UtcNow().Format("%Y%m%dT%H%M%SZ");
+    std::filesystem::path aside = m_Path.string() + ".broken-" + stamp;
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = m_Path.string() + ".broken-" + stamp + "-" + std::to_string(copy);
+    }
+    std::filesystem::rename(m_Path, aside, error);
+    if (error) {
+        Log::Error("Preference store: '{}' could not be read, nor moved aside: {}", m_Path.string(), error.message());
+        return false;
+    }
+    const std::filesystem::path journal = m_Path.string() + "-wal";
+    if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, aside.string() + "-wal", error);
+    std::filesystem::remove(m_Path.string() + "-shm", error);
+    m_SetAsidePath = aside;
+    return true;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -149,6 +207,40 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return result == SQLITE_ROW;
 }
 
+PreferenceStore::Kind PreferenceStore::KindOf(std::string_view key) const {
+    std::lock_guard lock(m_Mutex);
+    if (!m_Database) return Kind::Absent;
+    StatementReset reset(m_Kind.get());
+    if (BindText(m_Kind.get(), 1, key) != SQLITE_OK) return Kind::Absent;
+    const int result = sqlite3_step(m_Kind.get());
+    if (result != SQLITE_ROW) {
+        if (result != SQLITE_DONE) LogFailure("read");
+        return Kind::Absent;
+    }
+    const int type = sqlite3_column_int(m_Kind.get(), 0);
+    const auto* storageText = reinterpret_cast<const char*>(sqlite3_column_text(m_Kind.get(), 1));
+    const std::string_view storage = storageText ? storageText : "";
+    if (type == static_cast<int>(ValueType::Int) && storage == "integer") return Kind::Int;
+    if (type == static_cast<int>(ValueType::Float) && (storage == "real" || storage == "integer")) return Kind::Float;
+    if (type == static_cast<int>(ValueType::String) && storage == "text") return Kind::String;
+    return Kind::Unreadable;
+}
+
+bool PreferenceStore::CopyKey(std::string_view from, std::string_view to) {
+    std::lock_guard lock(m_Mutex);
+    if (!m_Database) {
+        Log::Error("Preference store: cannot copy a value: the store is not open");
+        return false;
+    }
+    StatementReset reset(m_Copy.get());
+    if (BindText(m_Copy.get(), 1, from) != SQLITE_OK || BindText(m_Copy.get(), 2, to) != SQLITE_OK ||
+        sqlite3_step(m_Copy.get()) != SQLITE_DONE) {
+        LogFailure("copy a value");
+        return false;
+    }
+    return sqlite3_changes(m_Database.get()) == 1;
+}
+
 bool PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_Mutex);
     if (!m_Database) {
@@ -176,25 +268,35 @@ bool PreferenceStore::Flush() {
 // A process that is killed loses nothing the WAL journal already holds: the commit's write has reached the
 // operating system before it returns. Syncing on every commit (FULL) would only add safety against power loss,
 // which Flush covers at the moments the game chooses.
-bool PreferenceStore::Configure() {
-    sqlite3_busy_timeout(m_Database.get(), kBusyTimeoutMs);
-    if (!Execute("PRAGMA journal_mode = WAL", "set up") || !Execute("PRAGMA synchronous = NORMAL", "set up") ||
-        !Execute(kCreateTable, "set up")) {
-        return false;
+int PreferenceStore::Configure() {
+    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+        if (const int result = sqlite3_exec(m_Database.get(), sql, nullptr, nullptr, nullptr); result != SQLITE_OK) {
+            return result;
+        }
     }
-    return Prepare(m_Select, kSelect) && Prepare(m_Upsert, kUpsert) && Prepare(m_Exists, kExists) &&
-           Prepare(m_Delete, kDelete);
+    for (const auto& [statement, sql] : {std::pair{&m_Select, kSelect}, std::pair{&m_Upsert, kUpsert},
+                                         std::pair{&m_Exists, kExists}, std::pair{&m_Delete, kDelete},
+                                         std::pair{&m_Kind, kKind}, std::pair{&m_Copy, kCopy}}) {
+        if (const int result = Prepare(*statement, sql); result != SQLITE_OK) return result;
+    }
+    return SQLITE_OK;
 }
 
-bool PreferenceStore::Prepare(Statement& statement, const char* sql) {
+// SQLITE_CORRUPT when the check finds damage; the store is small, so the full check costs little.
+int PreferenceStore::CheckIntegrity() {
+    Statement check;
+    if (const int result = Prepare(check, "PRAGMA integrity_check(1)"); result != SQLITE_OK) return result;
+    const int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int PreferenceStore::Prepare(Statement& statement, const char* sql) {
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v3(m_Database.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
     statement.reset(prepared);
-    if (result != SQLITE_OK) {
-        LogFailure("set up");
-        return false;
-    }
-    return true;
+    return result;
 }
 
 void PreferenceStore::Read(std::string_view key, ValueType type, const ColumnReader& readValue) const {

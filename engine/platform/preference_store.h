@@ -22,11 +22,19 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Opens (or creates, with its folders) the store file; false, with an error logged, when that fails. A store
-    // that is not open reads every key as its default and refuses every write.
+    // What a key holds. Unreadable: a NULL, a blob, or a value whose type tag does not match it (what another
+    // program or a damaged file may leave behind).
+    enum class Kind { Absent, Int, Float, String, Unreadable };
+
+    // Opens (or creates, with its folders) the store file; false, with an error logged, when that fails. A file
+    // that is not a database or fails its integrity check is renamed aside with a time stamp (SetAsidePath) and a
+    // new store started in its place, so nothing the player had is overwritten. A store that is not open reads
+    // every key as its default and refuses every write.
     bool Open(const std::filesystem::path& path);
     bool IsOpen() const;
     void Close();
+    // Where the last Open kept a broken store file; empty when it found none.
+    std::filesystem::path SetAsidePath() const;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -38,6 +46,10 @@ public:
     bool SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    Kind KindOf(std::string_view key) const;
+    // Copies the value under `from` to `to` exactly as stored, type tag included, whatever it holds; false when
+    // `from` is absent or the copy could not be committed.
+    bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
     // Folds the journal into the main file and syncs it, so the values also survive a power loss.
@@ -57,9 +69,16 @@ private:
     using ColumnReader = std::function<void(sqlite3_stmt* row)>;
     using ValueBinder = std::function<int(sqlite3_stmt* statement)>;
 
+    enum class Opening { Opened, Broken, Failed };
+
     void CloseLocked();
-    bool Configure();
-    bool Prepare(Statement& statement, const char* sql);
+    Opening OpenFile();
+    // Renames the store file (and its journal) aside; false, with an error logged, when that fails.
+    bool SetAside();
+    // SQLITE_OK, or the result of the first step that failed.
+    int CheckIntegrity();
+    int Configure();
+    int Prepare(Statement& statement, const char* sql);
     // Calls `readValue` with the key's row when the key holds a value of `type`.
     void Read(std::string_view key, ValueType type, const ColumnReader& readValue) const;
     bool Write(std::string_view key, ValueType type, const ValueBinder& bindValue);
@@ -68,11 +87,14 @@ private:
 
     mutable std::mutex m_Mutex;
     std::filesystem::path m_Path;
+    std::filesystem::path m_SetAsidePath;
     std::unique_ptr<sqlite3, DatabaseCloser> m_Database;
     Statement m_Select;
     Statement m_Upsert;
     Statement m_Exists;
     Statement m_Delete;
+    Statement m_Kind;
+    Statement m_Copy;
 };
 
 }  // namespace engine

@@ -60,6 +60,16 @@ bool Preferences::HasKey(std::string_view key) {
     return store && store->HasKey(key);
 }
 
+PreferenceStore::Kind Preferences::KindOf(std::string_view key) {
+    const auto store = Store();
+    return store ? store->KindOf(key) : PreferenceStore::Kind::Absent;
+}
+
+bool Preferences::CopyKey(std::string_view from, std::string_view to) {
+    const auto store = StoreForWrite();
+    return store && store->CopyKey(from, to);
+}
+
 bool Preferences::DeleteKey(std::string_view key) {
     const auto store = StoreForWrite();
     return store && store->DeleteKey(key);

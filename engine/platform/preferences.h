@@ -23,6 +23,8 @@ public:
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    static PreferenceStore::Kind KindOf(std::string_view key);
+    static bool CopyKey(std::string_view from, std::string_view to);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
     static bool Save();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,10 +15,24 @@ namespace {
 
 constexpr float kMinimumDepth = 1e-6f;
 
+// The latest search for the main camera; tags and enabling count as hierarchy changes, so it holds until one.
+struct MainCameraSearch final : WorldSystem {
+    Ref<Camera> found;
+    std::uint64_t hierarchyVersion = std::numeric_limits<std::uint64_t>::max();
+};
+
 }  // namespace
 
 Camera* Camera::main() {
-    return FindEnabledComponent<Camera>([](const Camera& camera) { return camera.CompareTag(kMainCameraTag); });
+    World* world = World::TryCurrent();
+    if (!world) return nullptr;
+    MainCameraSearch& search = world->System<MainCameraSearch>();
+    if (search.hierarchyVersion != world->hierarchyVersion()) {
+        search.found =
+            FindEnabledComponent<Camera>([](const Camera& camera) { return camera.CompareTag(kMainCameraTag); });
+        search.hierarchyVersion = world->hierarchyVersion();
+    }
+    return search.found.get();
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -28,6 +28,7 @@ TestWorld::TestWorld(TestWorldOptions options) : m_Options(options), m_Persisten
     Random::InitState(options.randomSeed);
     Clock::Use(m_Clock);
     AppFolders::SetPersistentPath(m_PersistentFolder);
+    AppFolders::SetPackagedPath(KESTRUNE_PACKAGED_DATA);
     // Keys a test needs go here; the user's own folder is never read.
     AppFolders::SetUserConfigPath(m_PersistentFolder / "user-config");
     ReopenPreferences();

@@ -1,7 +1,7 @@
 #pragma once
 // A headless world for tests: frames and fixed steps of chosen lengths, a fake clock, seeded random numbers, a
-// temporary persistent folder with a real preference store in use, and a capture of everything logged. What it
-// installs is put back when it ends.
+// temporary persistent folder with a real preference store in use, the source tree's packaged Data folder
+// (wherever the build folder is), and a capture of everything logged. What it installs is put back when it ends.
 
 #include <filesystem>
 #include <functional>

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/graphic_walk.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class GraphicWalk;
+
+    GraphicWalk::Shape m_GraphicShape;
     float m_FittedScale = 0.0f;
     Vector2 m_FittedScreen{0.0f};
 };

@@ -92,16 +92,24 @@ void EventSystem::OnDisable() {
 void EventSystem::Update() {
     Canvas::ForceUpdateCanvases();
     const Vector2 position = Input::mousePosition();
+    const bool pressed = Input::GetMouseButtonDown(0);
+    const bool released = Input::GetMouseButtonUp(0);
+    // What lies under a resting pointer changes only with the hierarchy; a frame without either is left alone.
+    const std::uint64_t hierarchy = World::Current().hierarchyVersion();
+    const bool moved = !m_HasPosition || position != m_Pointer.position;
+    if (!moved && !pressed && !released && hierarchy == m_RaycastHierarchy) return;
+
     m_Pointer.delta = m_HasPosition ? position - m_Pointer.position : Vector2(0.0f);
     m_Pointer.position = position;
     m_HasPosition = true;
     m_Pointer.pointerCurrentRaycast = RaycastTop(position);
+    m_RaycastHierarchy = hierarchy;
     Object* over = m_Pointer.pointerCurrentRaycast.gameObject.get();
 
     HandlePointerExitAndEnter(over);
-    if (Input::GetMouseButtonDown(0)) ProcessPress(over);
+    if (pressed) ProcessPress(over);
     if (m_Held) ProcessDrag();
-    if (Input::GetMouseButtonUp(0) && m_Held) ProcessRelease(over);
+    if (released && m_Held) ProcessRelease(over);
 }
 
 RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) const {

@@ -1,10 +1,11 @@
 #pragma once
-// Turns the pointer into UI events each frame. The graphics under the pointer are hit-tested from the top
-// (canvas order, then hierarchy order, later siblings first), honouring canvas groups and masks; the first hit
-// decides which objects get the press, the click, the hover and the drag family. A click comes with the release
-// when the release is over the object that took the press and no drag began. One event system is current per
-// world: the last one enabled.
+// Turns the pointer into UI events on each frame it moves, goes down or up, or the hierarchy under it changes.
+// The graphics under the pointer are hit-tested from the top (canvas order, then hierarchy order, later siblings
+// first), honouring canvas groups and masks; the first hit decides which objects get the press, the click, the
+// hover and the drag family. A click comes with the release when the release is over the object that took the
+// press and no drag began. One event system is current per world: the last one enabled.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,6 +48,7 @@ private:
     PointerEventData m_Pointer;
     Ref<Object> m_LastPress;
     Ref<Object> m_Selected;
+    std::uint64_t m_RaycastHierarchy = 0;  // the world's hierarchy version at the latest hit test
     bool m_HasPosition = false;
     bool m_Held = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic_walk.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -10,41 +11,73 @@
 namespace engine {
 
 void GraphicWalk::Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget) {
-    State state;
-    state.pixelScale = Graphic::PixelScaleOf(&canvas);
-    Visit(canvas.object(), state, worldToTarget, out);
+    Shape& shape = canvas.m_GraphicShape;
+    Refresh(canvas, shape);
+    const float pixelScale = Graphic::PixelScaleOf(&canvas);
+
+    // Scopes come parents first, so one pass settles each from its parent's state below the mask.
+    std::vector<State> own(shape.scopes.size());
+    std::vector<State> below(shape.scopes.size());
+    for (std::size_t i = 0; i < shape.scopes.size(); ++i) {
+        const Shape::Scope& scope = shape.scopes[i];
+        State state = scope.parent >= 0 ? below[static_cast<std::size_t>(scope.parent)] : State{};
+        for (const Ref<CanvasGroup>& ref : scope.groups) {
+            const CanvasGroup& group = *ref;
+            state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+            state.blocksRaycasts =
+                group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
+        }
+        own[i] = state;
+        if (const RectMask2D* mask = scope.mask.get()) {
+            const Rect clip = mask->ClipRect(worldToTarget);
+            state.clipRect = state.clipped ? state.clipRect.Intersect(clip) : clip;
+            state.clipped = true;
+        }
+        below[i] = state;
+    }
+
+    for (const Shape::Item& item : shape.items) {
+        const auto scope = static_cast<std::size_t>(item.scope);
+        const State& state = item.scope < 0 ? State{} : item.onScopeObject ? own[scope] : below[scope];
+        const Mask* shaped = item.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
+        out.push_back({item.graphic.get(), state.alpha, !(shaped && !shaped->showMaskGraphic), state.blocksRaycasts,
+                       state.clipped, state.clipRect, pixelScale});
+    }
 }
 
-void GraphicWalk::Visit(Object& object, State state, const Matrix4& worldToTarget, std::vector<GraphicEntry>& out) {
+void GraphicWalk::Refresh(Canvas& canvas, Shape& shape) {
+    const std::uint64_t version = World::Current().hierarchyVersion();
+    if (shape.builtAt == version) return;
+    shape.scopes.clear();
+    shape.items.clear();
+    Visit(canvas.object(), -1, shape);
+    shape.builtAt = version;
+}
+
+void GraphicWalk::Visit(Object& object, int scope, Shape& shape) {
     if (!object.activeInHierarchy()) return;
     // One pass over the components; the rectangle every UI object has is skipped without a cast.
-    std::vector<Graphic*> graphics;
-    bool hideOwnGraphics = false;
-    const RectMask2D* mask = nullptr;
+    const std::size_t firstItem = shape.items.size();
+    Shape::Scope own;
+    own.parent = scope;
     for (const auto& component : object.components()) {
         if (typeid(*component) == typeid(RectTransform) || !component->enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            graphics.push_back(graphic);
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-            state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
-                                                             : state.blocksRaycasts && group->blocksRaycasts;
-        } else if (const auto* m = dynamic_cast<const RectMask2D*>(component.get())) {
-            mask = m;
-            if (const auto* shaped = dynamic_cast<const Mask*>(m)) hideOwnGraphics = !shaped->showMaskGraphic;
+            shape.items.push_back({graphic, scope, false});
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+            own.groups.emplace_back(group);
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
+            own.mask = mask;
+            own.shapedMask = dynamic_cast<Mask*>(mask);
         }
     }
-    for (Graphic* graphic : graphics) {
-        out.push_back({graphic, state.alpha, !hideOwnGraphics, state.blocksRaycasts, state.clipped, state.clipRect,
-                       state.pixelScale});
-    }
-    if (mask) {
-        const Rect clip = mask->ClipRect(worldToTarget);
-        state.clipRect = state.clipped ? state.clipRect.Intersect(clip) : clip;
-        state.clipped = true;
+    if (!own.groups.empty() || own.mask) {
+        scope = static_cast<int>(shape.scopes.size());
+        shape.scopes.push_back(std::move(own));
+        for (std::size_t i = firstItem; i < shape.items.size(); ++i) shape.items[i] = {shape.items[i].graphic, scope, true};
     }
     const Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).object(), state, worldToTarget, out);
+    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).object(), scope, shape);
 }
 
 }  // namespace engine

@@ -2,17 +2,27 @@
 // A canvas's graphics in drawing order (hierarchy order: later siblings on top), each with what the tree above
 // it says: canvas-group alpha and hit blocking, and the clip rectangle of the masks above it. The draw list and
 // pointer hit testing both read this one walk, so what is hit is what is seen.
+//
+// The tree's shape (which graphics, under which groups and masks) is kept per canvas and walked anew only after
+// the world's hierarchy changed; what may change every frame (group alpha and switches, mask rectangles) is read
+// at each collection.
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class Mask;
 class Object;
+class RectMask2D;
 
 struct GraphicEntry {
     Graphic* graphic = nullptr;
@@ -29,15 +39,39 @@ public:
     // Clip rectangles are taken into the space `worldToTarget` leads to (identity: world space).
     static void Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget = Matrix4(1.0f));
 
+    // The shape of one canvas's tree, as the canvas keeps it.
+    class Shape {
+    private:
+        friend class GraphicWalk;
+
+        // An object with canvas groups or a mask. Its groups reach its own graphics and everything below; its
+        // mask clips only what is below.
+        struct Scope {
+            int parent = -1;  // the nearest scope above, or -1
+            std::vector<Ref<CanvasGroup>> groups;
+            Ref<RectMask2D> mask;
+            Ref<Mask> shapedMask;  // the mask again when its graphic may be hidden
+        };
+        struct Item {
+            Ref<Graphic> graphic;
+            int scope = -1;              // the nearest scope at or above the graphic's object
+            bool onScopeObject = false;  // the graphic shares its scope's object (under its groups, not its mask)
+        };
+
+        std::uint64_t builtAt = std::numeric_limits<std::uint64_t>::max();
+        std::vector<Scope> scopes;  // parents before children
+        std::vector<Item> items;    // in drawing order
+    };
+
 private:
     struct State {
         float alpha = 1.0f;
         bool blocksRaycasts = true;
         bool clipped = false;
         Rect clipRect;
-        float pixelScale = 1.0f;
     };
-    static void Visit(Object& object, State state, const Matrix4& worldToTarget, std::vector<GraphicEntry>& out);
+    static void Refresh(Canvas& canvas, Shape& shape);
+    static void Visit(Object& object, int scope, Shape& shape);
 };
 
 }  // namespace engine

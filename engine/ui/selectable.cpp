@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -29,7 +30,17 @@ void Selectable::SetTransition(Transition transition) {
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get()); }
 
-bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::AllowsInteraction(object()); }
+bool Selectable::IsInteractable() const { return m_Interactable && GroupsAllowInteraction(); }
+
+// Asked every frame by every selectable; the groups above it change only with the hierarchy.
+bool Selectable::GroupsAllowInteraction() const {
+    const std::uint64_t version = World::Current().hierarchyVersion();
+    if (m_GroupsFoundAt != version) {
+        m_GroupsOver = CanvasGroup::GroupsOver(object());
+        m_GroupsFoundAt = version;
+    }
+    return CanvasGroup::AllowInteraction(m_GroupsOver);
+}
 
 void Selectable::Select() {
     if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&object());

@@ -4,12 +4,18 @@
 // by tint, sprite swap or animator trigger. It is interactable only while its own flag and every canvas group
 // above it allow.
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/color_block.h"
 #include "engine/ui/event_handlers.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 class Graphic;
 class Image;
@@ -66,8 +72,12 @@ private:
     void ApplyTint(SelectionState state, bool instant);
     void ApplySprite(SelectionState state);
     void ApplyTrigger(SelectionState state);
+    bool GroupsAllowInteraction() const;
 
     bool m_Interactable = true;
+    // The canvas groups over this object, as found at the hierarchy version beside them.
+    mutable std::vector<Ref<CanvasGroup>> m_GroupsOver;
+    mutable std::uint64_t m_GroupsFoundAt = std::numeric_limits<std::uint64_t>::max();
     Transition m_Transition = Transition::ColorTint;
     SelectionState m_State = SelectionState::Normal;
     bool m_PointerInside = false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the renderer draws of the UI: one vertex and index list for every screen-space canvas, in screen pixels,
-// and commands that each draw a run of indices with one texture, material and clip rectangle. Triangles come in
-// either winding, so the renderer draws them without face culling.
+// and commands that each draw a run of indices with one texture, material and clip rectangle. Graphics that share
+// those join one command wherever nothing drawn between them overlaps them, so the picture is the same as drawing
+// each in hierarchy order. Triangles come in either winding, so the renderer draws them without face culling.
 
 #include <cstdint>
 #include <vector>

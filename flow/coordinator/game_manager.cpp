@@ -81,6 +81,8 @@ void GameManager::OnDestroySpecific() {
         player->onReachedLastTubeEnd.Remove(m_ReachedLastTubeEndHandler);
         player->onCharacterJumped.Remove(m_CharacterJumpedHandler);
         player->onKilledSomeone.Remove(m_KilledSomeoneHandler);
+        player->onNoTubesAtBottom.Remove(m_NoTubesAtBottomHandler);
+        player->onTriggeredFinishCollider.Remove(m_TriggeredFinishColliderHandler);
     }
 }
 
@@ -131,11 +133,17 @@ void GameManager::SubscribeToPlayer() {
     PlayerController* player = m_PlayerController.get();
     if (!player) return;
     m_ReachedLastTubeEndHandler = player->onReachedLastTubeEnd.Add([this] { RaceFinished(false); });
+    m_TriggeredFinishColliderHandler = player->onTriggeredFinishCollider.Add([this] { RaceFinished(true); });
     m_CharacterJumpedHandler = player->onCharacterJumped.Add([this](bool, CharController*, bool, bool) {
         m_RaceManager->RecordGameStatus();
         m_AchievementsManager->RecJump();
     });
     m_KilledSomeoneHandler = player->onKilledSomeone.Add([this](CharController*) { m_AchievementsManager->RecKill(); });
+    m_NoTubesAtBottomHandler = player->onNoTubesAtBottom.Add([this] {
+        DisableTouch();
+        PreGameOver();
+        GameOver();
+    });
 }
 
 CharController* GameManager::PlayerRacer() const {

@@ -115,8 +115,8 @@ public:
 
     // Race outcomes (game_manager_outcomes.cpp).
     void RaceFinished(bool isRaceFinishedWithTrigger);
-    void enteredPool();
-    void exitedPool();
+    void enteredPool() override;
+    void exitedPool() override;
     void GameCompleted();
     void PreGameOver();
     void GameOver();
@@ -235,4 +235,6 @@ private:
     engine::EventHandlerId m_ReachedLastTubeEndHandler = 0;
     engine::EventHandlerId m_CharacterJumpedHandler = 0;
     engine::EventHandlerId m_KilledSomeoneHandler = 0;
+    engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
+    engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
+#include "engine/math/mathf.h"
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
 #include "flow/coordinator/game_manager.h"
@@ -57,7 +58,7 @@ void GameManager::GameStartBtn() {
     m_GameView->Show();
     m_GameView->ShowInstr(m_GameMode);
     GameSettings& settings = DataManager::GetGameSettings();
-    ++settings.SessionCount;
+    settings.SessionCount = engine::Mathf::SaturatingAdd(settings.SessionCount, 1);
     DataManager::SetGameSettings(settings);
     if (!isDevMode) {
         Halvex::OnGameStarted();

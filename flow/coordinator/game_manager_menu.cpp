@@ -7,6 +7,7 @@
 #include "edition/halvex.h"
 #include "engine/core/find.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "flow/base/optional_object.h"
 #include "flow/base/tags.h"
 #include "flow/color_manager.h"
@@ -98,7 +99,7 @@ void GameManager::HideMenuAndRaceViews() {
 }
 
 void GameManager::ShowRaceNumbers() {
-    const int raceNumber = m_RaceManager->m_RaceNum + 1;
+    const int raceNumber = engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1);
     if (engine::Text* text = m_GameView->m_GameRaceNumText.get()) text->SetText(std::to_string(raceNumber));
     if (engine::Text* text = m_MainMenuView->m_RaceNumText.get()) text->SetText("Race: #" + std::to_string(raceNumber));
 }

@@ -8,6 +8,7 @@
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
 #include "flow/coordinator/game_manager.h"
@@ -47,7 +48,7 @@ void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
     GameStarted = false;
     m_GameView->Hide();
     if (engine::Text* text = m_SuccessView->m_RaceCompletedNumText.get()) {
-        text->SetText("Race #" + std::to_string(m_RaceManager->m_RaceNum + 1));
+        text->SetText("Race #" + std::to_string(engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1)));
     }
     m_RaceManager->RaceFinished(isRaceFinishedWithTrigger);
     m_RaceManager->StopRaceManager();

@@ -1,3 +1,8 @@
+#include <climits>
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "content/game_scenes.h"
@@ -7,6 +12,7 @@
 #include "flow/environment_manager.h"
 #include "flow/game_data.h"
 #include "flow/record_fields.h"
+#include "tests/engine/platform/raw_preferences.h"
 #include "tests/flow/flow_fixture.h"
 
 namespace {
@@ -97,6 +103,114 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
     EXPECT_EQ(Stored("GameSettings")["SessionCount"], 0);
     EXPECT_EQ(DataManager::GetShopSettings().purchasedSkins, std::vector<int>{0});
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "could not be read"), 2);
+}
+
+// A saved record as a hostile or unlucky player could leave it.
+struct HostileValue {
+    const char* name;
+    std::function<void(engine::testing::RawPreferences& raw, const std::string& key, const std::string& counter)> store;
+};
+
+void StoreText(const std::string& key, const std::string& text) { Preferences::SetString(key, text); }
+
+const HostileValue kHostileValues[] = {
+    {"NestedTenThousandLevels",
+     [](auto&, const std::string& key, const std::string& counter) {
+         StoreText(key, "{\"" + counter + "\":" + std::string(10000, '[') + std::string(10000, ']') + "}");
+     }},
+    {"NumberBeyondAnInt",
+     [](auto&, const std::string& key, const std::string& counter) {
+         StoreText(key, "{\"" + counter + "\":99999999999}");
+     }},
+    {"NumberBelowAnInt",
+     [](auto&, const std::string& key, const std::string& counter) {
+         StoreText(key, "{\"" + counter + "\":-99999999999}");
+     }},
+    {"HugeFloat",
+     [](auto&, const std::string& key, const std::string& counter) { StoreText(key, "{\"" + counter + "\":1e300}"); }},
+    {"StoredAsAnInt", [](auto&, const std::string& key, const std::string&) { Preferences::SetInt(key, 2); }},
+    {"Null",
+     [](engine::testing::RawPreferences& raw, const std::string& key, const std::string&) {
+         raw.Execute("INSERT OR REPLACE INTO preferences VALUES ('" + key + "', 3, NULL)");
+     }},
+    {"Blob",
+     [](engine::testing::RawPreferences& raw, const std::string& key, const std::string&) {
+         raw.Execute("INSERT OR REPLACE INTO preferences VALUES ('" + key + "', 3, x'7b7d')");
+     }},
+    {"TruncatedText",
+     [](auto&, const std::string& key, const std::string& counter) { StoreText(key, "{\"" + counter + "\":12,\"x"); }},
+};
+
+struct SavedRecord {
+    const char* key;
+    const char* counter;  // an int field of the record
+    int counterDefault;
+    int (*loaded)();
+};
+
+const SavedRecord kSavedRecords[] = {
+    {"RaceSettings", "RaceNum", 0, [] { return DataManager::GetRaceSettings().RaceNum; }},
+    {"GameSettings", "SessionCount", 0, [] { return DataManager::GetGameSettings().SessionCount; }},
+    {"ShopSettings", "currentSkin", 0, [] { return DataManager::GetShopSettings().currentSkin; }},
+    {"AchievementSettings", "totalJumps", 0, [] { return DataManager::GetAchievementSettings().totalJumps; }},
+    {"MarketingSettings", "botsAmount", 15, [] { return DataManager::GetMarketingSettings().botsAmount; }},
+};
+
+class HostileRecordTest : public DataManagerTest,
+                          public ::testing::WithParamInterface<std::tuple<HostileValue, SavedRecord>> {};
+
+TEST_P(HostileRecordTest, IsKeptAsStoredAndReplacedWhileTheOtherRecordsLoad) {
+    const auto& [hostile, record] = GetParam();
+    engine::testing::RawPreferences raw(world.persistentFolder() / "preferences.db");
+    constexpr int kOtherRecordsCounter = 7;
+    for (const SavedRecord& other : kSavedRecords) {
+        StoreText(other.key, "{\"" + std::string(other.counter) + "\":" + std::to_string(kOtherRecordsCounter) + "}");
+    }
+    hostile.store(raw, record.key, record.counter);
+    const std::string storedRow = raw.Row(record.key);
+
+    LoadDataManager();
+
+    const std::string keptKey = std::string(record.key) + ".unreadable";
+    EXPECT_EQ(raw.Row(keptKey), storedRow);
+    EXPECT_EQ(record.loaded(), record.counterDefault);
+    EXPECT_EQ(Stored(record.key)[record.counter], record.counterDefault) << "the new record is written";
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "could not be read"), 1);
+    for (const SavedRecord& other : kSavedRecords) {
+        if (other.key == record.key) continue;
+        EXPECT_EQ(other.loaded(), kOtherRecordsCounter) << other.key;
+        EXPECT_FALSE(Preferences::HasKey(std::string(other.key) + ".unreadable")) << other.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileRecordTest,
+                         ::testing::Combine(::testing::ValuesIn(kHostileValues), ::testing::ValuesIn(kSavedRecords)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "In" + std::get<1>(info.param).key;
+                         });
+
+TEST_F(DataManagerTest, EachUnreadableLoadIsKeptAndTheFirstCopyIsNeverReplaced) {
+    for (int load = 1; load <= 7; ++load) {
+        Preferences::SetString("GameSettings", "{bad " + std::to_string(load));
+        LoadDataManager();
+    }
+    // The first and the latest four of seven.
+    const std::pair<const char*, const char*> kept[] = {
+        {"GameSettings.unreadable", "{bad 1"},   {"GameSettings.unreadable.2", "{bad 4"},
+        {"GameSettings.unreadable.3", "{bad 5"}, {"GameSettings.unreadable.4", "{bad 6"},
+        {"GameSettings.unreadable.5", "{bad 7"},
+    };
+    for (const auto& [key, text] : kept) EXPECT_EQ(Preferences::GetString(key, ""), text) << key;
+    EXPECT_FALSE(Preferences::HasKey("GameSettings.unreadable.6"));
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "kept as GameSettings.unreadable.5"), 3);
+}
+
+TEST_F(DataManagerTest, BonusPointsAtTheirMaximumStayThere) {
+    LoadDataManager();
+    DataManager::AddBonusPoints(INT_MAX);
+    DataManager::AddBonusPoints(1);
+    EXPECT_EQ(DataManager::BonusPoints, INT_MAX);
+    EXPECT_EQ(Preferences::GetInt("BonusPoints"), INT_MAX);
 }
 
 TEST_F(DataManagerTest, ASecondLoadKeepsScalarsButRewritesRecords) {

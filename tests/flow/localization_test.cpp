@@ -93,12 +93,20 @@ TEST_F(LocalizationTest, ASecondComponentRemovesItselfAndAMissingPoolGivesEmptyT
 }
 
 TEST(LocalizationPoolTest, ThePackagedPoolHasEveryLanguageTheGameShips) {
+    engine::testing::TestWorld world;  // whose packaged data is the source tree's, wherever the build is
     const auto pool = LocalizationPool::LoadPackaged();
     ASSERT_TRUE(pool);
     std::vector<std::string> languages;
     for (const auto& entry : pool->localizationDictionaries) languages.push_back(entry.language);
     EXPECT_NE(std::find(languages.begin(), languages.end(), "EN"), languages.end());
     EXPECT_NE(std::find(languages.begin(), languages.end(), "ZH-CN"), languages.end());
+}
+
+TEST(LocalizationPoolTest, APoolNestedTooDeepIsRefusedWithItsReason) {
+    std::string error;
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(LocalizationPool::Parse(R"({"localizationDictionaries":)" + nested + "}", &error));
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 
 }  // namespace

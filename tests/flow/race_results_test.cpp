@@ -1,3 +1,4 @@
+#include <climits>
 #include <vector>
 
 #include "race/race_manager.h"
@@ -32,6 +33,14 @@ TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {
     EXPECT_EQ(record.last10Plays->front(), true);
     EXPECT_EQ(record.last10Plays->size(), kLastTen);
     EXPECT_EQ(analytics->calls.back(), "Progression(complete, game:level:1, 0)");
+}
+
+TEST_F(RaceResultsTest, ARaceNumberAtItsMaximumStaysThere) {
+    record.RaceNum = INT_MAX;
+    record.EnvironmentProgress = INT_MAX;
+    race.UpdateLast10Plays(true, false);
+    EXPECT_EQ(record.RaceNum, INT_MAX);
+    EXPECT_EQ(analytics->calls.back(), "Progression(complete, game:level:2147483647, 0)");
 }
 
 TEST_F(RaceResultsTest, TheLastEnvironmentWrapsAround) {

@@ -7,7 +7,9 @@
 #include "flow/data_manager.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
+#include "race/char_rigid_controller.h"
 #include "screens/main_menu_view.h"
+#include "screens/success_view.h"
 
 namespace race_test {
 namespace {
@@ -64,6 +66,46 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     EXPECT_GT(largestRoll, 15.0f);
     EXPECT_LT(largestRoll, 60.0f);
     EXPECT_EQ(framesOnTheWall, frames);
+}
+
+}  // namespace
+}  // namespace race_test
+
+namespace race_test {
+namespace {
+
+// Race 4 and later are generated and hold the cut tube: the player flies off its end, lands on the piece after it
+// and finishes with the dive into the pool, where the coordinator shows the won race.
+TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
+    engine::testing::TestWorld world;
+    engine::Screen::SetSize(1080, 1920);
+    DataManager::ResetState();
+    RaceSettings saved;
+    saved.RaceNum = 4;
+    DataManager::SetRaceSettings(saved);
+    DataManager::ResetState();
+    GameManager::GameStarted = false;
+    content::RegisterGameScenes();
+    world.LoadScene("game");
+    GameManager* coordinator = GameManager::Instance();
+    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
+    ASSERT_EQ(RaceManager::Instance()->m_RaceNum, 4);
+    const auto& chain = Kestrune::SceneManager::Instance()->tubeSceneControllers();
+    ASSERT_TRUE(std::any_of(chain.begin(), chain.end(), [](const auto& piece) { return piece->isCutTube; }));
+
+    PlayerController* player = PlayerController::Instance();
+    coordinator->GameStartBtn();
+    ASSERT_TRUE(world.StepUntil([&] { return player->ControlEnabled; }, 300));
+    int jumps = 0;
+    int landings = 0;
+    player->onCharacterJumped.Add([&](bool, CharController*, bool, bool) { ++jumps; });
+    player->onCharacterLanded.Add([&] { ++landings; });
+    content::StartAutoplay();
+    ASSERT_TRUE(world.StepUntil([] { return SuccessView::Instance()->IsVisible(); }, 60 * 180));
+    EXPECT_GE(jumps, 1);
+    EXPECT_GE(landings, 1);
+    EXPECT_TRUE(player->characterController->charRigidController->InPool());
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 5);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ public:
     bool IsGameStarted() const override { return started; }
     bool IsGameInitialized() const override { return initialized; }
     bool IsTapticEnabled() const override { return taptic; }
+    void enteredPool() override { ++poolEntries; }
+    void exitedPool() override { ++poolExits; }
+
+    int poolEntries = 0;
+    int poolExits = 0;
 };
 
 class TestDirector : public engine::Component, public TrackRaceDirector {

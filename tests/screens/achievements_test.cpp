@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -84,6 +87,23 @@ TEST_F(AchievementsTest, AFirstPlayOnlyStoresTheTime) {
     achievements->RecPlayConsecutiveDay();
     EXPECT_EQ(*record().lastPlayTime, engine::Clock::LocalNow().ToIso8601());
     EXPECT_EQ(record().totalConsecutive, 0);
+}
+
+TEST_F(AchievementsTest, CountersAtTheirMaximumStayThere) {
+    const std::pair<int AchievementSettings::*, std::function<void()>> counters[] = {
+        {&AchievementSettings::totalJumps, [this] { achievements->RecJump(); }},
+        {&AchievementSettings::totalKills, [this] { achievements->RecKill(); }},
+        {&AchievementSettings::totalFinishFirst, [this] { achievements->RecFinishedFirst(); }},
+        {&AchievementSettings::totalRevives, [this] { achievements->RecRevived(); }},
+        {&AchievementSettings::totalGames, [this] { achievements->RecGamePlayed(); }},
+        {&AchievementSettings::totalConsecutive, [this] { achievements->RecPlayConsecutiveDay(); }},
+    };
+    record().lastPlayTime = engine::Clock::LocalNow().AddSeconds(-30.0 * 3600.0).ToIso8601();
+    for (const auto& [counter, count] : counters) {
+        record().*counter = INT_MAX;
+        count();
+        EXPECT_EQ(record().*counter, INT_MAX);
+    }
 }
 
 }  // namespace

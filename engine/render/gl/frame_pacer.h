@@ -3,6 +3,8 @@
 // paces alone when the target is 0 or less (as it is by default).
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,7 +17,12 @@ public:
     // being followed by a burst of short ones.
     double WaitForNextFrame(int targetFrameRate);
 
+    // How the measured frames went, for a run's log: their count, the median and the slowest 1 %, and how many
+    // took longer than a 60 Hz display's frame.
+    std::string Summary() const;
+
 private:
+    std::vector<double> m_FrameSeconds;
     using Clock = std::chrono::steady_clock;
     Clock::time_point m_Previous;
     Clock::time_point m_NextDue;

@@ -54,7 +54,7 @@ GLuint GLProgram::Compile(GLenum stage, std::string_view source) {
 void GLProgram::Use() const { m_Gl.UseProgram(m_Id); }
 
 GLint GLProgram::Location(std::string_view uniform) {
-    auto it = m_Locations.find(std::string(uniform));
+    auto it = m_Locations.find(uniform);
     if (it != m_Locations.end()) return it->second;
     const GLint location = m_Gl.GetUniformLocation(m_Id, std::string(uniform).c_str());
     m_Locations.emplace(std::string(uniform), location);

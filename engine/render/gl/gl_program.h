@@ -41,7 +41,12 @@ private:
     const GLFunctions& m_Gl;
     std::string m_Name;
     GLuint m_Id = 0;
-    std::unordered_map<std::string, GLint> m_Locations;
+    // Looked up by string_view without building a string each time a uniform is set.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> m_Locations;
 };
 
 }  // namespace engine::gl

@@ -27,6 +27,18 @@ std::vector<SurfaceVertex> Interleave(const Mesh& mesh) {
     return vertices;
 }
 
+// Measured here rather than trusted from the mesh, whose bounds are only as fresh as its last recalculation.
+MeshBounds BoundsOf(const std::vector<Vector3>& vertices) {
+    MeshBounds bounds;
+    if (vertices.empty()) return bounds;
+    bounds.min = bounds.max = vertices.front();
+    for (const Vector3& v : vertices) {
+        bounds.min = glm::min(bounds.min, v);
+        bounds.max = glm::max(bounds.max, v);
+    }
+    return bounds;
+}
+
 template <typename T>
 std::span<const std::uint8_t> Bytes(const std::vector<T>& values) {
     return {reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)};
@@ -107,6 +119,7 @@ void GLResources::UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry) {
     }
     const auto& triangles = mesh.triangles();
     Stream(geometry, Bytes(vertices), std::span(triangles.data(), triangles.size() - triangles.size() % 3));
+    geometry.bounds = BoundsOf(mesh.vertices());
     m_Gl.BindVertexArray(0);
 }
 

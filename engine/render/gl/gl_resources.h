@@ -31,6 +31,7 @@ struct GLGeometry {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    MeshBounds bounds;  // of the vertices uploaded from a mesh, for culling
 };
 
 // A texture's GPU copy and what it was copied from, so that a later change of a few rows uploads only those.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_scene_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -38,6 +39,34 @@ Matrix4 ModelMatrix(const SceneItem& item, Quaternion cameraRotation) {
     return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(cameraRotation) * glm::scale(Matrix4(1.0f), scale);
 }
 
+// The inward planes of the volume a view and projection see (Gribb and Hartmann): a point p is inside plane q
+// when dot(q.xyz, p) + q.w >= 0.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& viewProjection) {
+    auto row = [&](int i) {
+        return Vector4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
+    };
+    const Vector4 x = row(0), y = row(1), z = row(2), w = row(3);
+    return {w + x, w - x, w + y, w - y, w + z, w - z};
+}
+
+// Whether a mesh's box, placed by `localToWorld`, lies wholly behind one of the planes.
+bool OutsideFrustum(const std::array<Vector4, 6>& planes, const MeshBounds& bounds, const Matrix4& localToWorld) {
+    const Vector3 center(localToWorld * Vector4(bounds.center(), 1.0f));
+    const glm::mat3 axes(localToWorld);
+    const Vector3 half = bounds.size() * 0.5f;
+    const Vector3 extents = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+    return std::any_of(planes.begin(), planes.end(), [&](const Vector4& plane) {
+        const Vector3 normal(plane);
+        return glm::dot(normal, center) + plane.w + glm::dot(glm::abs(normal), extents) < 0.0f;
+    });
+}
+
+bool Culled(const SceneItem& item, const std::array<Vector4, 6>& planes) {
+    // Billboards and camera-facing text are placed per camera; they are few and always drawn.
+    if (!item.geometry || item.facesCamera) return false;
+    return OutsideFrustum(planes, item.geometry->bounds, item.localToWorld);
+}
+
 }  // namespace
 
 BlendMode BlendFor(const Material& material) {
@@ -54,7 +83,8 @@ GLScenePass::GLScenePass(const GLFunctions& gl, GLResources& resources)
       m_Resources(resources),
       m_Lit(gl, "Standard", "LIT", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
       m_Unlit(gl, "Unlit", "", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
-      m_Sky(gl, "Sky", "", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment) {
+      m_Sky(gl, "Sky", "", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment),
+      m_PanoramaSky(gl, "Panorama sky", "PANORAMA", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment) {
     // GLES draws without attributes only with some vertex array bound.
     m_Gl.GenVertexArrays(1, &m_EmptyVertexArray);
 }
@@ -110,7 +140,7 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     const CameraView view{camera.worldToCameraMatrix(), camera.projectionMatrix(),
                           sun ? -sun->transform().forward() : Vectors::up,
                           sun ? Rgb(sun->color * sun->intensity) : Vector3(0.0f)};
-    Clear(camera, view);
+    Clear(camera);
 
     m_Gl.Enable(GL_DEPTH_TEST);
     m_Gl.DepthFunc(GL_LEQUAL);
@@ -119,33 +149,42 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     m_Gl.FrontFace(GL_CW);
     m_Gl.CullFace(GL_BACK);
 
-    std::vector<const SceneItem*> opaque;
+    const std::array<Vector4, 6> planes = FrustumPlanes(view.projection * view.view);
+    std::vector<std::pair<float, const SceneItem*>> opaque;
     std::vector<std::pair<float, const SceneItem*>> blended;
     for (const SceneItem& item : items) {
-        if (!camera.DrawsLayer(item.layer)) continue;
-        if (item.blend == BlendMode::Opaque) {
-            opaque.push_back(&item);
-        } else {
-            blended.emplace_back((view.view * item.localToWorld[3]).z, &item);
-        }
+        if (!camera.DrawsLayer(item.layer) || Culled(item, planes)) continue;
+        const float depth = (view.view * item.localToWorld[3]).z;
+        (item.blend == BlendMode::Opaque ? opaque : blended).emplace_back(depth, &item);
     }
+    std::stable_sort(opaque.begin(), opaque.end(), [this](const auto& a, const auto& b) {
+        const GLProgram* programA = &ProgramFor(*a.second->material);
+        const GLProgram* programB = &ProgramFor(*b.second->material);
+        return programA != programB ? programA < programB : a.first < b.first;
+    });
     std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
     const Quaternion rotation = camera.transform().rotation();
-    for (const SceneItem* item : opaque) DrawItem(*item, view, rotation);
-    for (const auto& [depth, item] : blended) DrawItem(*item, view, rotation);
+    DrawState state;
+    for (const auto& [depth, item] : opaque) DrawItem(*item, view, rotation, state);
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        // Shaded only where no opaque mesh is, rather than everywhere and then covered.
+        DrawSky(view, rotation);
+        state = DrawState{.framed = std::move(state.framed)};
+    }
+    for (const auto& [depth, item] : blended) DrawItem(*item, view, rotation, state);
+    m_Gl.BindVertexArray(0);
     ApplyBlend(m_Gl, BlendMode::Opaque);
+    m_Gl.DepthMask(GL_TRUE);
     m_Gl.Disable(GL_SCISSOR_TEST);
 }
 
-void GLScenePass::Clear(const Camera& camera, const CameraView& view) {
+void GLScenePass::Clear(const Camera& camera) {
     m_Gl.DepthMask(GL_TRUE);
     m_Gl.ClearDepthf(1.0f);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-            m_Gl.Clear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(view, camera.transform().rotation());
-            break;
+        // The sky is drawn after the opaque meshes, where they left the far depth.
+        case CameraClearFlags::Skybox: m_Gl.Clear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::SolidColor: {
             const Color background = camera.backgroundColor;
             m_Gl.ClearColor(background.r, background.g, background.b, background.a);
@@ -165,24 +204,28 @@ void GLScenePass::DrawSky(const CameraView& view, const Quaternion& cameraRotati
     };
     const TexturePtr panorama = sky ? sky->mainTexture() : nullptr;
 
-    m_Gl.Disable(GL_DEPTH_TEST);
+    // At the far plane, it passes the depth test only where nothing was drawn.
     m_Gl.Disable(GL_CULL_FACE);
     m_Gl.DepthMask(GL_FALSE);
     ApplyBlend(m_Gl, BlendMode::Opaque);
-    m_Sky.Use();
+    GLProgram& program = panorama ? m_PanoramaSky : m_Sky;
+    program.Use();
     // Only the camera's turn matters to the sky, never its position.
-    m_Sky.Set("u_InverseViewRotationProjection", glm::inverse(view.projection * glm::mat4_cast(glm::inverse(cameraRotation))));
-    m_Sky.Set("u_TopColor", colour("_TopColor", settings.skyTopColor));
-    m_Sky.Set("u_HorizonColor", colour("_HorizonColor", settings.skyHorizonColor));
-    m_Sky.Set("u_BottomColor", colour("_BottomColor", settings.skyBottomColor));
-    m_Sky.Set("u_HasPanorama", panorama ? 1.0f : 0.0f);
-    m_Gl.ActiveTexture(GL_TEXTURE0);
-    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(panorama));
-    m_Sky.Set("u_Panorama", 0);
+    program.Set("u_InverseViewRotationProjection",
+                glm::inverse(view.projection * glm::mat4_cast(glm::inverse(cameraRotation))));
+    program.Set("u_TopColor", colour("_TopColor", settings.skyTopColor));
+    program.Set("u_HorizonColor", colour("_HorizonColor", settings.skyHorizonColor));
+    program.Set("u_BottomColor", colour("_BottomColor", settings.skyBottomColor));
+    if (panorama) {
+        m_Gl.ActiveTexture(GL_TEXTURE0);
+        m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(panorama));
+        program.Set("u_Panorama", 0);
+    }
     m_Gl.BindVertexArray(m_EmptyVertexArray);
     m_Gl.DrawArrays(GL_TRIANGLES, 0, 3);
     m_Gl.BindVertexArray(0);
     m_Gl.DepthMask(GL_TRUE);
+    m_Gl.Enable(GL_CULL_FACE);
 }
 
 GLProgram& GLScenePass::ProgramFor(const Material& material) {
@@ -202,30 +245,48 @@ void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
     program.Set("u_MainTex", 0);
 }
 
-void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation) {
+void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation,
+                           DrawState& state) {
     const GLGeometry& geometry =
         item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *item.geometry;
+    // Uploading the billboards bound their buffers anew.
+    if (item.billboards) state.vertexArray = 0;
     if (geometry.indexCount == 0) return;
     const Matrix4 model = ModelMatrix(item, cameraRotation);
     const Material& material = *item.material;
     GLProgram& program = ProgramFor(material);
-    program.Use();
-    SetFrameUniforms(program, view);
+    if (state.program != &program) {
+        program.Use();
+        state.program = &program;
+        state.material = nullptr;
+        if (std::find(state.framed.begin(), state.framed.end(), &program) == state.framed.end()) {
+            SetFrameUniforms(program, view);
+            state.framed.push_back(&program);
+        }
+    }
     program.Set("u_Model", model);
     program.Set("u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    program.Set("u_MainTexST", TextureTransform(material));
-    program.Set("u_Color", material.color());
-    m_Gl.ActiveTexture(GL_TEXTURE0);
-    m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(item.texture ? item.texture : material.mainTexture()));
+    if (state.material != &material) {
+        program.Set("u_MainTexST", TextureTransform(material));
+        program.Set("u_Color", material.color());
+        state.material = &material;
+    }
+    const GLuint texture = m_Resources.Texture(item.texture ? item.texture : material.mainTexture());
+    if (state.texture != texture) {
+        m_Gl.ActiveTexture(GL_TEXTURE0);
+        m_Gl.BindTexture(GL_TEXTURE_2D, texture);
+        state.texture = texture;
+    }
 
     ApplyBlend(m_Gl, item.blend);
     m_Gl.DepthMask(item.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
     if (item.twoSided) m_Gl.Disable(GL_CULL_FACE);
-    m_Gl.BindVertexArray(geometry.vertexArray);
+    if (state.vertexArray != geometry.vertexArray) {
+        m_Gl.BindVertexArray(geometry.vertexArray);
+        state.vertexArray = geometry.vertexArray;
+    }
     m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
-    m_Gl.BindVertexArray(0);
     if (item.twoSided) m_Gl.Enable(GL_CULL_FACE);
-    m_Gl.DepthMask(GL_TRUE);
 }
 
 void ApplyBlend(const GLFunctions& gl, BlendMode mode) {

@@ -1,6 +1,8 @@
 #pragma once
-// What one camera sees of the 3D scene: the clear, the sky, then every mesh, particle and text renderer on a layer
-// it draws, opaque ones first and blended ones back to front.
+// What one camera sees of the 3D scene: the clear, then every mesh, particle and text renderer on a layer it
+// draws, opaque ones first, then the sky where they left the background, then blended ones back to front. Meshes wholly outside the camera's view are left
+// out; opaque ones go by shader, then front to back, so the depth test turns hidden pixels away before they are
+// shaded, and state a draw shares with the one before is not set again.
 
 #include <vector>
 
@@ -46,9 +48,18 @@ private:
         Vector3 lightColor;      // colour times intensity; black without a light
     };
 
-    void Clear(const Camera& camera, const CameraView& view);
+    // What the draws of one camera have set so far.
+    struct DrawState {
+        std::vector<const GLProgram*> framed;  // programs given this camera's frame uniforms
+        const GLProgram* program = nullptr;
+        const Material* material = nullptr;
+        GLuint texture = 0;
+        GLuint vertexArray = 0;
+    };
+
+    void Clear(const Camera& camera);
     void DrawSky(const CameraView& view, const Quaternion& cameraRotation);
-    void DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation);
+    void DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation, DrawState& state);
     const Material& MaterialOf(const Renderer& renderer) const;
     GLProgram& ProgramFor(const Material& material);
     void SetFrameUniforms(GLProgram& program, const CameraView& view);
@@ -58,6 +69,7 @@ private:
     GLProgram m_Lit;
     GLProgram m_Unlit;
     GLProgram m_Sky;
+    GLProgram m_PanoramaSky;
     GLuint m_EmptyVertexArray = 0;
     Material m_DefaultMaterial;
 };

@@ -60,32 +60,37 @@ void main() {
 )";
 
 const std::string_view kSkyVertex = R"(
-out vec2 v_Ndc;
+uniform mat4 u_InverseViewRotationProjection;
+out vec4 v_Far;
 void main() {
-    // One triangle that covers the viewport.
+    // One triangle that covers the viewport. The far point is linear across the screen before its division, so
+    // it is taken here once a corner rather than once a pixel.
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_Ndc = corner * 2.0 - 1.0;
-    gl_Position = vec4(v_Ndc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    v_Far = u_InverseViewRotationProjection * vec4(ndc, 1.0, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
+// Without PANORAMA the sky is the gradient alone: no angles and no texture read for every pixel.
 const std::string_view kSkyFragment = R"(
 precision highp float;
-in vec2 v_Ndc;
-uniform mat4 u_InverseViewRotationProjection;
+in vec4 v_Far;
 uniform vec4 u_TopColor;
 uniform vec4 u_HorizonColor;
 uniform vec4 u_BottomColor;
 uniform sampler2D u_Panorama;
-uniform float u_HasPanorama;
 out vec4 o_Color;
 void main() {
-    vec4 far = u_InverseViewRotationProjection * vec4(v_Ndc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w);
+    vec3 direction = normalize(v_Far.xyz / v_Far.w);
     vec4 gradient = direction.y >= 0.0 ? mix(u_HorizonColor, u_TopColor, direction.y)
                                         : mix(u_HorizonColor, u_BottomColor, -direction.y);
+#ifdef PANORAMA
     vec2 uv = vec2(atan(direction.x, direction.z) / 6.2831853 + 0.5, acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927);
-    o_Color = mix(gradient, texture(u_Panorama, uv) * gradient, u_HasPanorama);
+    o_Color = texture(u_Panorama, uv) * gradient;
+#else
+    o_Color = gradient;
+#endif
 }
 )";
 

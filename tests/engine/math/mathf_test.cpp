@@ -89,6 +89,11 @@ TEST(Mathf, ToIntSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(Mathf::FloorToInt(-1e10f), kMin);
     EXPECT_EQ(Mathf::CeilToInt(Mathf::kInfinity), kMax);
     EXPECT_EQ(Mathf::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Mathf::SaturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(Mathf::SaturatingAdd(kMax - 1, 1), kMax);
+    EXPECT_EQ(Mathf::SaturatingAdd(kMax, -1), kMax - 1);
+    EXPECT_EQ(Mathf::SaturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(Mathf::SaturatingAdd(-2, 5), 3);
 }
 
 TEST(Mathf, InterpolationHelpers) {

@@ -1,6 +1,9 @@
 #include "engine/platform/preference_store.h"
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "raw_preferences.h"
 #include "temp_folder.h"
 
 namespace engine {
@@ -136,26 +140,97 @@ TEST_F(PreferenceStoreTest, DeletesOneKeyOrAll) {
 }
 
 TEST_F(PreferenceStoreTest, StoreThatCannotOpenReportsAndRefusesWrites) {
-    ASSERT_TRUE(std::filesystem::create_directories(m_Folder / "a folder, not a file"));
-    const std::pair<std::string, std::filesystem::path> unusable[] = {
-        {"a folder", m_Folder / "a folder, not a file"},
-        {"garbage file", m_Folder / "garbage.db"},
+    const std::filesystem::path folder = m_Folder / "a folder, not a file";
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    LogCapture log;
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(folder));
+    EXPECT_GE(log.Count(LogLevel::Error, "Preference store: cannot"), 1);
+    EXPECT_FALSE(store.SetInt("k", 1));
+    EXPECT_EQ(store.GetInt("k", 9), 9);
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "nothing is moved aside that is not a damaged store";
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes, std::streamoff offset = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(path, std::ios::binary | std::ios::out);
+    out.seekp(offset);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(PreferenceStoreTest, ADamagedStoreIsKeptAsideAndANewOneStarted) {
+    const std::filesystem::path path = StorePath();
+    std::filesystem::create_directories(path.parent_path());
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"not a database", [&] { WriteBytes(path, "this is not an SQLite database, only some text long enough to read"); }},
+        {"damaged pages",
+         [&] {
+             {
+                 PreferenceStore store;
+                 ASSERT_TRUE(store.Open(path));
+                 for (int i = 0; i < 400; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'v'));
+             }
+             WriteBytes(path, std::string(4096, '\xff'), 4096);
+         }},
     };
-    {
-        std::FILE* garbage = std::fopen((m_Folder / "garbage.db").c_str(), "wb");
-        ASSERT_NE(garbage, nullptr);
-        std::fputs("this is not an SQLite database, only some text that is long enough to be read", garbage);
-        std::fclose(garbage);
-    }
-    for (const auto& [what, path] : unusable) {
+    std::vector<std::filesystem::path> keptFiles;
+    for (const auto& [what, damage] : damages) {
+        damage();
+        const std::string damagedBytes = FileBytes(path);
         LogCapture log;
-        PreferenceStore store;
-        EXPECT_FALSE(store.Open(path)) << what;
-        EXPECT_GE(log.Count(LogLevel::Error, "Preference store: cannot"), 1) << what;
-        EXPECT_FALSE(store.SetInt("k", 1)) << what;
-        EXPECT_EQ(store.GetInt("k", 9), 9) << what;
-        EXPECT_FALSE(store.HasKey("k")) << what;
+        {
+            PreferenceStore store;
+            ASSERT_TRUE(store.Open(path)) << what;
+            const std::filesystem::path kept = store.SetAsidePath();
+            EXPECT_EQ(kept.parent_path(), path.parent_path()) << what;
+            EXPECT_EQ(kept.filename().string().rfind("preferences.db.broken-", 0), 0u) << kept;
+            EXPECT_EQ(FileBytes(kept), damagedBytes) << what;
+            keptFiles.push_back(kept);
+            EXPECT_FALSE(store.HasKey("key 1")) << what;
+            EXPECT_TRUE(store.SetInt("after", 5)) << what;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), 1) << what << ": one line tells of it";
+        EXPECT_EQ(log.Count(LogLevel::Error, "could not be read; it is kept as"), 1) << what;
+        PreferenceStore reopened;
+        ASSERT_TRUE(reopened.Open(path)) << what;
+        EXPECT_EQ(reopened.GetInt("after"), 5) << what;
+        EXPECT_TRUE(reopened.SetAsidePath().empty()) << what;
     }
+    EXPECT_NE(keptFiles[0], keptFiles[1]) << "a second damaged store does not replace the first one kept";
+    EXPECT_TRUE(std::filesystem::exists(keptFiles[0]));
+}
+
+TEST_F(PreferenceStoreTest, KindOfTellsWhatAKeyHoldsAndCopyKeyKeepsItAsStored) {
+    using Kind = PreferenceStore::Kind;
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(StorePath()));
+    store.SetInt("int", 3);
+    store.SetFloat("float", 1.5f);
+    store.SetString("string", "x");
+    testing::RawPreferences raw(StorePath());
+    raw.Execute("INSERT INTO preferences VALUES ('null', 3, NULL), ('blob', 3, x'00ff'), ('unknown tag', 9, 'x'), "
+                "('text under the int tag', 1, 'abc')");
+    const std::pair<const char*, Kind> cases[] = {
+        {"int", Kind::Int},           {"float", Kind::Float},       {"string", Kind::String},
+        {"null", Kind::Unreadable},   {"blob", Kind::Unreadable},   {"unknown tag", Kind::Unreadable},
+        {"text under the int tag", Kind::Unreadable},
+    };
+    for (const auto& [key, kind] : cases) {
+        EXPECT_EQ(store.KindOf(key), kind) << key;
+        const std::string copy = std::string(key) + " copy";
+        EXPECT_TRUE(store.CopyKey(key, copy)) << key;
+        EXPECT_EQ(raw.Row(copy), raw.Row(key)) << key;
+    }
+    EXPECT_EQ(raw.Row("blob copy"), "3 blob 00FF");
+    EXPECT_EQ(store.KindOf("absent"), Kind::Absent);
+    EXPECT_FALSE(store.CopyKey("absent", "int"));
+    EXPECT_EQ(store.GetInt("int"), 3) << "copying nothing leaves the target alone";
 }
 
 }  // namespace

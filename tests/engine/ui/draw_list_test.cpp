@@ -60,6 +60,26 @@ TEST_F(DrawListTest, MaskedChildrenCarryTheMaskRectangleAndOutsideOnesAreDropped
     EXPECT_FALSE(m_List.commands[1].clip);
 }
 
+// Panels and labels side by side share two commands; a panel over a label still draws after it.
+TEST_F(DrawListTest, GraphicsSharingATextureJoinOneCommandUnlessSomethingBetweenOverlapsThem) {
+    for (int row = 0; row < 3; ++row) {
+        const float y = 300.0f * static_cast<float>(row);
+        MakeImage("panel", nullptr, Vector2(-200, y), Vector2(150, 100), Color::white);
+        Box("label", nullptr, Vector2(200, y), Vector2(300, 100)).object().AddComponent<Text>()->SetText("Row");
+    }
+    BuildUIDrawList(m_List);
+    ASSERT_EQ(m_List.commands.size(), 2u);
+    EXPECT_EQ(m_List.commands[0].texture, nullptr);
+    EXPECT_EQ(m_List.commands[0].indexCount, 3u * 6u);
+    EXPECT_NE(m_List.commands[1].texture, nullptr);
+
+    MakeImage("cover", nullptr, Vector2(200, 0), Vector2(400, 120), Color::red);
+    BuildUIDrawList(m_List);
+    ASSERT_EQ(m_List.commands.size(), 3u);
+    EXPECT_EQ(m_List.commands[2].texture, nullptr);
+    EXPECT_EQ(Bounds(m_List.commands[2].firstIndex, m_List.commands[2].indexCount), engine::Rect(540, 900, 400, 120));
+}
+
 TEST_F(DrawListTest, TextDrawsGlyphQuadsFromTheFontAtlas) {
     Text* text = Box("label", nullptr, Vector2(0), Vector2(400, 100)).object().AddComponent<Text>();
     text->SetText("Hi you");

@@ -126,6 +126,39 @@ TEST_F(EventSystemTest, HitsPickTheTopGraphicThroughGroupsAndMasks) {
     EXPECT_EQ(TopAt(kCentre + Vector2(250, -500)), "");
 }
 
+// What is under the pointer is kept between frames; it must follow controls that come, go or switch while the
+// screen shows, whether the pointer moves or rests.
+TEST_F(EventSystemTest, ControlsAddedOrRemovedWhileTheScreenShowsAreHitAsTheyStand) {
+    std::vector<std::string> clicks;
+    auto button = [&](const std::string& name) {
+        Image& image = MakeImage(name, nullptr, Vector2(0), Vector2(200, 200));
+        image.object().AddComponent<Button>()->onClick.Add([&clicks, name] { clicks.push_back(name); });
+        return &image.object();
+    };
+    Object* menu = button("menu");
+    Play(ScriptedInput().Tap(kCentre), 2);
+
+    Object* popup = button("popup");
+    Play(ScriptedInput().Tap(kCentre), 2);
+    Destroy(popup);
+    m_World.Step();
+    Play(ScriptedInput().Tap(kCentre), 2);
+    menu->SetActive(false);
+    Play(ScriptedInput().Tap(kCentre), 2);
+    menu->SetActive(true);
+    Play(ScriptedInput().Tap(kCentre), 2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"menu", "popup", "menu", "menu"}));
+
+    // A control that appears under the resting pointer is entered without the pointer moving.
+    struct Hover : Component, IPointerEnterHandler {
+        void OnPointerEnter(PointerEventData&) override { entered = true; }
+        bool entered = false;
+    };
+    Hover* hover = MakeImage("tooltip", nullptr, Vector2(0), Vector2(50, 50)).object().AddComponent<Hover>();
+    m_World.Step();
+    EXPECT_TRUE(hover->entered);
+}
+
 TEST_F(EventSystemTest, ATapClicksAndADragSendsTheDragFamilyInOrder) {
     Image& target = MakeImage("target", nullptr, Vector2(0), Vector2(400, 400));
     target.object().AddComponent<Recorder>(m_Log);

@@ -1,0 +1,5 @@
+#include "race/pool_controller.h"
+
+#include "engine/core/find.h"
+
+PoolController* PoolController::Find() { return engine::FindObjectOfType<PoolController>(); }
