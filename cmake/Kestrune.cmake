@@ -4,6 +4,8 @@ add_library(kestrune_options INTERFACE)
 target_include_directories(kestrune_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(kestrune_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 target_compile_definitions(kestrune_options INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
+# A release build is the only one without the engine's invariant checks (engine/core/assert.h).
+target_compile_definitions(kestrune_options INTERFACE $<$<CONFIG:Release,MinSizeRel>:KESTRUNE_NO_ASSERTS>)
 if(KESTRUNE_DEVELOPMENT)
   target_compile_definitions(kestrune_options INTERFACE KESTRUNE_DEVELOPMENT=1)
 endif()
@@ -43,7 +45,8 @@ function(kestrune_library name)
 endfunction()
 
 # kestrune_tests(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable from every .cpp in the given test folders, each test case its own ctest entry.
+# One GoogleTest executable from every .cpp in the given test folders, each test case its own ctest entry. A
+# parameterised case's entry is named by its suite's name generator (tests/param_name.h), not by its value.
 function(kestrune_tests name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   kestrune_sources(sources ${ARG_DIRS})
@@ -54,6 +57,7 @@ function(kestrune_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The packaged data comes from the test world, so no environment is set: a test that finds it any other way
   # would fail in a build folder outside the source tree. Each test carries its executable's name as a label.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
                        PROPERTIES LABELS ${name})
 endfunction()

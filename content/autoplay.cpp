@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 

@@ -102,7 +102,7 @@ void BuildScreenManagers() {
     Manager<BuyCoinsManager>("BuyCoinsManager");
     Manager<MarketingVersionManager>("MarketingVersionManager");
     Manager<Pelmak::Chest::ChestPanelView>("ChestPanelView");
-    Manager<DailyRewardPopupView>("DailyRewardPopupView");
+    Manager<Pelmak::DailyReward::DailyRewardPopupView>("DailyRewardPopupView");
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ void BuildSuccessView(engine::Object& canvas) {
 }
 
 void BuildBonusModeSuccessView(engine::Object& canvas) {
-    auto& view = ViewRoot<BonusModeSuccessView>(canvas, "BonusModeSuccessView", true);
+    auto& view = ViewRoot<Kestrune::UI::View::BonusModeSuccessView>(canvas, "BonusModeSuccessView", true);
     view.m_SpinsText = &Label(view.object(), "", Vector2(0.5f), Vector2(0.0f, 300.0f), kTitleFontSize);
     ButtonAt(view.object(), "continue", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::RestartContinueBtnClick);
 }
@@ -228,7 +228,7 @@ void BuildGameViews() {
     BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);
     BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
-    ViewRoot<WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);
+    ViewRoot<Kestrune::UI::View::WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);
 }
 
 }  // namespace content

@@ -163,7 +163,8 @@ engine::Object* BuildPlayerRacer() {
     racer->MyBowler = Placeholder("Bowler", *visual);
     Placeholder("Glider", *visual);
     racer->boosterTrails = Placeholder("BoosterTrails", *visual);
-    Placeholder("CollectGliderEffects", *visual);
+    racer->m_RidingRootPosition = Child("RidingRoot", *visual);
+    racer->CollectGliderEffects = Placeholder("CollectGliderEffects", *visual);
     AddBumpEffects(rigid, *body);
     return root;
 }

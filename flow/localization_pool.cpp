@@ -3,14 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/parse_json.h"
+#include "engine/platform/json_reader.h"
 #include "engine/platform/resources.h"
 
 namespace PelmakPackages::Tool {
 
 std::optional<LocalizationPool> LocalizationPool::Parse(std::string_view text, std::string* error) {
+    const std::optional<nlohmann::ordered_json> document = engine::ParseJson(text, error);
+    if (!document) return std::nullopt;
     try {
-        const nlohmann::json json = engine::ParseJson(text);
+        const nlohmann::ordered_json& json = *document;
         LocalizationPool pool;
         pool.allNone = json.value("allNone", true);
         for (const auto& entry : json.at("localizationDictionaries")) {
@@ -18,7 +20,7 @@ std::optional<LocalizationPool> LocalizationPool::Parse(std::string_view text, s
             language.language = entry.at("language").get<std::string>();
             language.isCompleted = entry.value("isCompleted", false);
             language.isIncluded = entry.value("isIncluded", true);
-            for (const auto& pair : entry.value("dictionaries", nlohmann::json::array())) {
+            for (const auto& pair : entry.value("dictionaries", nlohmann::ordered_json::array())) {
                 language.dictionaries.push_back({pair.at("key").get<std::string>(), pair.at("value").get<std::string>()});
             }
             pool.localizationDictionaries.push_back(std::move(language));

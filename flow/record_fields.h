@@ -7,12 +7,13 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/parse_json.h"
+#include "engine/platform/json_reader.h"
 
 namespace records {
 
@@ -106,10 +107,13 @@ std::string ToJson(Record& record) {
     return writer.json.dump();
 }
 
-// Throws nlohmann::json::exception when the text is not a record of this kind.
+// Throws std::exception, with the reason, when the text is not a record of this kind.
 template <typename Record>
 Record FromJson(const std::string& text) {
-    const Json json = engine::ParseJson<Json>(text);
+    std::string error;
+    const std::optional<Json> document = engine::ParseJson(text, &error);
+    if (!document) throw std::runtime_error(error);
+    const Json& json = *document;
     if (!json.is_object()) throw Json::type_error::create(302, "a record must be a JSON object", &json);
     Record record;
     JsonReader reader(json);

@@ -23,6 +23,13 @@ void CameraController::ShowSecLeft(int secondsLeft) {
 
 void CameraController::HideLights() { SetActiveIfPresent(m_StartLights, false); }
 
+void CameraController::ShowWaterOverlay(bool shown) { SetActiveIfPresent(m_WaterOverlay, shown); }
+
+void CameraController::ReplayRaceCompletedParticle(bool shown) {
+    SetActiveIfPresent(m_RaceCompletedParticle, false);
+    SetActiveIfPresent(m_RaceCompletedParticle, shown);
+}
+
 void CameraController::GameOverCamera() { m_Shot = Shot::GameOver; }
 
 void CameraController::ResetRotation() { m_Shot = Shot::Race; }

@@ -24,6 +24,10 @@ public:
     // Seconds left of the countdown: 3, 2, 1 light one more lamp each; 0 lights them all and the race is on.
     void ShowSecLeft(int secondsLeft);
     void HideLights();
+    // The water of the finish pool over the picture.
+    void ShowWaterOverlay(bool shown);
+    // Off and on again, so a burst that plays on activation starts over; a lost race leaves it off.
+    void ReplayRaceCompletedParticle(bool shown);
     void GameOverCamera();
     void ResetRotation();
     void Reset();

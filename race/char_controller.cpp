@@ -117,6 +117,7 @@ void CharController::ControlCharacterByPosition(engine::Vector3 position) {
 void CharController::Kill() { object().SetActive(false); }
 
 void CharController::Awake() {
+    if (CharVisualContainer) m_VisualRestPosition = CharVisualContainer->transform().localPosition();
     if (!pathFollower) pathFollower = GetComponentInChildren<PathFollower>(true);
     SetBowler(false);
 }
@@ -154,6 +155,7 @@ void CharController::StopInteractions() {
     StopCoroutine(BumpStopRoutineC);
     StopCoroutine(JumpAnimationsC);
     StopCoroutine(LandAheadMovementC);
+    StopCoroutine(FeverTimerRoutineC);
     StopBump();
     m_ControlHolds = 0;
     BumperChar = {};

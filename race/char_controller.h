@@ -8,8 +8,10 @@
 // Split by concern: char_controller.cpp (set-up, start, stop, small operations), char_controller_speed.cpp (the
 // speed sum), char_controller_speed_changes.cpp (boosts and braking), char_controller_bumps.cpp (side pushes,
 // obstacles, pendulums and the steering holds), char_controller_steering.cpp (roll and steering),
-// char_controller_glider.cpp (glider input), char_controller_follow.cpp (the follow steps),
-// char_controller_landing.cpp (what the path follower and the body's tube contacts report).
+// char_controller_glider.cpp (the glider), char_controller_follow.cpp (the follow steps),
+// char_controller_jumps.cpp (take-off), char_controller_landing.cpp (landing and the land-ahead drop),
+// char_controller_pool.cpp (the finish pool), char_controller_fever.cpp, char_controller_riding.cpp and
+// char_controller_shark.cpp.
 
 #include <functional>
 #include <string_view>
@@ -24,7 +26,7 @@
 #include "engine/time/routine.h"
 #include "flow/base/peer_ref.h"
 #include "race/char_statuses.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 #include "race/race_score.h"
 #include "race/skin_source.h"
 
@@ -60,6 +62,7 @@ public:
     using NoTubesAtBottomCallback = std::function<void()>;  // the player came down where no tube is: out
     // The player's racer entered the finish pool's water; the owner answers whether that finished its race.
     using PoolWaterEnteredCallback = std::function<bool()>;
+    using FeverFinishedCallback = std::function<void()>;  // the fever run starts to fade
     // The end of the racer's own speed change, not an owner's callback.
     using AccelerationCallback = std::function<void()>;
 
@@ -106,6 +109,15 @@ public:
     int skinIndex = 0;  // shop item the visuals dress the racer in
     float m_MaxGliderRotation = 45.0f;  // largest glider pitch, degrees
     float m_MaxGliderFallSpeed = 5.0f;  // glide-control gravity factor at the largest pitch
+    float m_RidingBoostTime = 3.0f;  // seconds a ride lasts
+    float sharkTimeLimit = 99.0f;  // seconds a shark run lasts
+    bool activateSharkAtStart = false;  // a reward: shark mode at the next race's start
+    // Fever transitions: rising into the run and coming back down, each with its progress 0..1.
+    bool transitionEnterFever = false;
+    float transitionEnterFeverT = 0.0f;
+    bool transitionExitFever = false;
+    float transitionExitFeverT = 0.0f;
+    engine::Vector3 newFeverPos{0.0f};  // where the fever run floats the body this step
 
     // Speed terms, world units per second along the chain.
     float FollowSpeed = 20.0f;  // designer-set base speed
@@ -147,6 +159,7 @@ public:
     engine::Ref<engine::Object> MyBowler;
     engine::Ref<engine::Object> boosterTrails;
     engine::Ref<engine::Object> CollectGliderEffects;
+    engine::Ref<engine::Object> m_RidingRootPosition;  // the seat a ridden racer's body is carried on
     engine::Ref<BotController> botController;  // empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
@@ -237,12 +250,22 @@ public:
     void PendulumTriggered(engine::Object& pendulum);
     void StopRiding();
 
-    // Glider input while the glider is open (char_controller_glider.cpp).
+    // Fever (char_controller_fever.cpp), riding (char_controller_riding.cpp), shark (char_controller_shark.cpp).
+    void DoFever();
+    void RideCharacter(CharController& character);
+    void StartSharkMode();
+    void StopSharkMode();
+    void SharkKill(CharController& victim);
+    void ActivateSharkModeAtStart() { activateSharkAtStart = true; }
+    void SharkBoostAtStart();
+    bool SharkModeEnabled() const { return m_SharkModeEnabled; }
+
     // The finish pool (char_controller_pool.cpp).
     void PoolWaterEntered();
     void PoolWaterExit();
     void StandUp(bool stars);
 
+    // The glider, opened in flight, and its input while open (char_controller_glider.cpp).
     void OpenGlider();
     void ControlCharacterGlider(engine::Vector2 deltaFromStart);
     void RotateGlider(float xRot);
@@ -268,6 +291,7 @@ public:
     void SetPoolWaterEnteredCallback(PoolWaterEnteredCallback callback) {
         poolWaterEnteredCallback = std::move(callback);
     }
+    void SetFeverFinishedCallback(FeverFinishedCallback callback) { feverFinishedCallback = std::move(callback); }
 
 protected:
     void Awake() override;
@@ -341,6 +365,12 @@ private:
     engine::Routine LandAheadMovement(engine::Vector3 end);
     bool OnTubeWhere(bool (TubeSceneController::*flag)() const) const;
 
+    // Fever and shark.
+    void FeverFinished();
+    engine::Routine FeverTimerRoutine();
+    void FollowSplineFeverUpdate();
+    engine::Routine SharkTimer();
+
     ControlFeedbackCallback controlFeedbackCallback;
     DisableControlCallback disableControlCallback;
     EnableControlCallback enableControlCallback;
@@ -354,6 +384,7 @@ private:
     ReachedLastTubeEndCallback reachedLastTubeEndCallback;
     NoTubesAtBottomCallback noTubesAtBottomCallback;
     PoolWaterEnteredCallback poolWaterEnteredCallback;
+    FeverFinishedCallback feverFinishedCallback;
 
     CoordinatorView m_GameManager;
     PeerRef<SkinSource> m_ShopManager;
@@ -365,6 +396,10 @@ private:
     engine::RoutineHandle BumpStopRoutineC;
     engine::RoutineHandle JumpAnimationsC;
     engine::RoutineHandle LandAheadMovementC;
+    engine::RoutineHandle FeverTimerRoutineC;
+    engine::RoutineHandle SharkTimerC;
+    bool m_SharkModeEnabled = false;
+    engine::Vector3 m_VisualRestPosition{0.0f};  // the figure's place on the body when not riding
     unsigned m_ControlHolds = 0;  // ControlHold bits
     bool m_IsBowling = false;  // the race is a bowling race (the mode is fixed for a race at set-up)
 };

@@ -33,6 +33,7 @@ void CharController::ReachedLastTube() {
     const GameMode mode = m_GameManager.CurrentGameMode();
     if (mode == GameMode::TargetMode || mode == GameMode::BowlingMode) return;
     isDoingFever = false;
+    StopCoroutine(FeverTimerRoutineC);
     Show(FeverTrail, false);
     Show(charWaterJetVisual, false);
     FinishJump();

@@ -10,7 +10,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 #include "race/track_contact.h"
 
 namespace engine {

@@ -48,6 +48,11 @@ void PlayerController::DoRightJump() {
     DoRightJumpRoutineC = StartCoroutine(DoRightJumpRoutine());
 }
 
+void PlayerController::DoFever() {
+    characterController->DoFever();
+    onFeverStarted();
+}
+
 // A revive far down the slide starts a little before the place of the fall, so the racer does not land in
 // whatever knocked it off.
 void PlayerController::ReviveCharacter(float distance) {
@@ -117,6 +122,7 @@ void PlayerController::InstallRacerCallbacks() {
     racer.SetEndlessRunOverCallback([this] { EndlessModeGameOver(); });
     racer.SetNoTubesAtBottomCallback([this] { NoTubesAtBottom(); });
     racer.SetPoolWaterEnteredCallback([this] { return TriggeredFinishCollider(); });
+    racer.SetFeverFinishedCallback([this] { onFeverFinished(); });
 }
 
 // Outside target mode the open glider takes the larger component of a drag: sideways rolls, up and down pitches.

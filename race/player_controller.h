@@ -40,6 +40,8 @@ public:
     engine::Event<void()> onEndlessModeGameOver;  // endless mode: too long off the tubes
     engine::Event<void()> onNoTubesAtBottom;  // the racer came down where no tube is: the race is lost
     engine::Event<void()> onTriggeredFinishCollider;  // the racer flew into the pool before the slide's end
+    engine::Event<void()> onFeverStarted;  // the camera takes the fever view
+    engine::Event<void()> onFeverFinished;  // the fever run fades: the camera drops out of the fever view
     engine::Event<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>
         onCharacterJumped;
     engine::Event<void()> onCharacterLanded;
@@ -56,6 +58,7 @@ public:
     void DisableControl() { ControlEnabled = false; }
     void EnableControl() { ControlEnabled = true; }
     void DoRightJump();
+    void DoFever();
     void ReviveCharacter(float distance);
     void SetRaceSpeed(float s) { characterController->SetRaceSpeed(s); }
     void SetRacePosition(int NewPos);

@@ -1,9 +1,7 @@
 #pragma once
-// What the race simulation reads of the game coordinator's shared state. The coordinator implements it; while
-// none is loaded the race reads a normal race that has not started, touch not initialised and haptics on.
+// What the race simulation reads of the game coordinator's shared state. The coordinator implements it; the race
+// reads it through a CoordinatorView.
 
-#include "engine/platform/services.h"
-#include "flow/base/game_mode.h"
 #include "flow/track_peers.h"
 
 // The mode and GameStarted (a race is running, between the start control and its end) come with the track's view.
@@ -15,38 +13,4 @@ public:
     // The player's racer dived into the finish pool, and rose back to its surface.
     virtual void enteredPool() = 0;
     virtual void exitedPool() = 0;
-};
-
-// The loaded coordinator, found when first asked, read with the defaults above while there is none.
-class CoordinatorView {
-public:
-    GameMode CurrentGameMode() {
-        const RaceCoordinator* coordinator = m_Coordinator.get();
-        return coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
-    }
-    bool IsGameStarted() {
-        const RaceCoordinator* coordinator = m_Coordinator.get();
-        return coordinator && coordinator->IsGameStarted();
-    }
-    bool IsGameInitialized() {
-        const RaceCoordinator* coordinator = m_Coordinator.get();
-        return coordinator && coordinator->IsGameInitialized();
-    }
-    bool IsTapticEnabled() {
-        const RaceCoordinator* coordinator = m_Coordinator.get();
-        return !coordinator || coordinator->IsTapticEnabled();
-    }
-    void EnteredPool() {
-        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();
-    }
-    void ExitedPool() {
-        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
-    }
-    // Haptics play only while the player has them on.
-    void PlayHaptic(engine::HapticKind kind) {
-        if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);
-    }
-
-private:
-    PeerRef<RaceCoordinator> m_Coordinator;
 };

@@ -7,4 +7,6 @@ public:
     virtual ~RaceScore() = default;
     // Endless mode: the player lost one of its lives.
     virtual void LoseHeart() = 0;
+    // A racer started riding another: the ride's bonus coins.
+    virtual void BonusRideCoin() = 0;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/math/math.h"
 #include "flow/base/singleton_mb.h"
-#include "race/race_coordinator.h"
+#include "race/coordinator_view.h"
 
 class TouchManager : public SingletonMB<TouchManager> {
 public:

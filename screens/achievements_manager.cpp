@@ -6,7 +6,6 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "flow/data_manager.h"
-#include "screens/shop_manager.h"
 
 void AchievementsManager::RecJump() { Count(DataManager::GetAchievementSettings().totalJumps, AchievementTypes::JumpXTimes); }
 
@@ -46,7 +45,7 @@ void AchievementsManager::RecPlayConsecutiveDay() {
     DataManager::SetAchievementSettings(record);
     for (AchievementTypes type :
          {AchievementTypes::Play2Consecutive, AchievementTypes::Play3Consecutive, AchievementTypes::Play7Consecutive}) {
-        CheckUnlock(type, engine::Mathf::SaturatingAdd(record.totalConsecutive, 1));
+        onCounterChanged(type, engine::Mathf::SaturatingAdd(record.totalConsecutive, 1));
     }
 }
 
@@ -58,9 +57,5 @@ const AchievementItem* AchievementsManager::Achievement(int index) const {
 void AchievementsManager::Count(int& counter, AchievementTypes type) {
     counter = engine::Mathf::SaturatingAdd(counter, 1);
     DataManager::SetAchievementSettings(DataManager::GetAchievementSettings());
-    CheckUnlock(type, counter);
-}
-
-void AchievementsManager::CheckUnlock(AchievementTypes type, int xValue) {
-    if (ShopManager* shop = ShopManager::Instance()) shop->checkUnlock(type, xValue);
+    onCounterChanged(type, counter);
 }

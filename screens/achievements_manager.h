@@ -1,9 +1,10 @@
 #pragma once
 // The player's career counters (jumps, knock-outs, first places, revives, races, days in a row), saved at every
-// increment and handed to the shop, which unlocks the skins whose goal the new value reaches.
+// increment and announced to whoever listens: the shop, which unlocks the skins whose goal the new value reaches.
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "flow/base/singleton_mb.h"
 #include "screens/achievement_types.h"
 
@@ -15,6 +16,9 @@ struct AchievementItem {
 class AchievementsManager : public SingletonMB<AchievementsManager> {
 public:
     std::vector<AchievementItem> achievements;  // designer-set; shop items refer to them by index
+
+    // After a counter is saved: the achievement type it counts for and the value its goals are compared with.
+    engine::Event<void(AchievementTypes achievementType, int xValue)> onCounterChanged;
 
     void RecJump();
     void RecKill();
@@ -29,5 +33,4 @@ public:
 
 private:
     void Count(int& counter, AchievementTypes type);
-    static void CheckUnlock(AchievementTypes type, int xValue);
 };

@@ -7,7 +7,10 @@
 #include "flow/base/game_mode.h"
 #include "screens/view.h"
 
-class BonusModeSuccessView : public View<BonusModeSuccessView> {
+namespace Kestrune::UI::View {
+
+// The global view base, spelt in full: inside this namespace `View` names the namespace.
+class BonusModeSuccessView : public ::View<BonusModeSuccessView> {
 public:
     engine::Ref<engine::Text> m_SpinsText;
 
@@ -17,3 +20,5 @@ public:
 
     GameMode m_Mode = GameMode::Normal;
 };
+
+}  // namespace Kestrune::UI::View

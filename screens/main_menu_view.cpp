@@ -13,3 +13,22 @@ void MainMenuView::Show() {
 void MainMenuView::HideNewsfeedButton() {
     SetActiveIfPresent(m_NewsfeedButton, false);
 }
+
+std::optional<std::string> MainMenuView::TypedNickName() const {
+    const engine::InputField* field = m_InputField.get();
+    return field ? std::optional<std::string>(field->text()) : std::nullopt;
+}
+
+void MainMenuView::ShowNickName(const std::string& nickName) {
+    if (engine::InputField* field = m_InputField.get()) field->SetText(nickName);
+}
+
+void MainMenuView::SetRaceNumber(int raceNumber) {
+    if (engine::Text* text = m_RaceNumText.get()) text->SetText("Race: #" + std::to_string(raceNumber));
+}
+
+void MainMenuView::ShowMarketingButton(bool shown) { SetActiveIfPresent(m_MarketingButton, shown); }
+
+void MainMenuView::HideRVBoostButton() { SetActiveIfPresent(m_RVBoostButton, false); }
+
+void MainMenuView::ShowTapticLines(bool shown) { SetActiveIfPresent(m_TapticLines, shown); }

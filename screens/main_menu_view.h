@@ -2,6 +2,9 @@
 // The main menu: the start control (the news ticker), the race number, the nickname field and the menu's
 // switches. Showing it moves the bonus points won on the wheels into the milestone track.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -20,4 +23,13 @@ public:
 
     void Show() override;
     void HideNewsfeedButton();
+
+    // The nickname as typed, or nothing when the menu has no nickname field.
+    std::optional<std::string> TypedNickName() const;
+    void ShowNickName(const std::string& nickName);
+    void SetRaceNumber(int raceNumber);
+    void ShowMarketingButton(bool shown);
+    void HideRVBoostButton();
+    // The lines on the haptics switch show while haptics are on.
+    void ShowTapticLines(bool shown);
 };

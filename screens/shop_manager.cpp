@@ -9,8 +9,23 @@
 
 // A test channel owns every skin.
 void ShopManager::Awake() {
+    SubscribeToAchievements();
     if (!GameTest::isEnabled) return;
     for (int item = 0; item < static_cast<int>(shopItemsSettings.size()); ++item) Own(item);
+}
+
+void ShopManager::OnDestroySpecific() {
+    if (AchievementsManager* achievements = m_AchievementsManager.get()) {
+        achievements->onCounterChanged.Remove(m_CounterChangedHandler);
+    }
+}
+
+void ShopManager::SubscribeToAchievements() {
+    m_AchievementsManager = AchievementsManager::Instance();
+    AchievementsManager* achievements = m_AchievementsManager.get();
+    if (!achievements) return;
+    m_CounterChangedHandler = achievements->onCounterChanged.Add(
+        [this](AchievementTypes achievementType, int xValue) { checkUnlock(achievementType, xValue); });
 }
 
 void ShopManager::InitShop() {
@@ -27,7 +42,7 @@ void ShopManager::openShop() {
 }
 
 void ShopManager::checkUnlock(AchievementTypes achievementType, int xValue) {
-    const AchievementsManager* achievements = AchievementsManager::Instance();
+    const AchievementsManager* achievements = m_AchievementsManager.get();
     if (!achievements) return;
     for (int item = 0; item < static_cast<int>(shopItemsSettings.size()); ++item) {
         const ShopItemSettings& settings = shopItemsSettings[static_cast<std::size_t>(item)];

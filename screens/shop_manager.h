@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "flow/base/singleton_mb.h"
 #include "screens/achievement_types.h"
+
+class AchievementsManager;
 
 enum class ShopItemSellType { Coins = 0, Achievement = 1, Reward = 2 };
 
@@ -22,7 +26,8 @@ public:
     // Hides the shop, owns the free items and takes the current skin from the saved record.
     void InitShop();
     void openShop();
-    // Unlocks every achievement item of that type whose goal `xValue` reaches.
+    // Unlocks every achievement item of that type whose goal `xValue` reaches; the achievements' counters call it
+    // through their event.
     void checkUnlock(AchievementTypes achievementType, int xValue);
 
     bool IsOwned(int itemIndex) const;
@@ -30,7 +35,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroySpecific() override;
 
 private:
+    void SubscribeToAchievements();
     void Own(int itemIndex);
+
+    engine::Ref<AchievementsManager> m_AchievementsManager;
+    engine::EventHandlerId m_CounterChangedHandler = 0;
 };

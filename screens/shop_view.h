@@ -7,4 +7,8 @@
 class ShopView : public View<ShopView> {
 public:
     engine::Ref<engine::Canvas> m_ShopCanvas;
+
+    void SetRenderMode(engine::RenderMode mode) {
+        if (engine::Canvas* canvas = m_ShopCanvas.get()) canvas->renderMode = mode;
+    }
 };

@@ -3,4 +3,9 @@
 
 #include "screens/view.h"
 
-class WheelOfFortuneView : public View<WheelOfFortuneView> {};
+namespace Kestrune::UI::View {
+
+// The global view base, spelt in full: inside this namespace `View` names the namespace.
+class WheelOfFortuneView : public ::View<WheelOfFortuneView> {};
+
+}  // namespace Kestrune::UI::View

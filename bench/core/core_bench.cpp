@@ -50,4 +50,15 @@ void BM_RefAccess(benchmark::State& state) {
 }
 BENCHMARK(BM_RefAccess);
 
+// Through operator->, which checks the target is alive in every build but a release one.
+void BM_RefArrowAccess(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    engine::Ref<Ticker> ref = engine::Object::Create("t")->AddComponent<Ticker>();
+    for (auto _ : state) {
+        int ticks = ref->ticks;
+        benchmark::DoNotOptimize(ticks);
+    }
+}
+BENCHMARK(BM_RefArrowAccess);
+
 }  // namespace

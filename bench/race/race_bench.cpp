@@ -20,6 +20,7 @@
 #include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
+#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
 #include "race/race_manager.h"
 
@@ -45,6 +46,8 @@ struct Race {
         // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
         engine::Object::Create("DataManager")->AddComponent<DataManager>();
         content::BuildTrackManagers();
+        // The racers' speed changes read the contacts' tuning (brake and booster pieces start them).
+        content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
         RaceManager* director = RaceManager::Instance();
         director->GetRaceSettings();
         director->m_RaceNum = kFullRaceNum;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/window.h"

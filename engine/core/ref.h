@@ -1,10 +1,13 @@
 #pragma once
 // Ref<T>: the only way game code keeps hold of another object or component beyond one call. It reads empty
-// once its target is destroyed.
+// once its target is destroyed; reaching through an empty one fails loudly, naming the type, instead of
+// dereferencing null.
 
 #include <type_traits>
 
+#include "engine/core/assert.h"
 #include "engine/core/handle.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 
@@ -22,8 +25,8 @@ public:
         Handled* target = HandleTable::Resolve(m_Id);
         return target ? static_cast<T*>(target) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Alive(); }
+    T& operator*() const { return *Alive(); }
     explicit operator bool() const { return get() != nullptr; }
 
     void reset() { m_Id = {}; }
@@ -33,6 +36,12 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T* Alive() const {
+        T* target = get();
+        KESTRUNE_ASSERT(target, "Ref<" + ShortTypeName<T>() + "> has no live target (never set, or destroyed)");
+        return target;
+    }
+
     HandleId m_Id;
 };
 

@@ -15,6 +15,8 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_load_operation.h"
+#include "engine/core/world_system.h"
 #include "engine/time/invoker.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -24,24 +26,7 @@ namespace engine {
 class Component;
 class Object;
 
-// An engine module that takes part in the frame loop. Each hook runs once for every system, in the order the
-// systems were first asked for.
-class WorldSystem {
-public:
-    virtual ~WorldSystem() = default;
-    virtual void OnFrameStart() {}               // input
-    virtual void OnPhysicsStep(float /*dt*/) {}  // inside each fixed step, after FixedUpdate
-    virtual void OnAfterUpdate() {}              // after Update, routines and delayed calls: tweens
-    virtual void OnRender() {}                   // after LateUpdate
-    virtual void OnObjectDestroyed(Object& /*object*/) {}
-};
-
 enum class LoadSceneMode { Single, Additive };
-
-class SceneLoadOperation final : public AsyncOperation {
-public:
-    Scene* scene = nullptr;
-};
 
 class World {
 public:

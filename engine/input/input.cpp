@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 
 namespace engine::Input {

@@ -1,10 +1,11 @@
 #pragma once
-// Pointer and keyboard state for the current frame, and the screen it happens on. The window (or a script)
-// queues events as they arrive; they take effect together at the start of the next frame, so every reader in
-// a frame sees the same state. The mouse stands in for a single finger, and Escape is the Back key.
+// Pointer and keyboard state for the current frame. The window (or a script) queues events as they arrive; they
+// take effect together at the start of the next frame, so every reader in a frame sees the same state. The mouse
+// stands in for a single finger, and Escape is the Back key.
 
 #include <string>
 
+#include "engine/input/screen.h"  // pointer positions are in the screen's pixels
 #include "engine/math/math.h"
 
 namespace engine {
@@ -43,17 +44,5 @@ void QueueKeyUp(KeyCode key);
 void QueueText(std::string utf8);
 
 }  // namespace Input
-
-namespace Screen {
-
-// Portrait 1080 x 1920 until the window tells the real size; sizes below one pixel count as one.
-int width();
-int height();
-void SetSize(int width, int height);
-// Dots per inch; 160 (a phone's baseline density) until the window tells.
-float dpi();
-void SetDpi(float dpi);
-
-}  // namespace Screen
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/world_system.h"
 #include "engine/input/input.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "engine/input/screen.h"
 
-#include "engine/input/input.h"
+#include <algorithm>
 
 namespace engine::Screen {
 namespace {

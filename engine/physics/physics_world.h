@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/world.h"
+#include "engine/core/world_system.h"
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
 #include "engine/physics/collision.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/parse_json.h"
+#include "engine/platform/json_reader.h"
 #include "engine/platform/preferences.h"
 
 namespace engine {
@@ -38,15 +38,10 @@ void DesktopGameService::ShowLeaderboard(const std::string& leaderboardId) {
 
 // A stored list that is not a list of numbers reads as empty: the next report writes a good one.
 std::vector<long long> DesktopGameService::Scores(const std::string& leaderboardId) const {
-    nlohmann::json stored;
-    try {
-        stored = ParseJson(Preferences::GetString(kKeyPrefix + leaderboardId, "[]"));
-    } catch (const nlohmann::json::exception&) {
-        return {};
-    }
+    const auto stored = ParseJson(Preferences::GetString(kKeyPrefix + leaderboardId, "[]"));
     std::vector<long long> scores;
-    if (!stored.is_array()) return scores;
-    for (const auto& entry : stored) {
+    if (!stored || !stored->is_array()) return scores;
+    for (const auto& entry : *stored) {
         if (entry.is_number_integer()) scores.push_back(entry.get<long long>());
     }
     return scores;

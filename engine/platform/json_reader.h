@@ -1,5 +1,6 @@
 #pragma once
-// Reading JSON that comes from outside (downloads, caches, packaged documents). Outside text is malformed rather
+// Reading JSON that comes from outside (downloads, caches, packaged documents, saved records): every JSON text the
+// game reads goes through ParseJson. Outside text is malformed rather
 // than dangerous: nesting deeper than a limit, a text over a size limit, or a number no double holds (1e400)
 // gives no document instead of a deep recursion later or an escaping exception.
 

@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/enabled_components.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 

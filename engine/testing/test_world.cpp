@@ -28,7 +28,7 @@ TestWorld::TestWorld(TestWorldOptions options) : m_Options(options), m_Persisten
     Random::InitState(options.randomSeed);
     Clock::Use(m_Clock);
     AppFolders::SetPersistentPath(m_PersistentFolder);
-    AppFolders::SetPackagedPath(KESTRUNE_PACKAGED_DATA);
+    AppFolders::SetPackagedPath(PackagedFolder());
     // Keys a test needs go here; the user's own folder is never read.
     AppFolders::SetUserConfigPath(m_PersistentFolder / "user-config");
     ReopenPreferences();
@@ -42,6 +42,8 @@ TestWorld::~TestWorld() {
     std::error_code ignored;
     std::filesystem::remove_all(m_PersistentFolder, ignored);
 }
+
+std::filesystem::path TestWorld::PackagedFolder() { return KESTRUNE_PACKAGED_DATA; }
 
 void TestWorld::ReopenPreferences() {
     m_Preferences = std::make_shared<PreferenceStore>();

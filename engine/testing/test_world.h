@@ -23,6 +23,8 @@ struct TestWorldOptions {
 class TestWorld {
 public:
     explicit TestWorld(TestWorldOptions options = {});
+    // The source tree's packaged Data folder, as CMake gives it: a test without a world reads the data here too.
+    static std::filesystem::path PackagedFolder();
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time/time.h"
+
 namespace engine {
 
 void TweenSystem::OnAfterUpdate() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/world_system.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {

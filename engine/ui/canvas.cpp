@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/object.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/world.h"
+#include "engine/core/world_system.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -97,7 +98,10 @@ void EventSystem::Update() {
     // What lies under a resting pointer changes only with the hierarchy; a frame without either is left alone.
     const std::uint64_t hierarchy = World::Current().hierarchyVersion();
     const bool moved = !m_HasPosition || position != m_Pointer.position;
-    if (!moved && !pressed && !released && hierarchy == m_RaycastHierarchy) return;
+    if (!moved && !pressed && !released && hierarchy == m_RaycastHierarchy) {
+        m_Pointer.delta = Vector2(0.0f);
+        return;
+    }
 
     m_Pointer.delta = m_HasPosition ? position - m_Pointer.position : Vector2(0.0f);
     m_Pointer.position = position;

@@ -16,7 +16,9 @@ class PeerRef {
 public:
     Interface* get() {
         if (!m_Component) {
-            const std::uint64_t version = engine::World::Current().hierarchyVersion();
+            const engine::World* world = engine::World::TryCurrent();
+            if (!world) return nullptr;
+            const std::uint64_t version = world->hierarchyVersion();
             if (m_MissedAt == version) return nullptr;
             m_Component = dynamic_cast<engine::Component*>(engine::FindObjectOfType<Interface>());
             if (!m_Component) m_MissedAt = version;

@@ -1,6 +1,6 @@
 #include "flow/coordinator/game_manager.h"
 
-#include <string>
+#include <optional>
 
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/time/time.h"
-#include "flow/base/optional_object.h"
 #include "flow/color_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
@@ -62,7 +61,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    SetActiveIfPresent(m_MainMenuView->m_MarketingButton, IsMarketingBuild());
+    m_MainMenuView->ShowMarketingButton(IsMarketingBuild());
     GameABMode = 0;
     startTimescale = engine::Time::timeScale();
     startFixedTimescale = engine::Time::fixedDeltaTime();
@@ -105,16 +104,16 @@ void GameManager::CacheReferences() {
     m_MainMenuView = MainMenuView::Instance();
     m_GameView = GameView::Instance();
     m_FailureView = FailureView::Instance();
-    m_BonusModeSuccessView = BonusModeSuccessView::Instance();
+    m_BonusModeSuccessView = Kestrune::UI::View::BonusModeSuccessView::Instance();
     m_NewLevelMapView = NewLevelMapView::Instance();
     m_MapView = MapView::Instance();
-    m_WheelOfFortuneView = WheelOfFortuneView::Instance();
+    m_WheelOfFortuneView = Kestrune::UI::View::WheelOfFortuneView::Instance();
     m_SuccessView = SuccessView::Instance();
     m_ShopView = ShopView::Instance();
     m_LoadingView = LoadingView::Instance();
     m_BuyCoinView = BuyCoinView::Instance();
     m_ChestPanelView = Pelmak::Chest::ChestPanelView::Instance();
-    m_DailyRewardPopupView = DailyRewardPopupView::Instance();
+    m_DailyRewardPopupView = Pelmak::DailyReward::DailyRewardPopupView::Instance();
     m_CameraController = CameraController::Instance();
     m_PlayerController = PlayerController::Instance();
     m_TouchManager = TouchManager::Instance();
@@ -182,21 +181,16 @@ void GameManager::EnableTouch() {
     if (TouchManager* touch = m_TouchManager.get()) touch->TouchActive = true;
 }
 
-void GameManager::SizeUp(int size) {
-    const std::string text = "BIGGER\nx" + std::to_string(size + 1);
-    for (const auto& label : m_GameView->m_SizeUpTexts) {
-        if (engine::Text* target = label.get()) target->SetText(text);
-    }
-}
+void GameManager::SizeUp(int size) { m_GameView->SetSizeUpMultiplier(size); }
 
 void GameManager::TriggerBtnTaptic() { PlayHaptic(engine::HapticKind::LightImpact); }
 
 void GameManager::ToggleTaptic() {
     TapticEnabled = !TapticEnabled;
-    SetActiveIfPresent(m_MainMenuView->m_TapticLines, TapticEnabled);
+    m_MainMenuView->ShowTapticLines(TapticEnabled);
 }
 
 void GameManager::TrampJumped() {
-    if (m_RaceManager->m_RaceNum < kHintRaces) SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, true);
-    Invoke("HideMessage", kHintSeconds, [this] { SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false); });
+    if (m_RaceManager->m_RaceNum < kHintRaces) m_GameView->ShowFlipHint();
+    Invoke("HideMessage", kHintSeconds, [this] { m_GameView->HideFlipHint(); });
 }

@@ -30,8 +30,14 @@ class Localization;
 namespace Pelmak::Chest {
 class ChestPanelView;
 }
-class AchievementsManager;
+namespace Pelmak::DailyReward {
+class DailyRewardPopupView;
+}
+namespace Kestrune::UI::View {
 class BonusModeSuccessView;
+class WheelOfFortuneView;
+}
+class AchievementsManager;
 class BotManager;
 class BuyCoinView;
 class BuyCoinsManager;
@@ -39,7 +45,6 @@ class CameraController;
 class CharController;
 class CharsIteractionManager;
 class ColorManager;
-class DailyRewardPopupView;
 class EnvironmentManager;
 class FailureView;
 class FeverCoinsManager;
@@ -59,7 +64,6 @@ class ShopManager;
 class ShopView;
 class SuccessView;
 class TouchManager;
-class WheelOfFortuneView;
 
 class GameManager : public SingletonMB<GameManager>, public RaceCoordinator, public Pelmak::UI::HapticsSwitch {
 public:
@@ -215,16 +219,16 @@ private:
     engine::Ref<MainMenuView> m_MainMenuView;
     engine::Ref<GameView> m_GameView;
     engine::Ref<FailureView> m_FailureView;
-    engine::Ref<BonusModeSuccessView> m_BonusModeSuccessView;
+    engine::Ref<Kestrune::UI::View::BonusModeSuccessView> m_BonusModeSuccessView;
     engine::Ref<NewLevelMapView> m_NewLevelMapView;
     engine::Ref<MapView> m_MapView;
-    engine::Ref<WheelOfFortuneView> m_WheelOfFortuneView;
+    engine::Ref<Kestrune::UI::View::WheelOfFortuneView> m_WheelOfFortuneView;
     engine::Ref<SuccessView> m_SuccessView;
     engine::Ref<ShopView> m_ShopView;
     engine::Ref<LoadingView> m_LoadingView;
     engine::Ref<BuyCoinView> m_BuyCoinView;
     engine::Ref<Pelmak::Chest::ChestPanelView> m_ChestPanelView;
-    engine::Ref<DailyRewardPopupView> m_DailyRewardPopupView;
+    engine::Ref<Pelmak::DailyReward::DailyRewardPopupView> m_DailyRewardPopupView;
     engine::Ref<CameraController> m_CameraController;
     engine::Ref<PlayerController> m_PlayerController;
     engine::Ref<TouchManager> m_TouchManager;

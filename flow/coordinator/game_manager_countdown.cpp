@@ -1,12 +1,12 @@
 // The race intro that sets the racers up and holds them, the start control, the countdown and the race start.
 
+#include <optional>
 #include <string>
 
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
-#include "flow/base/optional_object.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/scene_manager.h"
@@ -46,8 +46,8 @@ void GameManager::StartGameIntro() {
 }
 
 void GameManager::GameStartBtn() {
-    if (engine::InputField* field = m_MainMenuView->m_InputField.get()) {
-        DataManager::SetNickName(ForbiddenWords::CheckForbiddenWords(field->text()));
+    if (const std::optional<std::string> typed = m_MainMenuView->TypedNickName()) {
+        DataManager::SetNickName(ForbiddenWords::CheckForbiddenWords(*typed));
     }
     m_CameraController->StartCamera();
     GameInitialized = true;
@@ -71,7 +71,7 @@ void GameManager::GameStartBtn() {
 
 // Each wait is taken from the time scale at that moment, so a slowed start keeps the same pace on screen.
 engine::Routine GameManager::GameStartTimer() {
-    SetActiveIfPresent(m_GameView->m_Countdown, true);
+    m_GameView->ShowCountdown();
     for (int secondsLeft = kCountdownFrom; secondsLeft > 0; --secondsLeft) {
         ShowSecLeft(secondsLeft);
         co_await engine::WaitSeconds(kCountdownStepSeconds * engine::Time::timeScale());
@@ -87,13 +87,11 @@ engine::Routine GameManager::GameStartTimer() {
     } else if (!m_GameView->IsVisible()) {
         m_GameView->Show();
     }
-    SetActiveIfPresent(m_GameView->m_Countdown, false);
+    m_GameView->HideCountdown();
 }
 
 void GameManager::ShowSecLeft(int secondsLeft) {
-    if (engine::Text* counter = m_GameView->m_CounterText.get()) {
-        counter->SetText(secondsLeft == 0 ? std::string(kStartText) : std::to_string(secondsLeft));
-    }
+    m_GameView->SetCounterText(secondsLeft == 0 ? std::string(kStartText) : std::to_string(secondsLeft));
     m_CameraController->ShowSecLeft(secondsLeft);
 }
 

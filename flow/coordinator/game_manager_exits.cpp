@@ -7,7 +7,6 @@
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
 #include "engine/time/time.h"
-#include "flow/base/optional_object.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "race/camera_controller.h"
@@ -19,18 +18,16 @@
 #include "screens/leader_board_manager.h"
 
 engine::Routine GameManager::ReviveBtnAnimation() {
-    SetActiveIfPresent(m_FailureView->ReviveBtn(), true);
+    m_FailureView->ShowReviveButton(true);
     const float start = engine::Time::time();
     float t = 0.0f;
     // The fraction that reaches 1 is seen at the next end of frame.
     while (t < 1.0f) {
         t = (engine::Time::time() - start) / kReviveSeconds;
-        if (engine::Image* loading = m_FailureView->ReviveLoading().get()) {
-            loading->SetFillAmount(std::clamp(1.0f - t, 0.0f, 1.0f));
-        }
+        m_FailureView->SetReviveTimeLeft(std::clamp(1.0f - t, 0.0f, 1.0f));
         co_await engine::EndOfFrame();
     }
-    SetActiveIfPresent(m_FailureView->ReviveBtn(), false);
+    m_FailureView->ShowReviveButton(false);
     RestartContinueBtnClick();
 }
 

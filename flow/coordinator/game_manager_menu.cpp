@@ -1,20 +1,18 @@
 // The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
 // the screens reached from the menu.
 
-#include <string>
-
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
 #include "engine/core/find.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "flow/base/optional_object.h"
 #include "flow/base/tags.h"
 #include "flow/color_manager.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
 #include "flow/scene_manager.h"
+#include "liveops/chest/chest_manager.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/chars_iteraction_manager.h"
@@ -91,17 +89,17 @@ void GameManager::HideMenuAndRaceViews() {
     m_FailureView->Hide();
     m_BonusModeSuccessView->Hide();
     m_SuccessView->Hide();
-    SetActiveIfPresent(m_GameView->m_SizeUpContainer, false);
-    SetActiveIfPresent(m_CameraController->m_WaterOverlay, false);
-    SetActiveIfPresent(m_GameView->m_ReleaseToStopFlipping, false);
+    m_GameView->HideSizeUp();
+    m_CameraController->ShowWaterOverlay(false);
+    m_GameView->HideFlipHint();
     m_MapView->Hide();
     m_WheelOfFortuneView->Hide();
 }
 
 void GameManager::ShowRaceNumbers() {
     const int raceNumber = engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1);
-    if (engine::Text* text = m_GameView->m_GameRaceNumText.get()) text->SetText(std::to_string(raceNumber));
-    if (engine::Text* text = m_MainMenuView->m_RaceNumText.get()) text->SetText("Race: #" + std::to_string(raceNumber));
+    m_GameView->SetRaceNumber(raceNumber);
+    m_MainMenuView->SetRaceNumber(raceNumber);
 }
 
 // Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
@@ -112,9 +110,7 @@ void GameManager::ProcessConfigBootstrapComplete() {
     StopRoutine(RaceFinishedAnimationsC);
     StopRoutine(GameStartTimerC);
     StopRoutine(ReviveBtnAnimationC);
-    if (engine::InputField* field = m_MainMenuView->m_InputField.get()) {
-        field->SetText(ForbiddenWords::CheckForbiddenWords(DataManager::GetNickName()));
-    }
+    m_MainMenuView->ShowNickName(ForbiddenWords::CheckForbiddenWords(DataManager::GetNickName()));
     GameStarted = false;
     m_RaceOutcomeReported = false;
     DestroyObjects();
@@ -125,8 +121,10 @@ void GameManager::ProcessConfigBootstrapComplete() {
     m_CharsIteractionManager->Init();
     m_ColorManager->Init();
     m_SceneManager->InitScene();
+    // A key not flown in on the last result screen is not shown on the next one.
+    Pelmak::Chest::ChestManager::HasKeyBeenRewarded = false;
     isRevived = false;
-    SetActiveIfPresent(m_MainMenuView->m_RVBoostButton, false);
+    m_MainMenuView->HideRVBoostButton();
 }
 
 void GameManager::DestroyObjects() {
@@ -197,7 +195,7 @@ void GameManager::CloseShop() {
 }
 
 void GameManager::SetShopRenderMode(engine::RenderMode mode) {
-    if (engine::Canvas* canvas = m_ShopView->m_ShopCanvas.get()) canvas->renderMode = mode;
+    m_ShopView->SetRenderMode(mode);
 }
 
 void GameManager::OpenBuyCoins() {

@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
-#include "flow/base/optional_object.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/localization.h"
@@ -47,9 +46,7 @@ void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
     m_RaceOutcomeReported = true;
     GameStarted = false;
     m_GameView->Hide();
-    if (engine::Text* text = m_SuccessView->m_RaceCompletedNumText.get()) {
-        text->SetText("Race #" + std::to_string(engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1)));
-    }
+    m_SuccessView->SetRaceNumber(engine::Mathf::SaturatingAdd(m_RaceManager->m_RaceNum, 1));
     m_RaceManager->RaceFinished(isRaceFinishedWithTrigger);
     m_RaceManager->StopRaceManager();
     Halvex::OnGameFinished(true, static_cast<float>(DataManager::GetRaceSettings().RaceNum));
@@ -57,11 +54,11 @@ void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
 }
 
 void GameManager::enteredPool() {
-    SetActiveIfPresent(m_CameraController->m_WaterOverlay, true);
+    m_CameraController->ShowWaterOverlay(true);
     GameCompleted();
 }
 
-void GameManager::exitedPool() { SetActiveIfPresent(m_CameraController->m_WaterOverlay, false); }
+void GameManager::exitedPool() { m_CameraController->ShowWaterOverlay(false); }
 
 void GameManager::GameCompleted() {
     engine::Log::Info("game completed, showing interstitial");
@@ -72,8 +69,7 @@ void GameManager::GameCompleted() {
 engine::Routine GameManager::RaceFinishedAnimations() {
     co_await engine::WaitSeconds(kPoolSeconds * engine::Time::timeScale());
     m_SuccessView->Show();
-    SetActiveIfPresent(m_CameraController->m_RaceCompletedParticle, false);
-    SetActiveIfPresent(m_CameraController->m_RaceCompletedParticle, m_RaceManager->IsRaceSuccess);
+    m_CameraController->ReplayRaceCompletedParticle(m_RaceManager->IsRaceSuccess);
 }
 
 void GameManager::PreGameOver() {
@@ -104,13 +100,9 @@ void GameManager::GameOver() {
     if (const char* endEvent = EndEventOf(m_GameMode)) Halvex::TrackCustomEvent(endEvent, {{"complete", false}});
     m_GameView->Hide();
     m_FailureView->Show();
-    if (engine::Text* text = m_FailureView->GameOverPercentText().get()) {
-        text->SetText(CompletedText(m_Localization->GetTranslation(kCompletedKey), GameOverPercent));
-    }
-    if (engine::Text* text = m_FailureView->GameOverKillsAmount().get()) {
-        const CharController* racer = PlayerRacer();
-        text->SetText(std::to_string(racer ? racer->KilledAmount : 0));
-    }
+    m_FailureView->SetCompletedText(CompletedText(m_Localization->GetTranslation(kCompletedKey), GameOverPercent));
+    const CharController* racer = PlayerRacer();
+    m_FailureView->SetKillCount(racer ? racer->KilledAmount : 0);
     PlayHaptic(engine::HapticKind::Failure);
     m_RaceManager->GameOver();
     m_RaceManager->StopRaceManager();
@@ -122,7 +114,7 @@ void GameManager::GameOver() {
 // One revive a race, and only with a video to pay for it.
 void GameManager::OfferRevive() {
     const bool offered = !isRevived && MyAD::IsVideoReady(AdNames::Video_Revive, false);
-    SetActiveIfPresent(m_FailureView->ReviveBtn(), offered);
+    m_FailureView->ShowReviveButton(offered);
     StopRoutine(ReviveBtnAnimationC);
     if (offered) ReviveBtnAnimationC = StartCoroutine(ReviveBtnAnimation());
 }

@@ -4,7 +4,11 @@
 #include "engine/core/object.h"
 #include "flow/base/singleton_mb.h"
 
+namespace Pelmak::DailyReward {
+
 class DailyRewardPopupView : public SingletonMB<DailyRewardPopupView> {
 public:
     void Hide() { object().SetActive(false); }
 };
+
+}  // namespace Pelmak::DailyReward

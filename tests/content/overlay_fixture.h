@@ -6,6 +6,7 @@
 
 #include "engine/core/find.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/testing/test_world.h"

@@ -3,7 +3,7 @@
 #include "content/ui_gallery.h"
 #include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"

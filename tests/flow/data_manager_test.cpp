@@ -14,6 +14,7 @@
 #include "flow/record_fields.h"
 #include "tests/engine/platform/raw_preferences.h"
 #include "tests/flow/flow_fixture.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(DataManagerTest, AbsentListsAreFilledButEmptyOnesKept) {
 }
 
 struct MigrationCase {
+    const char* name;
     int raceNum;
     int completedBefore;
     int racesPerEnvironment;  // 0: no environment manager in the scenes
@@ -89,10 +91,14 @@ TEST_P(EnvironmentMigrationTest, OldProgressGetsTheEnvironmentsItsRaceNumberEarn
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnvironmentMigrationTest,
-                         ::testing::Values(MigrationCase{12, 0, 0, 2, 2, 2}, MigrationCase{23, 0, 0, 3, 3, 2},
-                                           MigrationCase{4, 0, 0, 0, 0, 0}, MigrationCase{12, 1, 0, 0, 1, 0},
-                                           MigrationCase{12, 0, 4, 0, 3, 2},
-                                           MigrationCase{12, 0, -1, 2, 2, 2}));  // a broken designer value: 5
+                         ::testing::Values(MigrationCase{"race12", 12, 0, 0, 2, 2, 2},
+                                           MigrationCase{"race23", 23, 0, 0, 3, 3, 2},
+                                           MigrationCase{"race4", 4, 0, 0, 0, 0, 0},
+                                           MigrationCase{"race12OneCompleted", 12, 1, 0, 0, 1, 0},
+                                           MigrationCase{"race12FourAnEnvironment", 12, 0, 4, 0, 3, 2},
+                                           // a broken designer value: 5
+                                           MigrationCase{"race12BrokenRacesAnEnvironment", 12, 0, -1, 2, 2, 2}),
+                         test_names::ByName());
 
 TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
     Preferences::SetString("GameSettings", "{not json");

@@ -3,6 +3,7 @@
 #include "flow/scene_manager.h"
 #include "race/race_manager.h"
 #include "tests/flow/race_flow_fixture.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_F(KnockOutTest, TheFailureViewShowsTheCompletedShareAndTheKills) {
 }
 
 struct ReviveCase {
+    const char* name;
     bool revivedAlready;
     bool videoReady;
     bool offered;
@@ -67,8 +69,11 @@ TEST_P(ReviveOfferTest, AReviveIsOfferedOnceARaceAndOnlyWithAVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReviveOfferTest,
-                         ::testing::Values(ReviveCase{false, true, true}, ReviveCase{false, false, false},
-                                           ReviveCase{true, true, false}, ReviveCase{true, false, false}));
+                         ::testing::Values(ReviveCase{"firstFallWithVideo", false, true, true},
+                                           ReviveCase{"firstFallWithoutVideo", false, false, false},
+                                           ReviveCase{"revivedWithVideo", true, true, false},
+                                           ReviveCase{"revivedWithoutVideo", true, false, false}),
+                         test_names::ByName());
 
 TEST_F(KnockOutTest, AnUnansweredReviveOfferRunsOutIntoTheFailureInterstitial) {
     OpenMenu();

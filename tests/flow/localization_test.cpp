@@ -5,6 +5,7 @@
 #include "engine/platform/environment.h"
 #include "engine/testing/test_world.h"
 #include "flow/localization.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
 };
 
 struct LanguageCase {
+    const char* name;
     const char* locale;
     bool development;
     const char* expected;
@@ -56,13 +58,14 @@ TEST_P(DeviceLanguageTest, TheDeviceLanguageChoosesTheTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DeviceLanguageTest,
-                         ::testing::Values(LanguageCase{"th_TH.UTF-8", false, "哈囉"},
-                                           LanguageCase{"ko_KR.UTF-8", false, "Hello"},
-                                           LanguageCase{"zh_CN.UTF-8", false, "你好"},
-                                           LanguageCase{"zh_TW.UTF-8", false, "哈囉"},
-                                           LanguageCase{"fr_FR.UTF-8", false, "Hello"},  // not included
-                                           LanguageCase{"en_US.UTF-8", true, "你好"},
-                                           LanguageCase{"ko_KR.UTF-8", true, "你好"}));
+                         ::testing::Values(LanguageCase{"thai", "th_TH.UTF-8", false, "哈囉"},
+                                           LanguageCase{"korean", "ko_KR.UTF-8", false, "Hello"},
+                                           LanguageCase{"chinaChinese", "zh_CN.UTF-8", false, "你好"},
+                                           LanguageCase{"taiwanChinese", "zh_TW.UTF-8", false, "哈囉"},
+                                           LanguageCase{"frenchNotIncluded", "fr_FR.UTF-8", false, "Hello"},
+                                           LanguageCase{"englishInDevelopment", "en_US.UTF-8", true, "你好"},
+                                           LanguageCase{"koreanInDevelopment", "ko_KR.UTF-8", true, "你好"}),
+                         test_names::ByName());
 
 TEST_F(LocalizationTest, MissingKeysAreEmptyAndNamedLanguagesFallBackToEnglish) {
     Localization& localization = Make("en_US.UTF-8", false);

@@ -4,6 +4,7 @@
 #include "content/autoplay_start.h"
 #include "race/camera_controller.h"
 #include "tests/flow/race_flow_fixture.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
 }
 
 struct CountdownCase {
+    const char* name;
     float timeScale;
     friend void PrintTo(const CountdownCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
 };
@@ -85,7 +87,9 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, CountdownTest, ::testing::Values(CountdownCase{1.0f}, CountdownCase{0.5f}));
+INSTANTIATE_TEST_SUITE_P(TimeScales, CountdownTest,
+                         ::testing::Values(CountdownCase{"fullSpeed", 1.0f}, CountdownCase{"halfSpeed", 0.5f}),
+                         test_names::ByName());
 
 struct InstructionsCase {
     const char* name;
@@ -114,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, InstructionsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DevModeCase {
+    const char* name;
     bool isDevMode;
     int banners;      // requested by the menu routine and the menu's opening
     int levelStarts;  // reported by the start control
@@ -129,6 +134,8 @@ TEST_P(DevModeTest, DevelopmentModeRequestsNoBannerAndReportsNoLevelStart) {
     EXPECT_EQ(ChannelCalls("StartLevel"), GetParam().levelStarts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DevModeTest, ::testing::Values(DevModeCase{false, 2, 1}, DevModeCase{true, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Modes, DevModeTest,
+                         ::testing::Values(DevModeCase{"play", false, 2, 1}, DevModeCase{"development", true, 0, 0}),
+                         test_names::ByName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/fsm_manager.h"
 #include "flow/game_test.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ChannelNameTest,
                          ::testing::Values(ChannelCase{"testad", true, true}, ChannelCase{"test", true, false},
                                            ChannelCase{"huawei", false, false},
                                            ChannelCase{"", false, false},  // no test channel: no test rights
-                                           ChannelCase{"TEST", false, false}));
+                                           ChannelCase{"TEST", false, false}),
+                         test_names::ByName());
 
 TEST(FSMManagerTest, ChangePhaseStoresBeforeTellingTheListener) {
     engine::testing::TestWorld world;

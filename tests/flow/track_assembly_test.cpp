@@ -4,6 +4,7 @@
 
 #include "engine/core/find.h"
 #include "tests/flow/track_fixture.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"race50", 50, GameMode::Normal, "FinishTube", true},
                       ChainCase{"target", 10, GameMode::TargetMode, "TargetTube", false},
                       ChainCase{"bowling", 10, GameMode::BowlingMode, "BowlingTube", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 std::vector<int> MiddleIndices(const TrackFixture& f) {
     std::vector<int> indices;
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"negative", {-1}, 0, {6, 10}}, PatternCase{"wraps", {3, 4}, 0, {2, 11, 2, 12, 2, 11}},
                       PatternCase{"carriedPastBlank", {0, 3}, 4, {2, 11, 2, 2, 11}},
                       PatternCase{"carriedWithin", {1}, 2, {0, 0, 2, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 std::vector<engine::Object*> MidAirCollectables() { return engine::FindObjectsWithTag("midAirCollectable"); }
 
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ColorTest,
                                            ColorCase{"newLayoutDraws", 7, 6, 3, 0},
                                            ColorCase{"replayKeepsSaved", 7, 7, 3, 3},
                                            ColorCase{"unsavedColourDraws", 7, 7, -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(ColorTest, BonusModesWearTheSpaceMaterialAndFixedPiecesTheirOwn) {
     TrackFixture f;

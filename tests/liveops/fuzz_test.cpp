@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
+#include "engine/testing/test_world.h"
 #include "fuzz/liveops_fuzz.h"
 #include "liveops_fixture.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 // The real packaged documents, from the source tree the tests run against.
 liveops_fuzz::FuzzSeeds PackagedSeeds() {
-    const std::filesystem::path data = std::getenv("KESTRUNE_DATA") ? std::getenv("KESTRUNE_DATA") : "Data";
+    const std::filesystem::path data = engine::testing::TestWorld::PackagedFolder();
     return {engine::Files::ReadText(data / "Config/config_1.json").value_or(""),
             engine::Files::ReadText(data / "ConfigModel/config_model_1.json").value_or("")};
 }

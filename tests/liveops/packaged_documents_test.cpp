@@ -5,6 +5,7 @@
 
 #include "engine/platform/app_folders.h"
 #include "engine/platform/files.h"
+#include "engine/testing/test_world.h"
 #include "liveops/Config/cm_abt_group.h"
 #include "liveops/Config/cm_chest_reward.h"
 #include "liveops/Config/cm_config_value.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace Pelmak::Config;
 using Pelmak::Records::FieldKind;
 
-std::filesystem::path Data() { return std::getenv("KESTRUNE_DATA") ? std::getenv("KESTRUNE_DATA") : "Data"; }
+std::filesystem::path Data() { return engine::testing::TestWorld::PackagedFolder(); }
 
 TEST(PackagedDocumentsTest, ConfigurationHoldsEveryPropertyTheGameReadsInItsKind) {
     const auto map =

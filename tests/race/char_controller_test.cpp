@@ -5,6 +5,7 @@
 #include "flow/tube_scene_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race_fixture.h"
+#include "tests/param_name.h"
 
 namespace race_test {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"PlayerBowlingBonus", Type::Player, GameMode::BowlingMode, 0.0f, 0.0f, 0.0f, 35.0f},
                       SpeedCase{"BotGetsNoBowlingBonus", Type::Bot, GameMode::BowlingMode, 0.0f, 0.0f, 0.0f, 25.0f},
                       SpeedCase{"BonusBeforeTheFloor", Type::Player, GameMode::BowlingMode, 0.0f, -33.0f, 0.0f, 5.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST_F(RaceTest, DifficultyTermWaitsForTheNextSpeedUpdate) {
     BuildChain({{40.0f}, {40.0f}});

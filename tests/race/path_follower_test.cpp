@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "race_fixture.h"
+#include "tests/param_name.h"
 
 namespace race_test {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Seams, PathFollowerSeams,
                          ::testing::Values(SeamCase{"ForwardToForward", {{20.0f}, {25.0f}, {20.0f}}},
                                            SeamCase{"ForwardToBackward", {{20.0f}, {25.0f, true}, {20.0f, true}}},
                                            SeamCase{"BackwardToForward", {{20.0f, true}, {25.0f}, {20.0f}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST_F(RaceTest, RunningOffTheChainWithoutCallbackOnlyStops) {
     BuildChain({{10.0f}, {10.0f}});
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{"BoundaryBelongsToNextBackwardTube", {{20.0f}, {20.0f, true}, {20.0f}}, 20.0f, 1, 1.0},
                       OffsetCase{"BackwardFirstTubeAtZero", {{20.0f, true}, {20.0f}}, 0.0f, 0, 1.0},
                       OffsetCase{"InsideBackwardTube", {{20.0f}, {20.0f, true}, {20.0f}}, 25.0f, 1, 0.75}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST_F(RaceTest, OffsetBeyondTheChainChangesNothing) {
     BuildChain({{20.0f}, {20.0f}});

@@ -12,7 +12,7 @@
 #include "content/racer_prefabs.h"
 #include "content/tube_piece.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/testing/test_world.h"

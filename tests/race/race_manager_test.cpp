@@ -4,6 +4,7 @@
 #include "engine/testing/test_world.h"
 #include "flow/data_manager.h"
 #include "race/race_manager.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"race2", 2, GameMode::Normal, 10, 1000.0f, true, true},
                       SettingsCase{"race57", 57, GameMode::Normal, 20, 2000.0f, true, true},
                       SettingsCase{"bowlingRace1", 1, GameMode::BowlingMode, 20, 1200.0f, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST(RaceSettingsTest, OverwriteReplacesLengthAndBotsAndNewLayoutFollowsTheLastGeneratedRace) {
     engine::testing::TestWorld world;

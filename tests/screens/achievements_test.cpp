@@ -13,6 +13,7 @@
 #include "flow/game_test.h"
 #include "screens/achievements_manager.h"
 #include "screens/shop_manager.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -59,7 +60,18 @@ TEST_F(AchievementsTest, FreeItemsAreOwnedAndCountersUnlockTheirSkins) {
     EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, (std::vector<int>{0, 2})) << "unlocked once";
 }
 
+// The counters know no shop: one that is gone no longer hears them, and counting goes on.
+TEST_F(AchievementsTest, CountersGoOnWithoutTheShop) {
+    engine::Destroy(&shop->object());
+    world.Step();
+    achievements->RecGamePlayed();
+    achievements->RecGamePlayed();
+    EXPECT_EQ(record().totalGames, 2);
+    EXPECT_EQ(*DataManager::GetShopSettings().purchasedSkins, std::vector<int>{}) << "nothing unlocked";
+}
+
 struct StreakCase {
+    const char* name;
     std::chrono::hours sinceLastPlay;
     int consecutiveBefore;
     int consecutiveAfter;
@@ -80,8 +92,11 @@ TEST_P(StreakTest, TheDailyStreakCountsWholeDaysSinceTheLastPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StreakTest,
-                         ::testing::Values(StreakCase{30h, 1, 2, true}, StreakCase{50h, 4, 0, true},
-                                           StreakCase{20h, 1, 1, false}, StreakCase{-5h, 1, 1, false}));
+                         ::testing::Values(StreakCase{"nextDay", 30h, 1, 2, true},
+                                           StreakCase{"dayMissed", 50h, 4, 0, true},
+                                           StreakCase{"sameDay", 20h, 1, 1, false},
+                                           StreakCase{"clockSetBack", -5h, 1, 1, false}),
+                         test_names::ByName());
 
 TEST_F(AchievementsTest, AFirstPlayOnlyStoresTheTime) {
     achievements->RecPlayConsecutiveDay();

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 

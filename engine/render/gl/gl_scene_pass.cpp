@@ -83,6 +83,10 @@ GLScenePass::GLScenePass(const GLFunctions& gl, GLResources& resources)
       m_Resources(resources),
       m_Lit(gl, "Standard", "LIT", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
       m_Unlit(gl, "Unlit", "", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
+      m_LitTextured(gl, "Standard textured", "LIT TEXTURED", ShaderSources::kSurfaceVertex,
+                    ShaderSources::kSurfaceFragment),
+      m_UnlitTextured(gl, "Unlit textured", "TEXTURED", ShaderSources::kSurfaceVertex,
+                      ShaderSources::kSurfaceFragment),
       m_Sky(gl, "Sky", "", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment),
       m_PanoramaSky(gl, "Panorama sky", "PANORAMA", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment) {
     // GLES draws without attributes only with some vertex array bound.
@@ -150,29 +154,28 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     m_Gl.CullFace(GL_BACK);
 
     const std::array<Vector4, 6> planes = FrustumPlanes(view.projection * view.view);
-    std::vector<std::pair<float, const SceneItem*>> opaque;
-    std::vector<std::pair<float, const SceneItem*>> blended;
+    std::vector<Queued> opaque;
+    std::vector<Queued> blended;
     for (const SceneItem& item : items) {
         if (!camera.DrawsLayer(item.layer) || Culled(item, planes)) continue;
-        const float depth = (view.view * item.localToWorld[3]).z;
-        (item.blend == BlendMode::Opaque ? opaque : blended).emplace_back(depth, &item);
+        const Queued draw{(view.view * item.localToWorld[3]).z, &ProgramFor(item), &item};
+        (item.blend == BlendMode::Opaque ? opaque : blended).push_back(draw);
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [this](const auto& a, const auto& b) {
-        const GLProgram* programA = &ProgramFor(*a.second->material);
-        const GLProgram* programB = &ProgramFor(*b.second->material);
-        return programA != programB ? programA < programB : a.first < b.first;
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
+        return a.program != b.program ? a.program < b.program : a.depth < b.depth;
     });
-    std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 
     const Quaternion rotation = camera.transform().rotation();
     DrawState state;
-    for (const auto& [depth, item] : opaque) DrawItem(*item, view, rotation, state);
+    for (const Queued& draw : opaque) DrawItem(draw, view, rotation, state);
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         // Shaded only where no opaque mesh is, rather than everywhere and then covered.
         DrawSky(view, rotation);
         state = DrawState{.framed = std::move(state.framed)};
     }
-    for (const auto& [depth, item] : blended) DrawItem(*item, view, rotation, state);
+    for (const Queued& draw : blended) DrawItem(draw, view, rotation, state);
     m_Gl.BindVertexArray(0);
     ApplyBlend(m_Gl, BlendMode::Opaque);
     m_Gl.DepthMask(GL_TRUE);
@@ -228,9 +231,17 @@ void GLScenePass::DrawSky(const CameraView& view, const Quaternion& cameraRotati
     m_Gl.Enable(GL_CULL_FACE);
 }
 
-GLProgram& GLScenePass::ProgramFor(const Material& material) {
+GLProgram& GLScenePass::ProgramFor(const SceneItem& item) {
+    const Material& material = *item.material;
     const std::string_view shader = material.shader() ? std::string_view(material.shader()->name()) : Shader::kStandard;
-    return shader == Shader::kStandard ? m_Lit : m_Unlit;
+    const TexturePtr texture = TextureOf(item);
+    const bool textured = texture && texture->width() > 0 && texture->height() > 0;
+    if (shader == Shader::kStandard) return textured ? m_LitTextured : m_Lit;
+    return textured ? m_UnlitTextured : m_Unlit;
+}
+
+TexturePtr GLScenePass::TextureOf(const SceneItem& item) {
+    return item.texture ? item.texture : item.material->mainTexture();
 }
 
 void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
@@ -245,8 +256,9 @@ void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
     program.Set("u_MainTex", 0);
 }
 
-void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation,
+void GLScenePass::DrawItem(const Queued& draw, const CameraView& view, Quaternion cameraRotation,
                            DrawState& state) {
+    const SceneItem& item = *draw.item;
     const GLGeometry& geometry =
         item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *item.geometry;
     // Uploading the billboards bound their buffers anew.
@@ -254,7 +266,7 @@ void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quater
     if (geometry.indexCount == 0) return;
     const Matrix4 model = ModelMatrix(item, cameraRotation);
     const Material& material = *item.material;
-    GLProgram& program = ProgramFor(material);
+    GLProgram& program = *draw.program;
     if (state.program != &program) {
         program.Use();
         state.program = &program;
@@ -271,7 +283,7 @@ void GLScenePass::DrawItem(const SceneItem& item, const CameraView& view, Quater
         program.Set("u_Color", material.color());
         state.material = &material;
     }
-    const GLuint texture = m_Resources.Texture(item.texture ? item.texture : material.mainTexture());
+    const GLuint texture = m_Resources.Texture(TextureOf(item));
     if (state.texture != texture) {
         m_Gl.ActiveTexture(GL_TEXTURE0);
         m_Gl.BindTexture(GL_TEXTURE_2D, texture);

@@ -59,15 +59,25 @@ private:
 
     void Clear(const Camera& camera);
     void DrawSky(const CameraView& view, const Quaternion& cameraRotation);
-    void DrawItem(const SceneItem& item, const CameraView& view, Quaternion cameraRotation, DrawState& state);
+    // One item this camera draws, with what its order is decided by.
+    struct Queued {
+        float depth;  // along the camera's view
+        GLProgram* program;
+        const SceneItem* item;
+    };
+    void DrawItem(const Queued& draw, const CameraView& view, Quaternion cameraRotation, DrawState& state);
     const Material& MaterialOf(const Renderer& renderer) const;
-    GLProgram& ProgramFor(const Material& material);
+    // Untextured surfaces (most of the game's) get a program that reads no texture for every pixel.
+    GLProgram& ProgramFor(const SceneItem& item);
+    static TexturePtr TextureOf(const SceneItem& item);
     void SetFrameUniforms(GLProgram& program, const CameraView& view);
 
     const GLFunctions& m_Gl;
     GLResources& m_Resources;
     GLProgram m_Lit;
     GLProgram m_Unlit;
+    GLProgram m_LitTextured;
+    GLProgram m_UnlitTextured;
     GLProgram m_Sky;
     GLProgram m_PanoramaSky;
     GLuint m_EmptyVertexArray = 0;

@@ -48,7 +48,11 @@ float FogVisibility(float depth) {
     return mix(1.0, visibility, u_Fog.z);
 }
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(u_MainTex, v_Uv) * u_Color * v_Color;
+#else
+    vec4 albedo = u_Color * v_Color;
+#endif
 #ifdef LIT
     float diffuse = max(dot(normalize(v_Normal), u_LightDirection), 0.0);
     vec3 rgb = albedo.rgb * (u_Ambient + u_LightColor * diffuse);

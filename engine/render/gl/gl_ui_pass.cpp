@@ -43,8 +43,7 @@ GLUIPass::~GLUIPass() { m_Resources.Free(m_Geometry); }
 void GLUIPass::Draw(int width, int height) {
     BuildUIDrawList(m_List);
     if (m_List.commands.empty() || width <= 0 || height <= 0) return;
-    const auto* vertexBytes = reinterpret_cast<const std::uint8_t*>(m_List.vertices.data());
-    m_Resources.Stream(m_Geometry, {vertexBytes, m_List.vertices.size() * sizeof(UIVertex)}, m_List.indices);
+    UploadIfChanged();
 
     m_Gl.Viewport(0, 0, width, height);
     m_Gl.Disable(GL_DEPTH_TEST);
@@ -64,6 +63,19 @@ void GLUIPass::Draw(int width, int height) {
     m_Gl.Disable(GL_SCISSOR_TEST);
     ApplyBlend(m_Gl, BlendMode::Opaque);
     m_Gl.DepthMask(GL_TRUE);
+}
+
+// A UI at rest draws from last frame's buffers.
+void GLUIPass::UploadIfChanged() {
+    const auto* vertexBytes = reinterpret_cast<const std::uint8_t*>(m_List.vertices.data());
+    const std::span<const std::uint8_t> vertices{vertexBytes, m_List.vertices.size() * sizeof(UIVertex)};
+    const bool same = std::equal(vertices.begin(), vertices.end(), m_UploadedVertices.begin(),
+                                 m_UploadedVertices.end()) &&
+                      m_List.indices == m_UploadedIndices;
+    if (same) return;
+    m_Resources.Stream(m_Geometry, vertices, m_List.indices);
+    m_UploadedVertices.assign(vertices.begin(), vertices.end());
+    m_UploadedIndices = m_List.indices;
 }
 
 void GLUIPass::DrawCommand(const UIDrawCommand& command, int width, int height) {

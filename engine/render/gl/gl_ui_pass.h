@@ -3,6 +3,9 @@
 // with its texture, clip rectangle and blending (straight alpha; the additive UI shaders add light scaled by
 // their material's "_Alpha"; the bloom shader keeps sprites opaque and brightens them by the vertex alpha).
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/ui/ui_draw_list.h"
@@ -22,6 +25,7 @@ public:
     const UIDrawList& drawList() const { return m_List; }
 
 private:
+    void UploadIfChanged();
     void DrawCommand(const UIDrawCommand& command, int width, int height);
     void Clip(const UIDrawCommand& command, int width, int height);
 
@@ -33,6 +37,8 @@ private:
     GLGeometry m_Geometry;
     const GLProgram* m_Current = nullptr;  // in use while Draw runs
     UIDrawList m_List;  // kept between frames so its buffers keep their capacity
+    std::vector<std::uint8_t> m_UploadedVertices;  // what the buffers hold now
+    std::vector<std::uint32_t> m_UploadedIndices;
 };
 
 }  // namespace engine::gl

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl/window_input.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "content/ui_gallery.h"
 #include "content/ui_gallery_kit.h"
 #include "engine/core/find.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/window.h"
 #include "engine/testing/test_world.h"

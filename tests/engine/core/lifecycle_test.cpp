@@ -6,6 +6,7 @@
 #include "engine/core/find.h"
 #include "engine/core/prefab.h"
 #include "engine/testing/test_world.h"
+#include "tests/param_name.h"
 
 namespace engine {
 namespace {
@@ -153,6 +154,7 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
 }
 
 struct SceneCase {
+    const char* name;
     LoadSceneMode mode;
     int scenesAfter;
     bool firstSurvives;
@@ -182,8 +184,9 @@ TEST_P(SceneLoadTest, LoadsReplaceOrJoinAndKeptObjectsSurvive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SceneLoadTest,
-                         ::testing::Values(SceneCase{LoadSceneMode::Single, 1, false},
-                                           SceneCase{LoadSceneMode::Additive, 2, true}));
+                         ::testing::Values(SceneCase{"single", LoadSceneMode::Single, 1, false},
+                                           SceneCase{"additive", LoadSceneMode::Additive, 2, true}),
+                         test_names::ByName());
 
 TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjects) {
     SceneRegistry::Register("extra", [] { Object::Create("in-extra")->AddComponent<Recorder>("extra"); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/render/procedural_mesh.h"
 #include "physics_fixture.h"
+#include "tests/param_name.h"
 
 namespace engine::testing {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ContactsTest, FallingSphereEntersStaysOnTheBoxAndExitsWhenLifted) {
 }
 
 struct KinematicPassCase {
+    const char* name;
     bool moverIsTrigger;
     bool moveWithMovePosition;
 };
@@ -82,8 +84,10 @@ TEST_P(KinematicThroughTriggerTest, GivesOneEnterAndOneExitToBothSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, KinematicThroughTriggerTest,
-                         ::testing::Values(KinematicPassCase{true, false}, KinematicPassCase{false, false},
-                                           KinematicPassCase{true, true}));
+                         ::testing::Values(KinematicPassCase{"triggerMovedByTransform", true, false},
+                                           KinematicPassCase{"colliderMovedByTransform", false, false},
+                                           KinematicPassCase{"triggerMovedByMovePosition", true, true}),
+                         test_names::ByName());
 
 TEST_F(ContactsTest, KinematicTriggerSeesTheTubeItSlidesOnAndLeavesItAtTheAxis) {
     std::vector<TubeFrame> frames;
@@ -148,7 +152,15 @@ TEST_P(LeavingTest, ALeavingObjectSendsNoExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
-                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                                 case Leave::Deactivate: return "deactivate";
+                                 case Leave::Destroy: return "destroy";
+                                 case Leave::DisableCollider: return "disableCollider";
+                             }
+                             return "unknown";
+                         });
 
 TEST_F(ContactsTest, ReactivatedColliderEntersAgain) {
     Object* coin = Make("Coin", Vectors::zero);

@@ -2,6 +2,7 @@
 
 #include "engine/render/procedural_mesh.h"
 #include "physics_fixture.h"
+#include "tests/param_name.h"
 
 namespace engine::testing {
 namespace {
@@ -87,6 +88,7 @@ std::vector<TubeFrame> Path(bool curved) {
 }
 
 struct TubeCase {
+    const char* name;
     bool curved;
     float openArc;
 };
@@ -127,7 +129,10 @@ TEST_P(TubeRayTest, RayFromTheAxisHitsTheInnerWallWithANormalTowardsTheAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TubeRayTest,
-                         ::testing::Values(TubeCase{false, 0.0f}, TubeCase{true, 0.0f}, TubeCase{true, 120.0f}));
+                         ::testing::Values(TubeCase{"straightClosed", false, 0.0f},
+                                           TubeCase{"curvedClosed", true, 0.0f},
+                                           TubeCase{"curvedOpen", true, 120.0f}),
+                         test_names::ByName());
 
 TEST_F(QueriesTest, BoxAndSphereGiveClosestPointAndBounds) {
     Object* crate = Make("Crate", Vector3(1.0f, 2.0f, 3.0f));

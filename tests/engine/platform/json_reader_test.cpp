@@ -24,5 +24,14 @@ TEST(JsonReaderTest, HostileTextIsMalformed) {
     EXPECT_FALSE(ParseJson("[1, 2]", &error, {.maxTextBytes = 4}));
 }
 
+TEST(JsonReaderTest, BracketsInsideTextsAreNotNesting) {
+    const std::string brackets(200, '[');
+    const auto document = ParseJson(R"({"a":")" + brackets + R"(","b":"quote \" then )" + brackets + R"(\\","c":[1]})");
+    ASSERT_TRUE(document);
+    EXPECT_EQ((*document)["a"], brackets);
+    EXPECT_EQ((*document)["c"].size(), 1u);
+    EXPECT_FALSE(ParseJson(std::string(100000, '{'))) << "unclosed nesting is refused as deep nesting";
+}
+
 }  // namespace
 }  // namespace engine

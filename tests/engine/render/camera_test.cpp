@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector_math.h"
 #include "engine/render/camera.h"
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
@@ -69,8 +69,12 @@ TEST_P(CameraProjectionTest, ProjectionMapsClipPlanesToGlDepth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, CameraProjectionTest, ::testing::Values(ScreenSize{540, 960}));
-INSTANTIATE_TEST_SUITE_P(Landscape, CameraProjectionTest, ::testing::Values(ScreenSize{1920, 1080}));
+std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, CameraProjectionTest, ::testing::Values(ScreenSize{540, 960}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Landscape, CameraProjectionTest, ::testing::Values(ScreenSize{1920, 1080}), SizeName);
 
 TEST(CameraTargetTest, TargetTextureAndViewportRectDecideThePixelRect) {
     testing::TestWorld world;

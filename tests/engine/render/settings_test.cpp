@@ -2,6 +2,7 @@
 
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
+#include "tests/param_name.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(QualitySettingsTest, NamesFindLevelsAndShorterListsKeepTheLevelValid) {
 }
 
 struct FogCase {
+    const char* name;
     bool fog;
     float start;
     float end;
@@ -57,10 +59,14 @@ TEST_P(FogVisibilityTest, LinearBetweenStartAndEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FogVisibilityTest,
-                         ::testing::Values(FogCase{false, 10, 20, 100, 1.0f}, FogCase{true, 10, 20, 5, 1.0f},
-                                           FogCase{true, 10, 20, 15, 0.5f}, FogCase{true, 10, 20, 25, 0.0f},
-                                           FogCase{true, 10, 10, 9, 1.0f}, FogCase{true, 10, 10, 10, 0.0f},
-                                           FogCase{true, 30, 10, 40, 0.0f}));
+                         ::testing::Values(FogCase{"fogOff", false, 10, 20, 100, 1.0f},
+                                           FogCase{"beforeStart", true, 10, 20, 5, 1.0f},
+                                           FogCase{"halfway", true, 10, 20, 15, 0.5f},
+                                           FogCase{"pastEnd", true, 10, 20, 25, 0.0f},
+                                           FogCase{"beforeEqualEnds", true, 10, 10, 9, 1.0f},
+                                           FogCase{"atEqualEnds", true, 10, 10, 10, 0.0f},
+                                           FogCase{"pastEndBeforeStart", true, 30, 10, 40, 0.0f}),
+                         test_names::ByName());
 
 TEST(RenderSettingsTest, ResetRestoresTheDefaults) {
     RenderSettings::current().fog = true;

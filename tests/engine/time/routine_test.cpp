@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/testing/test_world.h"
+#include "tests/param_name.h"
 
 namespace engine {
 namespace {
@@ -192,6 +193,7 @@ TEST_F(RoutineTest, DelayedCallsFireOnceDueAndCanBeCancelled) {
 }
 
 struct StepCase {
+    const char* name;
     float timeScale;
     int frames;
     int expectedSteps;
@@ -207,7 +209,9 @@ TEST_P(FixedStepTest, FixedStepsFollowScaledTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedStepTest,
-                         ::testing::Values(StepCase{1.0f, 60, 50}, StepCase{0.5f, 60, 25}, StepCase{0.0f, 60, 0}));
+                         ::testing::Values(StepCase{"fullSpeed", 1.0f, 60, 50}, StepCase{"halfSpeed", 0.5f, 60, 25},
+                                           StepCase{"paused", 0.0f, 60, 0}),
+                         test_names::ByName());
 
 }  // namespace
 }  // namespace engine

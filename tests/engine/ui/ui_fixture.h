@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"

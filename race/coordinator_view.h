@@ -1,0 +1,42 @@
+#pragma once
+// How the race simulation reads the game coordinator: while none is loaded it reads a normal race that has not
+// started, touch not initialised and haptics on.
+
+#include "engine/platform/services.h"
+#include "flow/base/game_mode.h"
+#include "flow/base/peer_ref.h"
+#include "race/race_coordinator.h"
+
+// The loaded coordinator, found when first asked, read with the defaults above while there is none.
+class CoordinatorView {
+public:
+    GameMode CurrentGameMode() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
+    }
+    bool IsGameStarted() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return coordinator && coordinator->IsGameStarted();
+    }
+    bool IsGameInitialized() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return coordinator && coordinator->IsGameInitialized();
+    }
+    bool IsTapticEnabled() {
+        const RaceCoordinator* coordinator = m_Coordinator.get();
+        return !coordinator || coordinator->IsTapticEnabled();
+    }
+    void EnteredPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->enteredPool();
+    }
+    void ExitedPool() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
+    }
+    // Haptics play only while the player has them on.
+    void PlayHaptic(engine::HapticKind kind) {
+        if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);
+    }
+
+private:
+    PeerRef<RaceCoordinator> m_Coordinator;
+};
