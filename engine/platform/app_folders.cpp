@@ -36,6 +36,7 @@ constexpr bool kCompiledAsDevelopment = false;
 struct Settings {
     LockedValue<std::filesystem::path> persistentPath;
     LockedValue<std::filesystem::path> packagedPath;
+    LockedValue<std::filesystem::path> userConfigPath;
     LockedValue<AppFolders::UrlLauncher> launcher;
     std::atomic<bool> development{kCompiledAsDevelopment};
     std::atomic<bool> reportedMissingPackage{false};
@@ -67,6 +68,14 @@ std::filesystem::path DefaultPersistentPath() {
     const std::filesystem::path fallback = std::filesystem::temp_directory_path() / kAppFolderName;
     Log::Error("App folders: no home folder is known; keeping data in '{}', which may not last", fallback.string());
     return fallback;
+}
+
+std::filesystem::path DefaultUserConfigPath() {
+    if (const auto configHome = Environment::Get("XDG_CONFIG_HOME"); configHome && configHome->front() == '/') {
+        return std::filesystem::path(*configHome) / kAppFolderName;
+    }
+    if (const auto home = HomeFolder()) return *home / ".config" / kAppFolderName;
+    return {};
 }
 
 std::filesystem::path PackagedPathBesideExecutable() {
@@ -112,6 +121,13 @@ std::filesystem::path AppFolders::PersistentPath() {
 }
 
 void AppFolders::SetPersistentPath(std::filesystem::path path) { Current().persistentPath.Set(std::move(path)); }
+
+std::filesystem::path AppFolders::UserConfigPath() {
+    std::filesystem::path chosen = Current().userConfigPath.Get();
+    return chosen.empty() ? DefaultUserConfigPath() : chosen;
+}
+
+void AppFolders::SetUserConfigPath(std::filesystem::path path) { Current().userConfigPath.Set(std::move(path)); }
 
 std::filesystem::path AppFolders::PackagedPath() {
     Settings& settings = Current();
@@ -165,6 +181,7 @@ void AppFolders::ResetForTests() {
     Settings& settings = Current();
     settings.persistentPath.Set({});
     settings.packagedPath.Set({});
+    settings.userConfigPath.Set({});
     settings.launcher.Set(nullptr);
     settings.development = kCompiledAsDevelopment;
     settings.reportedMissingPackage = false;

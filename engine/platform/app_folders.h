@@ -25,6 +25,11 @@ public:
     static std::filesystem::path PackagedPath();
     static void SetPackagedPath(std::filesystem::path path);
 
+    // The user's own settings and keys, never packaged: $XDG_CONFIG_HOME/kestrune, else $HOME/.config/kestrune;
+    // empty when no home folder is known. Not created here.
+    static std::filesystem::path UserConfigPath();
+    static void SetUserConfigPath(std::filesystem::path path);
+
     static bool IsDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);
 

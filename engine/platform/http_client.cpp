@@ -1,5 +1,6 @@
 #include "engine/platform/http_client.h"
 
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -26,11 +27,23 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// One easy handle with what it reads and sends; its handle, header list and upload file go with it.
 struct Transfer {
     std::shared_ptr<HttpRequest> request;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::FILE* upload = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
     bool bodyTooLarge = false;
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+        if (upload) std::fclose(upload);
+    }
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -64,6 +77,90 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
+std::size_t OnUploadRead(char* buffer, std::size_t size, std::size_t count, void* user) {
+    return std::fread(buffer, size, count, static_cast<Transfer*>(user)->upload) * size;
+}
+
+// The method, headers, body and signature of a request beyond a plain GET. False, with the request finished,
+// when its body file cannot be read.
+bool ConfigureSend(Transfer& transfer) {
+    CURL* easy = transfer.easy;
+    const HttpSendOptions& send = transfer.request->send();
+    for (const auto& [name, value] : send.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, fmt::format("{}: {}", name, value).c_str());
+    }
+    if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (!send.bodyFile.empty()) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(send.bodyFile, error);
+        transfer.upload = error ? nullptr : std::fopen(send.bodyFile.c_str(), "rb");
+        if (!transfer.upload) {
+            transfer.request->Finish(0, fmt::format("cannot read {}", send.bodyFile.string()));
+            return false;
+        }
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnUploadRead);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+    } else if (!send.body.empty() || send.method == "POST" || send.method == "PUT") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, send.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(send.body.size()));
+    }
+    if (send.method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (send.method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, send.method.c_str());
+    if (!send.awsSigV4.empty()) {
+        curl_easy_setopt(easy, CURLOPT_AWS_SIGV4, send.awsSigV4.c_str());
+        curl_easy_setopt(easy, CURLOPT_USERPWD, send.credentials.c_str());
+    }
+    return true;
+}
+
+// An easy handle set up for the request; none, with the request finished, when it cannot be sent.
+std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<HttpRequest> request) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    CURL* easy = curl_easy_init();
+    transfer->easy = easy;
+    const HttpRequest& r = *transfer->request;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url().c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ExtraCaFileSetting().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ExtraCaFileSetting().c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options().maxBodyBytes));
+    if (r.options().timeoutSeconds > 0.0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.options().timeoutSeconds * 1000.0));
+    }
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    if (!ConfigureSend(*transfer)) return nullptr;
+    return transfer;
+}
+
+std::string ErrorOf(const Transfer& transfer, CURLcode result, long status) {
+    if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        return fmt::format("body larger than {} bytes", transfer.request->options().maxBodyBytes);
+    }
+    if (result != CURLE_OK) {
+        return transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(result);
+    }
+    if (status >= 400) return fmt::format("HTTP {}", status);
+    return {};
+}
+
+void FinishTransfer(Transfer& transfer, CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.request->Finish(status, ErrorOf(transfer, result, status));
+}
+
 // The world's transfers: a few on the multi handle, the rest queued. Ends every unfinished request when the
 // world ends, so no awaiting routine is left without an answer.
 class HttpTransfers final : public WorldSystem {
@@ -72,7 +169,6 @@ public:
     ~HttpTransfers() override {
         for (auto& [easy, transfer] : m_Running) {
             curl_multi_remove_handle(m_Multi, easy);
-            curl_easy_cleanup(easy);
             transfer->request->Finish(0, "request abandoned");
         }
         for (auto& request : m_Queued) request->Finish(0, "request abandoned");
@@ -105,31 +201,10 @@ private:
     }
 
     void Start(std::shared_ptr<HttpRequest> request) {
-        auto transfer = std::make_unique<Transfer>();
-        transfer->request = std::move(request);
-        CURL* easy = curl_easy_init();
-        transfer->easy = easy;
-        const HttpRequest& r = *transfer->request;
-        curl_easy_setopt(easy, CURLOPT_URL, r.url().c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!ExtraCaFileSetting().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ExtraCaFileSetting().c_str());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options().maxBodyBytes));
-        if (r.options().timeoutSeconds > 0.0) {
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.options().timeoutSeconds * 1000.0));
-        }
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-        curl_multi_add_handle(m_Multi, easy);
-        m_Running.emplace(easy, std::move(transfer));
+        auto transfer = MakeTransfer(std::move(request));
+        if (!transfer) return;
+        curl_multi_add_handle(m_Multi, transfer->easy);
+        m_Running.emplace(transfer->easy, std::move(transfer));
     }
 
     void Complete(CURL* easy, CURLcode result) {
@@ -137,22 +212,8 @@ private:
         if (found == m_Running.end()) return;
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         m_Running.erase(found);
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(m_Multi, easy);
-        curl_easy_cleanup(easy);
-        transfer->request->Finish(status, ErrorOf(*transfer, result, status));
-    }
-
-    static std::string ErrorOf(const Transfer& transfer, CURLcode result, long status) {
-        if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-            return fmt::format("body larger than {} bytes", transfer.request->options().maxBodyBytes);
-        }
-        if (result != CURLE_OK) {
-            return transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(result);
-        }
-        if (status >= 400) return fmt::format("HTTP {}", status);
-        return {};
+        FinishTransfer(*transfer, result);
     }
 
     CURLM* m_Multi;
@@ -194,13 +255,35 @@ std::string HttpClient::RefusalOf(const std::string& url) {
     return refusal;
 }
 
+namespace {
+
+// False, with the request finished, when its address is refused.
+bool Admit(HttpRequest& request) {
+    std::string refusal = HttpClient::RefusalOf(request.url());
+    if (refusal.empty()) return true;
+    request.Finish(0, std::move(refusal));
+    return false;
+}
+
+std::shared_ptr<HttpRequest> Enqueue(std::shared_ptr<HttpRequest> request) {
+    if (Admit(*request)) World::Current().System<HttpTransfers>().Enqueue(request);
+    return request;
+}
+
+}  // namespace
+
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpGetOptions options) {
-    auto request = std::make_shared<HttpRequest>(std::move(url), options);
-    if (std::string refusal = RefusalOf(request->url()); !refusal.empty()) {
-        request->Finish(0, std::move(refusal));
-        return request;
-    }
-    World::Current().System<HttpTransfers>().Enqueue(request);
+    return Enqueue(std::make_shared<HttpRequest>(std::move(url), options));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Send(std::string url, HttpSendOptions options) {
+    return Enqueue(std::make_shared<HttpRequest>(std::move(url), std::move(options)));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::SendBlocking(std::string url, HttpSendOptions options) {
+    auto request = std::make_shared<HttpRequest>(std::move(url), std::move(options));
+    if (!Admit(*request)) return request;
+    if (auto transfer = MakeTransfer(request)) FinishTransfer(*transfer, curl_easy_perform(transfer->easy));
     return request;
 }
 

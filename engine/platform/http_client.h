@@ -1,8 +1,10 @@
 #pragma once
-// Asynchronous HTTP GET over libcurl. A request is an AsyncOperation a routine awaits; transfers run on a multi
-// handle stepped at the start of each frame, so a request completes on the main thread. Only http and https,
-// redirects included; TLS is always verified; a request's body is capped; a few transfers run at once and the
-// rest wait their turn.
+// HTTP over libcurl. A request is an AsyncOperation a routine awaits; transfers run on a multi handle stepped at
+// the start of each frame, so a request completes on the main thread. Only http and https, redirects included;
+// TLS is always verified; an answer's body is capped; a few transfers run at once and the rest wait their turn.
+// Besides plain GETs, a request may carry a method, headers, a body from memory or a file, and libcurl's AWS
+// signature; such a request can also run blocking on the caller's thread. Transfers are never verbose, so no
+// header or credential reaches a log.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +24,26 @@ struct HttpGetOptions {
     std::size_t maxBodyBytes = 8u << 20;
 };
 
+struct HttpSendOptions {
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<std::uint8_t> body;
+    // When set, the body is streamed from this file in place of `body`.
+    std::filesystem::path bodyFile;
+    // "aws:amz:REGION:SERVICE" signs the request with `credentials` ("KEY:SECRET"); empty signs nothing.
+    std::string awsSigV4;
+    std::string credentials;
+    HttpGetOptions limits;
+};
+
 class HttpRequest final : public AsyncOperation {
 public:
-    HttpRequest(std::string url, HttpGetOptions options) : m_Url(std::move(url)), m_Options(options) {}
+    HttpRequest(std::string url, HttpGetOptions options) : m_Url(std::move(url)) { m_Send.limits = options; }
+    HttpRequest(std::string url, HttpSendOptions send) : m_Url(std::move(url)), m_Send(std::move(send)) {}
 
     const std::string& url() const { return m_Url; }
-    const HttpGetOptions& options() const { return m_Options; }
+    const HttpGetOptions& options() const { return m_Send.limits; }
+    const HttpSendOptions& send() const { return m_Send; }
     // 0 when no answer came.
     long status() const { return m_Status; }
     const std::vector<std::uint8_t>& body() const { return m_Body; }
@@ -44,7 +60,7 @@ public:
 
 private:
     std::string m_Url;
-    HttpGetOptions m_Options;
+    HttpSendOptions m_Send;
     long m_Status = 0;
     std::vector<std::uint8_t> m_Body;
     std::vector<std::pair<std::string, std::string>> m_Headers;
@@ -58,6 +74,10 @@ public:
     // Starts a GET in the current world; an address that is not http or https, or that carries user
     // information, fails at once (the request is then already done).
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpGetOptions options = {});
+    // Any method, headers, body and signing; completes on the main thread like a GET.
+    static std::shared_ptr<HttpRequest> Send(std::string url, HttpSendOptions options);
+    // The same on the caller's thread, returning when the transfer ended; needs no world.
+    static std::shared_ptr<HttpRequest> SendBlocking(std::string url, HttpSendOptions options);
 
     // Why the address is refused, or empty when it may be fetched.
     static std::string RefusalOf(const std::string& url);

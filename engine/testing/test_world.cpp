@@ -29,6 +29,8 @@ TestWorld::TestWorld(TestWorldOptions options) : m_Options(options), m_Persisten
     Clock::Use(m_Clock);
     AppFolders::SetPersistentPath(m_PersistentFolder);
     AppFolders::SetPackagedPath(PackagedFolder());
+    // Keys a test needs go here; the user's own folder is never read.
+    AppFolders::SetUserConfigPath(m_PersistentFolder / "user-config");
     ReopenPreferences();
 }
 

@@ -24,6 +24,7 @@ ConfigProfile ProfileFrom(const Json& object) {
     Read(object, "S3BucketRegionEndPoint", profile.S3BucketRegionEndPoint);
     Read(object, "S3CredentialFileUri", profile.S3CredentialFileUri);
     Read(object, "S3RuntimeCredentialFileUri", profile.S3RuntimeCredentialFileUri);
+    Read(object, "S3Endpoint", profile.S3Endpoint);
     return profile;
 }
 

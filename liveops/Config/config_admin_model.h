@@ -19,6 +19,8 @@ struct ConfigProfile {
     std::string S3BucketRegionEndPoint;
     std::string S3CredentialFileUri;
     std::string S3RuntimeCredentialFileUri;
+    // A path-style object-store address in place of the region's public one (a local store); empty for the public.
+    std::string S3Endpoint;
 };
 
 struct ConfigAdminModel {

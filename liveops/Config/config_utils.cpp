@@ -146,4 +146,34 @@ Records::Value ConfigUtils::GetConfigTypedValue(std::string_view type, const std
     return zero;
 }
 
+std::string ConfigUtils::FieldToStringValue(const Records::Value& value, bool isArray, bool isIConfigModelReference) {
+    constexpr const char* kNotArray = "[ConfigUtils.ToStringValue] value marked as array was not array";
+    if (!isIConfigModelReference) {
+        if (!isArray) return Records::ToText(value);
+        const auto kind = Records::KindOf(value);
+        if (kind && Records::IsArray(*kind) && !Records::IsReference(*kind)) return Records::ToText(value);
+        engine::Log::Warning(kNotArray);
+        return {};
+    }
+    if (value.index() == 0) return {};
+    if (isArray) {
+        const auto* records = std::get_if<std::vector<Records::RecordPtr>>(&value);
+        if (!records) {
+            engine::Log::Warning(kNotArray);
+            return {};
+        }
+        std::string ids;
+        for (const auto& record : *records) {
+            if (record) ids += (ids.empty() ? "" : ",") + Records::ToText(Records::Value(record));
+        }
+        return ids;
+    }
+    if (!std::holds_alternative<Records::RecordPtr>(value)) {
+        engine::Log::Warning(
+            "[ConfigUtils.ToStringValue] value marked as config model reference was not config model reference");
+        return {};
+    }
+    return Records::ToText(value);
+}
+
 }  // namespace Pelmak::Config

@@ -67,6 +67,10 @@ public:
     // any other type text keeps it. A text that does not parse gives the kind's zero with `validParse` false
     // and a warning.
     static Records::Value GetConfigTypedValue(std::string_view type, const std::string& stringValue, bool& validParse);
+
+    // The spreadsheet cell text of a record field's value: arrays comma-joined, references as their ids. A value
+    // that is not what the flags say gives "" with a warning.
+    static std::string FieldToStringValue(const Records::Value& value, bool isArray, bool isIConfigModelReference);
 };
 
 }  // namespace Pelmak::Config

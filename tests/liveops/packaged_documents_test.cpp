@@ -79,9 +79,12 @@ TEST(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
     EXPECT_EQ(settings->ConfigVersion, 1);
     ASSERT_TRUE(settings->Profile());
     EXPECT_FALSE(settings->Profile()->S3Bucket.empty());
-    EXPECT_EQ(settings->Profile()->S3CredentialFileUri, "");
-    EXPECT_EQ(settings->Profile()->S3RuntimeCredentialFileUri, "");
-    EXPECT_EQ(settings->Profile()->GoogleSpreadsheetCredentialFileUri, "");
+    // Credentials are named, never held: bare names of files in the user's configuration folder.
+    for (const std::string& name : {settings->Profile()->S3CredentialFileUri,
+                                    settings->Profile()->S3RuntimeCredentialFileUri,
+                                    settings->Profile()->GoogleSpreadsheetCredentialFileUri}) {
+        EXPECT_EQ(std::filesystem::path(name).filename().string(), name);
+    }
 }
 
 }  // namespace
