@@ -30,7 +30,8 @@ bool Settled(const engine::Object* control) {
     return !selectable || selectable->interactable();
 }
 
-// The won race's way on: the offered collect once, then, once the coins have landed, the continue.
+// The won race's way on: the plain collect once (a video would wait for its answer in real time), then, once the
+// coins have landed, the continue.
 bool TapResultControl(bool& collected) {
     const SuccessView* view = SuccessView::Instance();
     if (!view || !view->IsVisible()) {
@@ -40,7 +41,7 @@ bool TapResultControl(bool& collected) {
     if (view->InTransition()) return false;
     const CollectButtons* buttons = view->m_CollectButtons.get();
     if (buttons && !collected) {
-        for (const engine::Ref<engine::Object>& collect : {buttons->m_CollectAndRVBtn, buttons->m_CollectBtn}) {
+        for (const engine::Ref<engine::Object>& collect : {buttons->m_CollectBtn, buttons->m_CollectAndRVBtn}) {
             if (Settled(collect.get())) {
                 Tap(ScreenCentreOf(*collect));
                 collected = true;
