@@ -5,7 +5,6 @@
 #include "engine/core/world.h"
 #include "engine/input/screen.h"
 #include "engine/input/input_system.h"
-#include "engine/input/scripted_input.h"
 
 namespace content {
 
@@ -21,7 +20,7 @@ constexpr float kPressHeight = 0.3f;  // share of the screen's height where the 
 
 }  // namespace
 
-void StartAutoplay() {
+std::shared_ptr<engine::ScriptedInput> StartAutoplay() {
     const float width = static_cast<float>(engine::Screen::width());
     const engine::Vector2 centre{width / 2.0f, static_cast<float>(engine::Screen::height()) * kPressHeight};
     const engine::Vector2 swing{width * kSwingShareOfWidth, 0.0f};
@@ -36,7 +35,8 @@ void StartAutoplay() {
             .Release()
             .Wait(kRestFrames);
     }
-    engine::World::Current().System<engine::InputSystem>().Play(std::move(script));
+    engine::World::Current().System<engine::InputSystem>().Play(script);
+    return script;
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "content/autoplay_start.h"
 
+#include <memory>
+
+#include "content/autoplay.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
@@ -51,7 +54,8 @@ bool TapResultControl(bool& collected) {
     }
     const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();
     const Pelmak::UI::PonCurrencyExplosion* burst = reward ? reward->ponCurrencyExplosion.get() : nullptr;
-    const bool coinsLanded = !burst || (!burst->emit() && burst->activeCount() == 0);
+    // A burst that has landed keeps its count of particles; it is over once it stops emitting.
+    const bool coinsLanded = !burst || !burst->emit();
     if (coinsLanded && Settled(view->m_RestartButton.get())) {
         Tap(ScreenCentreOf(*view->m_RestartButton));
         return true;
@@ -63,6 +67,16 @@ bool TapResultControl(bool& collected) {
 class AutoplayRaces final : public engine::WorldSystem {
 public:
     void OnAfterUpdate() override {
+        if (GameManager::GameStarted) {
+            if (!m_Finger) m_Finger = StartAutoplay();
+            return;
+        }
+        // A control tapped while the riding finger is down would be lost in its drag.
+        if (m_Finger) {
+            m_Finger->Cancel();
+            m_Finger.reset();
+            return;
+        }
         if (TapResultControl(m_Collected)) return;
         const MainMenuView* menu = MainMenuView::Instance();
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
@@ -72,6 +86,7 @@ public:
     }
 
 private:
+    std::shared_ptr<engine::ScriptedInput> m_Finger;  // rides the running race
     bool m_Collected = false;  // this showing of the race-won view was collected
 };
 

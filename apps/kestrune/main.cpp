@@ -7,7 +7,6 @@
 
 #include "apps/kestrune/app_options.h"
 #include "apps/kestrune/game_loop.h"
-#include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "content/desktop_ad_overlay.h"
 #include "content/desktop_leaderboard_overlay.h"
@@ -111,10 +110,7 @@ int main(int argc, char** argv) {
         world.LoadScene("Preload", engine::LoadSceneMode::Single);
         world.ProcessSceneRequests();
         TellOfSetAsideStore(*store, options);
-        if (options.autoplay) {
-            content::StartAutoplayRaces();
-            content::StartAutoplay();
-        }
+        if (options.autoplay) content::StartAutoplayRaces();
         status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
         world.Quit();
     }

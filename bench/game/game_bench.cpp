@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "content/game_scenes.h"
 #include "engine/input/input.h"
@@ -41,7 +40,6 @@ BENCHMARK(BM_GameFrameAtMenu)->Unit(benchmark::kMicrosecond);
 void BM_GameFrameInRace(benchmark::State& state) {
     Game game;
     content::StartAutoplayRaces();
-    content::StartAutoplay();
     if (!game.world.StepUntil([] { return GameManager::GameStarted; }, kMaxFramesToRace)) {
         state.SkipWithError("no race started");
         return;

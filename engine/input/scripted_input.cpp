@@ -36,6 +36,13 @@ ScriptedInput& ScriptedInput::WaitSeconds(double seconds) {
     return Add(std::move(step));
 }
 
+void ScriptedInput::Cancel() {
+    m_Steps.clear();
+    if (!m_Holding) return;
+    m_Holding = false;
+    Input::QueuePointerUp(m_Position);
+}
+
 // A wait that is over hands the same frame on to the next step; an action ends the frame's share.
 void ScriptedInput::RunFrame() {
     const double now = World::Current().time().unscaledTime;
@@ -70,6 +77,7 @@ void ScriptedInput::Act(Step& step) {
     switch (step.action) {
         case Action::Press:
             m_Position = step.position;
+            m_Holding = true;
             Input::QueuePointerDown(m_Position);
             break;
         case Action::DragTo: {
@@ -82,10 +90,12 @@ void ScriptedInput::Act(Step& step) {
             break;
         }
         case Action::Release:
+            m_Holding = false;
             Input::QueuePointerUp(m_Position);
             break;
         case Action::Tap:
             m_Position = step.position;
+            m_Holding = false;
             Input::QueuePointerDown(m_Position);
             Input::QueuePointerUp(m_Position);
             break;

@@ -33,6 +33,9 @@ public:
     // The next action comes on the first frame at least `seconds` of real time after the previous one.
     ScriptedInput& WaitSeconds(double seconds);
 
+    // Drops the steps left; a pointer the script holds down is let go where it is, in the next frame.
+    void Cancel();
+
     bool IsDone() const { return m_Steps.empty(); }
     Vector2 pointerPosition() const { return m_Position; }
 
@@ -57,6 +60,7 @@ private:
 
     std::deque<Step> m_Steps;
     Vector2 m_Position{0.0f};
+    bool m_Holding = false;  // pressed and not yet released
     std::optional<double> m_LastActionTime;  // the script's start until its first action
 };
 

@@ -1,4 +1,3 @@
-#include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "engine/render/camera.h"
 #include "race/char_controller.h"
@@ -15,7 +14,6 @@ class RaceCameraTest : public RaceFlowFixture {};
 TEST_F(RaceCameraTest, KeepsTheRacerInTheLowerMiddleDownTheWholeSlide) {
     constexpr int kTurnFrames = 120;  // from the start control, while the rig turns onto the slide
     engine::Screen::SetSize(1080, 1920);
-    content::StartAutoplay();
     content::StartAutoplayRaces();
     for (int race = 0; race < 3; ++race) {
         ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 600));

@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "race/camera_controller.h"
+#include "screens/score_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/param_name.h"
 
@@ -30,7 +30,6 @@ TEST_F(RaceStartTest, TheStartControlSavesTheFilteredNickname) {
 }
 
 TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
-    content::StartAutoplay();
     content::StartAutoplayRaces();
     ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
     coordinator().RaceFinished(false);
@@ -38,6 +37,45 @@ TEST_F(RaceStartTest, TheScriptedPlayerStartsEveryRaceFromTheMenu) {
     ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
     EXPECT_EQ(DataManager::GetGameSettings().SessionCount, 2);
 }
+
+struct AutoplayCollectCase {
+    const char* name;
+    bool videoReady;
+    int multiplier;  // of the race total the collect pays
+    friend void PrintTo(const AutoplayCollectCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AutoplayRacesTest : public RaceFlowFixture, public ::testing::WithParamInterface<AutoplayCollectCase> {};
+
+// Alone, as `--autoplay` runs it: the scripted player rides race 0 into the pool, takes the collect the won view
+// offers (the doubling video, watched, when one is ready), waits for the coins to land and goes on to race 1.
+TEST_P(AutoplayRacesTest, RidesARaceThroughTheWonViewIntoTheNext) {
+    if (GetParam().videoReady) channel->readyAds.insert("double_mfzs");
+    content::StartAutoplayRaces();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    player().SetRacePosition(0);  // the lone racer leads, worth a place bonus
+    const int before = DataManager::GetGems();
+    ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 60 * 120)) << "race 0 ends";
+    ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 600)) << "race 0 is won";
+    const int raceTotal = ScoreManager::Instance()->m_TotalCurrentSessionCollectedCoins;
+    EXPECT_GE(raceTotal, 50) << "first place is worth 50";
+    int videos = 0;
+    const bool next = world.StepUntil(
+        [&] {
+            if (channel->AnswerVideo(true)) ++videos;
+            return GameManager::GameStarted;
+        },
+        60 * 60);
+    ASSERT_TRUE(next) << "race 1 starts from the won view";
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 1);
+    EXPECT_EQ(videos, GetParam().videoReady ? 1 : 0);
+    EXPECT_EQ(DataManager::GetGems(), before + GetParam().multiplier * raceTotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collects, AutoplayRacesTest,
+                         ::testing::Values(AutoplayCollectCase{"Plain", false, 1},
+                                           AutoplayCollectCase{"DoubledByVideo", true, 2}),
+                         test_names::ByName());
 
 struct CountdownCase {
     const char* name;

@@ -87,5 +87,24 @@ TEST_F(ScriptedInputTest, WaitSecondsCountsRealTimeFromThePreviousAction) {
     EXPECT_TRUE(script->IsDone());
 }
 
+// A cancelled drag lets go where the finger is and acts no more; a cancel with the finger up queues nothing.
+TEST_F(ScriptedInputTest, CancelLiftsAHeldFingerWhereItIs) {
+    auto script = Play();
+    script->Press({100, 100}).DragTo({200, 300}, 4).Release();
+    Record(3);
+    script->Cancel();
+    const std::vector<PointerFrame> expected = {
+        {false, false, true, {150, 200}}, {false, false, false, {150, 200}}, {false, false, false, {150, 200}},
+    };
+    EXPECT_EQ(Record(3), expected);
+    EXPECT_TRUE(script->IsDone());
+
+    auto lifted = Play();
+    lifted->Tap({10, 10}).Wait(5);
+    Record(1);
+    lifted->Cancel();
+    EXPECT_EQ(Record(1), (std::vector<PointerFrame>{{false, false, false, {10, 10}}}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,32 @@
+"""Runs `kestrune --headless --autoplay` from a fresh data folder: the scripted player must play race after race,
+each one started and then finished in the channel's events file, in order, from the first race on."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+RACES = 7  # the hand-made races and the first generated ones, which hold the cut tube
+FRAMES = 60 * 60 * 20  # twenty minutes of game time: well over seven races
+
+
+def level_calls(events_file):
+    with open(events_file) as events:
+        records = [json.loads(line) for line in events if line.strip()]
+    return [(r["call"], r["level"]) for r in records if r["call"] in ("StartLevel", "FinishLevel", "FailLevel")]
+
+
+def check_races(binary):
+    with tempfile.TemporaryDirectory() as data_dir:
+        run = subprocess.run([binary, "--headless", "--autoplay", "--frames", str(FRAMES), "--data-dir", data_dir],
+                             capture_output=True, text=True, timeout=600)
+        assert run.returncode == 0, f"exit {run.returncode}: {run.stderr[-4000:]}"
+        calls = level_calls(os.path.join(data_dir, "channel_events.jsonl"))
+        expected = []
+        for race in range(1, RACES + 1):
+            expected += [("StartLevel", f"level_{race}"), ("FinishLevel", f"level_{race}")]
+        assert calls[:len(expected)] == expected, f"level calls: {calls}\nlog tail: {run.stderr[-2000:]}"
+
+
+if __name__ == "__main__":
+    check_races(sys.argv[1])
