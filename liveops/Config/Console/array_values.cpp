@@ -29,8 +29,10 @@ auto VisitArray(const Value& value, Apply&& apply, Otherwise&& otherwise) {
         value);
 }
 
-Value EmptyArrayOf(FieldKind kind) {
-    switch (kind) {
+}  // namespace
+
+Value EmptyArray(FieldKind arrayKind) {
+    switch (arrayKind) {
         case FieldKind::BoolArray:
             return std::vector<bool>{};
         case FieldKind::IntArray:
@@ -45,8 +47,6 @@ Value EmptyArrayOf(FieldKind kind) {
             return {};
     }
 }
-
-}  // namespace
 
 std::size_t ArrayLength(const Value& array) {
     return VisitArray(array, [](const auto& elements) { return elements.size(); }, [] { return std::size_t{0}; });
@@ -79,7 +79,7 @@ bool SetArrayElement(Value& array, std::size_t index, const Value& element) {
 }
 
 Value ArrayWithEmptyElementAppended(const Value& array, FieldKind arrayKind) {
-    Value grown = Records::KindOf(array) == arrayKind ? array : EmptyArrayOf(arrayKind);
+    Value grown = Records::KindOf(array) == arrayKind ? array : EmptyArray(arrayKind);
     std::visit(
         [](auto& elements) {
             using Held = std::decay_t<decltype(elements)>;

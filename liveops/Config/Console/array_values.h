@@ -8,6 +8,8 @@
 
 namespace Pelmak::Config {
 
+// An array of that kind without elements: how a record holds "no array".
+Records::Value EmptyArray(Records::FieldKind arrayKind);
 // 0 for no value or a value that is not an array.
 std::size_t ArrayLength(const Records::Value& array);
 // No value for a position past the end.

@@ -255,7 +255,7 @@ void ConfigModelConsole::OnFieldRemoveRequest(ConfigModelConsoleField& field) {
     const Records::Value array = m_ModelTypeFieldInfo->get(*m_ModelItem);
     if (ArrayLength(array) < 2) {
         // The last element goes with the array itself.
-        m_ModelTypeFieldInfo->set(*m_ModelItem, Records::Value());
+        m_ModelTypeFieldInfo->set(*m_ModelItem, EmptyArray(m_ModelTypeFieldInfo->kind));
         return;
     }
     m_ModelTypeFieldInfo->set(*m_ModelItem, ArrayWithout(array, static_cast<std::size_t>(index)));
