@@ -2,7 +2,7 @@
 // F9 opens the model console over any screen; --scene starts a demo scene in place of the game.
 
 #include "apps/kestrune/game_main.h"
-#include "apps/kestrune_dev/console_switch.h"
+#include "content/tools/console_switch.h"
 #include "content/tools/config_console_builder.h"
 #include "content/tools/config_demo_scenes.h"
 #include "engine/core/object.h"
@@ -12,7 +12,7 @@ namespace {
 
 void AddConsole(const AppOptions& options) {
     Pelmak::Config::ConfigModelConsole& console = content::tools::BuildConfigModelConsole();
-    auto* consoleSwitch = console.object().AddComponent<ConsoleSwitch>();
+    auto* consoleSwitch = console.object().AddComponent<content::tools::ConsoleSwitch>();
     consoleSwitch->console = &console;
     // A demo scene has no menu to wait for.
     if (options.console && !options.scene.empty()) {

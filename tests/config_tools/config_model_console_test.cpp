@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "content/tools/config_console_builder.h"
+#include "content/tools/console_switch.h"
+#include "engine/input/input.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/app_folders.h"
@@ -203,6 +205,20 @@ TEST_F(ConsoleTest, ARefillWithFewerTablesFallsBackToTheFirstAndNoTablesLeaveThe
     EXPECT_TRUE(Console().modelTypes().empty());
     EXPECT_EQ(Console().modelItem(), nullptr);
     EXPECT_TRUE(Console().fields().empty());
+}
+
+TEST_F(ConsoleTest, F9OpensAndClosesTheConsoleAndTheCanvasWithIt) {
+    auto* toggle = Console().object().AddComponent<content::tools::ConsoleSwitch>();
+    toggle->console = &Console();
+    EXPECT_FALSE(Console().canvas->enabled());
+    for (bool open : {true, false, true}) {
+        engine::Input::QueueKeyDown(engine::KeyCode::F9);
+        m_World.Step();
+        engine::Input::QueueKeyUp(engine::KeyCode::F9);
+        m_World.Step();
+        EXPECT_EQ(Console().isOpen(), open);
+        EXPECT_EQ(Console().canvas->enabled(), open);
+    }
 }
 
 TEST(ConsoleNamesTest, DefaultNamesAndTheNamesAVariantMayTake) {

@@ -5,6 +5,8 @@
 #include "engine/core/ref.h"
 #include "liveops/Config/Console/config_model_console.h"
 
+namespace content::tools {
+
 class ConsoleSwitch final : public engine::Component {
 public:
     engine::Ref<Pelmak::Config::ConfigModelConsole> console;
@@ -16,3 +18,5 @@ protected:
 private:
     static bool MenuIsUp();
 };
+
+}  // namespace content::tools

@@ -1,7 +1,9 @@
-#include "apps/kestrune_dev/console_switch.h"
+#include "content/tools/console_switch.h"
 
 #include "engine/input/input.h"
 #include "screens/main_menu_view.h"
+
+namespace content::tools {
 
 void ConsoleSwitch::Update() {
     if (!console) return;
@@ -21,3 +23,5 @@ bool ConsoleSwitch::MenuIsUp() {
     const MainMenuView* menu = MainMenuView::Instance();
     return menu && menu->IsVisible() && !menu->InTransition();
 }
+
+}  // namespace content::tools
