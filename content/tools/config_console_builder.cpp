@@ -137,9 +137,15 @@ RectTransform& BottomBand(RectTransform& rect, float bottom, float left, float r
     return rect;
 }
 
-void BuildImportGroup(Object& panel, ConfigModelConsole& console) {
-    Object& group = DefaultControls::CreateUIObject("Import", &panel).object();
+// A layer over the whole panel that the console shows and hides as one.
+Object& Group(Object& panel, const std::string& name) {
+    Object& group = DefaultControls::CreateUIObject(name, &panel).object();
     Fill(*group.GetComponent<RectTransform>());
+    return group;
+}
+
+void BuildImportGroup(Object& panel, ConfigModelConsole& console) {
+    Object& group = Group(panel, "Import");
     engine::Dropdown& variants = DefaultControls::CreateDropdown(group, {});
     BottomBand(RectOf(variants), 140.0f, 0.0f, 0.6f);
     engine::Button& refresh = DefaultControls::CreateButton(group, "Refresh");
@@ -153,8 +159,7 @@ void BuildImportGroup(Object& panel, ConfigModelConsole& console) {
 }
 
 void BuildUploadGroup(Object& panel, ConfigModelConsole& console) {
-    Object& group = DefaultControls::CreateUIObject("Upload", &panel).object();
-    Fill(*group.GetComponent<RectTransform>());
+    Object& group = Group(panel, "Upload");
     engine::InputField& name = DefaultControls::CreateInputField(group, "variant name");
     BottomBand(RectOf(name), 30.0f, 0.0f, 0.75f);
     engine::Button& upload = DefaultControls::CreateButton(group, "Upload");
