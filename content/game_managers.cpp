@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bot_prefab.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -144,7 +145,7 @@ void BuildLocalization() {
 }
 
 void BuildRaceHelpers() {
-    Manager<BotManager>("BotManager");
+    SetBotTuning(Manager<BotManager>("BotManager"));
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
     Manager<ObstacleTrampManager>("ObstacleTrampManager");
     Manager<FeverCoinsManager>("FeverCoinsManager");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/racer_sensors.h"
 #include "engine/anim/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
@@ -156,7 +157,7 @@ engine::Object* BuildPlayerRacer() {
     racer->charRigidController = &rigid;
     racer->CharVisualContainer = visual;
     racer->rb = rigid.rb;
-    racer->flightUltraSonicContainer = Placeholder("FlightUltraSonic", *root);
+    racer->flightUltraSonicContainer = BuildFlightProbes(*root, *body);
     racer->charWaterJetVisual = Placeholder("WaterJet", *visual);
     racer->FeverTrail = Placeholder("FeverTrail", *visual);
     racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);

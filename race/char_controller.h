@@ -38,6 +38,7 @@ class BoosterController;
 class BotController;
 class CameraController;
 class CharRigidController;
+class CharUltrasonicController;
 class PathFollower;
 class TubeSceneController;
 
@@ -162,6 +163,7 @@ public:
     engine::Ref<engine::Object> CollectGliderEffects;
     engine::Ref<engine::Object> m_RidingRootPosition;  // the seat a ridden racer's body is carried on
     engine::Ref<BotController> botController;  // empty on the player
+    engine::Ref<CharUltrasonicController> charUltrasonicController;  // a bot's sensor set; empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
     // Raised after every follow step outside endless mode that moves a progress slider: the player's, or a bot's
@@ -311,6 +313,7 @@ private:
     void HoldBodyAtRadius();
     void MeasureVelocity();
     void ReportProgress();
+    void ReportBotStep();
     float NormalSide(engine::Vector3 right, engine::Vector3 normal) const;
 
     // The glider pitch asked for, brought into [0, m_MaxGliderRotation]; a pitch inside that range also sets the
