@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/furniture_managers.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -146,8 +147,8 @@ void BuildLocalization() {
 void BuildRaceHelpers() {
     Manager<BotManager>("BotManager");
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
-    Manager<ObstacleTrampManager>("ObstacleTrampManager");
-    Manager<FeverCoinsManager>("FeverCoinsManager");
+    SetUpObstaclePlacer(Manager<ObstacleTrampManager>("ObstacleTrampManager"));
+    SetUpFeverCoins(Manager<FeverCoinsManager>("FeverCoinsManager"));
     Manager<EnvironmentManager>("EnvironmentManager");
     BuildCameraController();
 }
