@@ -12,8 +12,12 @@
 
 void BoosterController::Awake() { m_PlayerController = PlayerController::Instance(); }
 
+// One that is not launched still stands where it was made until the frame ends: it goes out of play at once, so
+// no racer there touches it.
 void BoosterController::Init() {
-    if (!Launch()) engine::Destroy(&object());
+    if (Launch()) return;
+    object().SetActive(false);
+    engine::Destroy(&object());
 }
 
 bool BoosterController::Launch() {

@@ -3,6 +3,7 @@
 #include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "flow/difficulty_manager.h"
 #include "race/obstacle_controller.h"
@@ -34,6 +35,8 @@ void ObstacleTrampManager::SpawnObstaclesAndTramps(int raceNum, float startingPo
     if (!(ObstaclesDeltaDistance.x > 0.0f)) return;
     currentPos = startingPosition;
     if (!SetFollowOffset(currentPos)) return;
+    // The pieces were put in place (or pushed down to rise) this frame: the snap must find them there.
+    engine::Physics::SyncTransforms();
     do {
         currentPos += PlaceAtProbe();
     } while (SetFollowOffset(currentPos));
