@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bot_prefab.h"
+#include "content/furniture_managers.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -147,8 +148,8 @@ void BuildLocalization() {
 void BuildRaceHelpers() {
     SetBotTuning(Manager<BotManager>("BotManager"));
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
-    Manager<ObstacleTrampManager>("ObstacleTrampManager");
-    Manager<FeverCoinsManager>("FeverCoinsManager");
+    SetUpObstaclePlacer(Manager<ObstacleTrampManager>("ObstacleTrampManager"));
+    SetUpFeverCoins(Manager<FeverCoinsManager>("FeverCoinsManager"));
     Manager<EnvironmentManager>("EnvironmentManager");
     BuildCameraController();
 }
