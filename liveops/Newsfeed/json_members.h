@@ -4,10 +4,9 @@
 // which the processing step turns into its failure).
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace Pelmak::Newsfeed::Json {
 

@@ -1,6 +1,7 @@
 #include "liveops/Newsfeed/news_model.h"
 
 #include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -96,8 +97,8 @@ engine::Routine NewsModel::LoadTexture(int id, std::string thumbImage, std::stri
     const auto path = NewsfeedUtils::GetCachedImageFileUri(NewsfeedManager::Version(), id, type);
     std::vector<std::uint8_t> bytes;
     if (engine::Files::Exists(path)) {
-        Log::Info(fmt::format("[NewsModel.GetTexture] loading texture type {0} from cache {1}", typeName,
-                              path.string()));
+        Log::Info(
+            fmt::format("[NewsModel.GetTexture] loading texture type {0} from cache {1}", typeName, path.string()));
         bytes = engine::Files::ReadBytes(path).value_or(std::vector<std::uint8_t>{});
     } else {
         const std::string url =

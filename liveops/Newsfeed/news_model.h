@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,8 +16,6 @@
 #include "engine/render/texture2d.h"
 #include "engine/time/routine.h"
 #include "liveops/Newsfeed/texture_type.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Pelmak::Newsfeed {
 
@@ -34,7 +33,7 @@ public:
     int Id = 0;
     std::string MainImage;
     std::string ThumbImage;
-    std::array<std::string, kLanguageEndings.size()> Titles;    // in the order of kLanguageEndings
+    std::array<std::string, kLanguageEndings.size()> Titles;  // in the order of kLanguageEndings
     std::array<std::string, kLanguageEndings.size()> Contents;
     std::string Resource;
     std::string StartDate;

@@ -107,9 +107,10 @@ std::optional<NewsfeedConfigModel> NewsfeedConfigManager::ParseNewsfeedConfigDat
     try {
         return NewsfeedConfigModel::Parse(text);
     } catch (const std::exception& failure) {
-        Log::Error("[NewsfeedConfigManager.ProcessNewsfeedConfigData] there was an error trying to serialize JSON "
-                   "string:\n" +
-                   text + "\n" + failure.what());
+        Log::Error(
+            "[NewsfeedConfigManager.ProcessNewsfeedConfigData] there was an error trying to serialize JSON "
+            "string:\n" +
+            text + "\n" + failure.what());
         return std::nullopt;
     }
 }

@@ -1,8 +1,8 @@
 #include "liveops/Newsfeed/newsfeed_config_model.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "engine/platform/json_reader.h"
 #include "liveops/Newsfeed/json_members.h"

@@ -1,8 +1,8 @@
 #include "liveops/Newsfeed/newsfeed_manager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "edition/halvex.h"
 #include "engine/core/log.h"
@@ -132,7 +132,9 @@ std::vector<NewsModel> NewsfeedManager::ActiveNewsInDisplayOrder(const NewsfeedM
         }
         if (news.IsActive()) (news.Pinned ? pinned : notPinned).push_back(news);
     }
-    const auto newestFirst = [](const NewsModel& a, const NewsModel& b) { return *a.GetStartDate() > *b.GetStartDate(); };
+    const auto newestFirst = [](const NewsModel& a, const NewsModel& b) {
+        return *a.GetStartDate() > *b.GetStartDate();
+    };
     std::stable_sort(pinned.begin(), pinned.end(), newestFirst);
     std::stable_sort(notPinned.begin(), notPinned.end(), newestFirst);
     std::vector<NewsModel> sorted = std::move(pinned);
@@ -194,9 +196,10 @@ void NewsfeedManager::RunAction(const NewsModel& newsData) {
 
 void NewsfeedManager::ReportBadAction(const NewsModel& newsData, const std::string& error) {
     Halvex::TrackCustomEvent("newsfeed_action_error", {{"id", newsData.Id}, {"error", error}});
-    Log::Error("[NewsPopupView.RunAction] bad formed string for resource, it should be a web address (\"https://...\"), "
-               "\"cta:\" with an action text for CTA or \"dls:\" with an action text for DLS, and I got: " +
-               newsData.Resource);
+    Log::Error(
+        "[NewsPopupView.RunAction] bad formed string for resource, it should be a web address (\"https://...\"), "
+        "\"cta:\" with an action text for CTA or \"dls:\" with an action text for DLS, and I got: " +
+        newsData.Resource);
 }
 
 void NewsfeedManager::ConsumeRooster() {

@@ -1,6 +1,6 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/platform/app_folders.h"
 #include "engine/platform/files.h"
@@ -50,7 +50,8 @@ TEST_F(NewsfeedSettingsTest, HangingAddressFallsBackToTheObjectStoreOverTls) {
     ASSERT_TRUE(store.running());
     const std::string settings = SettingsJson(1, "https://example.invalid/list.dat");
     ASSERT_EQ(store.Put("newsfeed/newsfeed.dat", Block(settings)), 200);
-    ASSERT_TRUE(LoadSettings(SilentAddress(silent) + "/{0}/{2}/newsfeed.dat", store.Address() + "/{0}/{2}/newsfeed.dat"));
+    ASSERT_TRUE(
+        LoadSettings(SilentAddress(silent) + "/{0}/{2}/newsfeed.dat", store.Address() + "/{0}/{2}/newsfeed.dat"));
     m_World.Step(3);
     EXPECT_EQ(settingsInits, 1);
     EXPECT_TRUE(settingsErrors.empty());
@@ -145,7 +146,7 @@ TEST_F(NewsfeedListTest, PinnedNewestFirstThenTheRestNewestFirst) {
                                                    NewsJson(2, "2026-05-03T00:00:00Z", kFarAhead, false),  // B
                                                    NewsJson(3, "2026-05-02T00:00:00", kFarAhead, true),    // C
                                                    NewsJson(4, kLongAgo, "2026-05-09T00:00:00Z"),          // D
-                                                   NewsJson(5, "2026-05-10T12:00:00Z", kFarAhead)});  // starts now
+                                                   NewsJson(5, "2026-05-10T12:00:00Z", kFarAhead)});       // starts now
     ASSERT_TRUE(LoadCachedList(list));
     EXPECT_EQ(listInits, 1);
     EXPECT_TRUE(NewsfeedManager::Initialised());
@@ -173,8 +174,8 @@ TEST_F(NewsfeedListTest, OneUnreadableDateFailsTheListAndDeletesItsCache) {
 
 TEST_F(NewsfeedListTest, ReadItemsAreNotCountedAndReadingCountsDown) {
     engine::Preferences::SetInt("news:2", 1);
-    ASSERT_TRUE(LoadCachedList(
-        ListJson("http://x", {NewsJson(1, kLongAgo, kFarAhead), NewsJson(2, kLongAgo, kFarAhead)})));
+    ASSERT_TRUE(
+        LoadCachedList(ListJson("http://x", {NewsJson(1, kLongAgo, kFarAhead), NewsJson(2, kLongAgo, kFarAhead)})));
     EXPECT_EQ(NewsfeedManager::RoosterNewsCount(), 1);
     NewsfeedManager::ConsumeRooster();
     NewsfeedManager::ConsumeRooster();
@@ -193,8 +194,9 @@ TEST_F(NewsfeedListTest, DownloadOutcomes) {
         std::vector<std::string> errors;
         bool initialised;
     };
-    for (const Case& c : {Case{"missing.dat", 1, {}, false}, Case{"empty.dat", 0, {"null or empty remote newsfeed"}, false},
-                          Case{"good.dat", 1, {}, true}}) {
+    for (const Case& c :
+         {Case{"missing.dat", 1, {}, false}, Case{"empty.dat", 0, {"null or empty remote newsfeed"}, false},
+          Case{"good.dat", 1, {}, true}}) {
         SCOPED_TRACE(c.file);
         Restart();
         Files::WriteAtomic(NewsfeedUtils::GetCachedConfigFileUri(), SettingsJson(1, web.Address() + "/" + c.file));
@@ -220,8 +222,9 @@ TEST_F(NewsfeedListTest, TitlesInTheDeviceLanguageFallBackToEnglish) {
         EXPECT_EQ(NewsfeedManager::GetNewsContent(news), "Text") << locale;
     }
     saved ? setenv("LC_ALL", restore.c_str(), 1) : unsetenv("LC_ALL");
-    for (const auto& [tag, ending] : {std::pair{"zh-CN", "Zhsi"}, std::pair{"zh-TW", "Zhtr"}, std::pair{"zh-Hant-HK", "Zhtr"},
-                                      std::pair{"pt-BR", "Pt"}, std::pair{"en-US", ""}}) {
+    for (const auto& [tag, ending] :
+         {std::pair{"zh-CN", "Zhsi"}, std::pair{"zh-TW", "Zhtr"}, std::pair{"zh-Hant-HK", "Zhtr"},
+          std::pair{"pt-BR", "Pt"}, std::pair{"en-US", ""}}) {
         EXPECT_EQ(NewsfeedManager::LanguageEnding(tag), ending) << tag;
     }
 }
@@ -233,20 +236,21 @@ TEST_F(NewsfeedListTest, CallsToAction) {
         return true;
     });
     std::vector<std::pair<ActionType, std::string>> actions;
-    NewsfeedManager::OnAction.Add([&actions](ActionType type, const std::string& action) { actions.emplace_back(type, action); });
+    NewsfeedManager::OnAction.Add(
+        [&actions](ActionType type, const std::string& action) { actions.emplace_back(type, action); });
     const auto run = [](const std::string& resource) {
         NewsModel news;
         news.Id = 9;
         news.Resource = resource;
         NewsfeedManager::RunAction(news);
     };
-    for (const char* resource : {"", "https://example.com/page", "file:///etc/passwd", "cta:playendless", "dls:",
-                                 "cta:a:b", "CTA:x", "nothing"}) {
+    for (const char* resource : {"", "https://example.com/page", "file:///etc/passwd", "cta:playendless",
+                                 "dls:", "cta:a:b", "CTA:x", "nothing"}) {
         run(resource);
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/page"});
     EXPECT_EQ(actions, (std::vector<std::pair<ActionType, std::string>>{{ActionType::CTA, "playendless"},
-                                                                       {ActionType::DLS, ""}}));
+                                                                        {ActionType::DLS, ""}}));
     const auto& log = m_World.log();
     EXPECT_EQ(log.Count(LogLevel::Error, "and I got: cta:a:b"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "and I got: CTA:x"), 1);

@@ -21,8 +21,8 @@ std::string SettingsJson(int version, const std::string& fileUrl, bool enabled) 
     return fmt::format(R"({{"Enabled": {}, "Version": {}, "FileURL": "{}"}})", enabled, version, fileUrl);
 }
 
-std::string NewsJson(int id, const std::string& start, const std::string& end, bool pinned,
-                     const std::string& resource, const std::string& thumb, const std::string& main) {
+std::string NewsJson(int id, const std::string& start, const std::string& end, bool pinned, const std::string& resource,
+                     const std::string& thumb, const std::string& main) {
     return fmt::format(R"({{"Id": {0}, "TitleEn": "Title {0}", "ContentEn": "Text {0}", "TitleFr": "Titre {0}",
         "ThumbImage": "{1}", "MainImage": "{2}", "Resource": "{3}", "StartDate": "{4}", "EndDate": "{5}",
         "Pinned": {6}}})",
