@@ -14,6 +14,10 @@ void MainMenuView::HideNewsfeedButton() {
     SetActiveIfPresent(m_NewsfeedButton, false);
 }
 
+void MainMenuView::SetNewsButtonPulse(bool running) {
+    if (Pelmak::UI::PonPulse* pulse = m_NewsButtonPulse.get()) pulse->SetEnabled(running);
+}
+
 std::optional<std::string> MainMenuView::TypedNickName() const {
     const engine::InputField* field = m_InputField.get();
     return field ? std::optional<std::string>(field->text()) : std::nullopt;

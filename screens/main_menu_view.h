@@ -8,9 +8,12 @@
 #include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "liveops/Newsfeed/news_button_pulse.h"
+#include "liveops/Newsfeed/news_popup_view.h"
 #include "screens/view.h"
+#include "uikit/pon_pulse.h"
 
-class MainMenuView : public View<MainMenuView> {
+class MainMenuView : public View<MainMenuView>, public Pelmak::Newsfeed::UI::NewsButtonPulse {
 public:
     engine::Ref<engine::InputField> m_InputField;  // the nickname as typed
     engine::Ref<engine::Object> m_MarketingButton;
@@ -20,9 +23,12 @@ public:
     engine::Ref<engine::Object> m_TapticLines;
     engine::Ref<engine::Object> NotificationPrePanel;
     engine::Ref<engine::Object> m_NewsfeedButton;
+    engine::Ref<Pelmak::UI::PonPulse> m_NewsButtonPulse;
+    engine::Ref<Pelmak::Newsfeed::UI::View::NewsPopupView> newsPopupView;
 
     void Show() override;
     void HideNewsfeedButton();
+    void SetNewsButtonPulse(bool running) override;
 
     // The nickname as typed, or nothing when the menu has no nickname field.
     std::optional<std::string> TypedNickName() const;
