@@ -13,6 +13,7 @@
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -39,6 +40,7 @@ void CharController::FollowStep() {
     if (CastTubeRay() && characterStatus == CharacterStatus::OnTube) StickBodyToHit();
     MeasureVelocity();
     ReportProgress();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 // On a 360-degree tube the roll is applied at once and the body moves through the physics body, so it keeps
@@ -48,6 +50,7 @@ void CharController::FollowStep360() {
     if (CastTubeRay() && characterStatus == CharacterStatus::OnTube) StickBodyToHit360();
     MeasureVelocity();
     ReportProgress();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 void CharController::PlaceControlFrame() {
