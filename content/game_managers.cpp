@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/environment_scenes.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/coordinator/game_manager.h"
-#include "flow/environment_manager.h"
 #include "flow/localization.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -148,7 +148,7 @@ void BuildRaceHelpers() {
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
     Manager<ObstacleTrampManager>("ObstacleTrampManager");
     Manager<FeverCoinsManager>("FeverCoinsManager");
-    Manager<EnvironmentManager>("EnvironmentManager");
+    BuildEnvironmentManager();
     BuildCameraController();
 }
 
