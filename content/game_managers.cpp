@@ -4,6 +4,7 @@
 
 #include "content/bot_prefab.h"
 #include "content/furniture_managers.h"
+#include "content/environment_scenes.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/coordinator/game_manager.h"
-#include "flow/environment_manager.h"
 #include "flow/localization.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -150,7 +150,7 @@ void BuildRaceHelpers() {
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
     SetUpObstaclePlacer(Manager<ObstacleTrampManager>("ObstacleTrampManager"));
     SetUpFeverCoins(Manager<FeverCoinsManager>("FeverCoinsManager"));
-    Manager<EnvironmentManager>("EnvironmentManager");
+    BuildEnvironmentManager();
     BuildCameraController();
 }
 

@@ -39,6 +39,8 @@ class BotController;
 class CameraController;
 class CharRigidController;
 class CharUltrasonicController;
+class CharVisualController;
+class GliderController;
 class PathFollower;
 class TubeSceneController;
 
@@ -112,6 +114,7 @@ public:
     float m_MaxGliderRotation = 45.0f;  // largest glider pitch, degrees
     float m_MaxGliderFallSpeed = 5.0f;  // glide-control gravity factor at the largest pitch
     float m_RidingBoostTime = 3.0f;  // seconds a ride lasts
+    bool m_UseSurfAnimations = false;  // designer-set: a rider takes the surf pose
     float sharkTimeLimit = 99.0f;  // seconds a shark run lasts
     bool activateSharkAtStart = false;  // a reward: shark mode at the next race's start
     // Fever transitions: rising into the run and coming back down, each with its progress 0..1.
@@ -154,6 +157,8 @@ public:
     engine::Ref<engine::Object> charRigidContainer;
     engine::Ref<CharRigidController> charRigidController;
     engine::Ref<engine::Object> CharVisualContainer;
+    engine::Ref<CharVisualController> charVisualController;  // may be empty: a racer without a figure
+    engine::Ref<GliderController> gliderController;  // may be empty
     engine::Ref<engine::Object> flightUltraSonicContainer;
     engine::Ref<engine::Object> charWaterJetVisual;
     engine::Ref<engine::Object> FeverTrail;
@@ -328,6 +333,7 @@ private:
     void ResetPose();
     void HideEffects();
     static void Show(const engine::Ref<engine::Object>& object, bool visible);
+    void CloseGlider() const;
     // The race camera, for the player's racer only; nothing for a bot or without a camera.
     CameraController* PlayerCamera() const;
 

@@ -15,6 +15,7 @@
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/char_ultrasonic_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -42,6 +43,7 @@ void CharController::FollowStep() {
     MeasureVelocity();
     ReportProgress();
     ReportBotStep();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 // On a 360-degree tube the roll is applied at once and the body moves through the physics body, so it keeps
@@ -52,6 +54,7 @@ void CharController::FollowStep360() {
     MeasureVelocity();
     ReportProgress();
     ReportBotStep();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 void CharController::PlaceControlFrame() {
