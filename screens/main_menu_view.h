@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "screens/totalizer.h"
 #include "screens/view.h"
 
 class MainMenuView : public View<MainMenuView> {
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::Object> m_TapticLines;
     engine::Ref<engine::Object> NotificationPrePanel;
     engine::Ref<engine::Object> m_NewsfeedButton;
+    engine::Ref<UI::Totalizer::Totalizer> totalizer;  // the milestone track, shown while it is started
 
     void Show() override;
     void HideNewsfeedButton();
