@@ -8,6 +8,7 @@ void MainMenuView::Show() {
     const int held = DataManager::HeldBonusPoints;
     DataManager::HeldBonusPoints = 0;
     if (held != 0) DataManager::AddBonusPoints(held);
+    if (UI::Totalizer::Totalizer* track = totalizer.get(); track && track->object().activeSelf()) track->SetProgress();
 }
 
 void MainMenuView::HideNewsfeedButton() {

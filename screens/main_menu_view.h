@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "liveops/Newsfeed/news_button_pulse.h"
 #include "liveops/Newsfeed/news_popup_view.h"
+#include "screens/totalizer.h"
 #include "screens/view.h"
 #include "uikit/pon_pulse.h"
 
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::Object> m_NewsfeedButton;
     engine::Ref<Pelmak::UI::PonPulse> m_NewsButtonPulse;
     engine::Ref<Pelmak::Newsfeed::UI::View::NewsPopupView> newsPopupView;
+    engine::Ref<UI::Totalizer::Totalizer> totalizer;  // the milestone track, shown while it is started
 
     void Show() override;
     void HideNewsfeedButton();

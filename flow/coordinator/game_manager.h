@@ -20,6 +20,7 @@
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
 #include "screens/score_coordinator.h"
+#include "screens/wheel_coordinator.h"
 #include "uikit/haptics_switch.h"
 
 namespace Kestrune {
@@ -69,7 +70,8 @@ class TouchManager;
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
                     public Pelmak::UI::HapticsSwitch,
-                    public ScoreCoordinator {
+                    public ScoreCoordinator,
+                    public WheelCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -137,9 +139,17 @@ public:
     static std::string CompletedText(const std::string& translation, int percent);
 
     // Result exits (game_manager_exits.cpp).
-    void RestartContinueBtnClick();
+    void RestartContinueBtnClick() override;
     void ReviveRequested();
     void OnExitFromFailureClick() { RestartContinueBtnClick(); }
+
+    // Daily wheel (game_manager_wheel.cpp).
+    static bool SpinReady();
+    void OpenWheelOfFortune();
+    void CloseWheelOfFortune() override;
+    void GiveSharkAtStart() override;
+    void OnNotificationsPrePanelOkClick();
+    void OnNotificationsPrePanelCancelClick();
 
     // Controls and small requests (game_manager.cpp).
     void DisableTouch();
