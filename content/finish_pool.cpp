@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "content/pool_duck.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
-#include "content/pool_duck.h"
 #include "flow/base/tags.h"
 #include "race/pool_controller.h"
 #include "race/pool_resizer.h"

@@ -68,11 +68,11 @@ PartLook Fragment(engine::Color color) { return Look(engine::ProceduralMesh::Box
 
 ObstacleLook Barrel(Vector2 roll) {
     const engine::Color orange{0.95f, 0.45f, 0.1f, 1.0f};
-    const engine::Color band{0.25f, 0.2f, 0.2f, 1.0f};
+    const PartLook band = Look(engine::ProceduralMesh::Cylinder(0.85f, 0.2f, 12), {0.25f, 0.2f, 0.2f, 1.0f});
     return {"BarrelObstacle",
             {{Look(engine::ProceduralMesh::Cylinder(0.8f, 1.8f, 12), orange), {0.0f, 0.9f, 0.0f}},
-             {Look(engine::ProceduralMesh::Cylinder(0.85f, 0.2f, 12), band), {0.0f, 0.5f, 0.0f}},
-             {Look(engine::ProceduralMesh::Cylinder(0.85f, 0.2f, 12), band), {0.0f, 1.3f, 0.0f}}},
+             {band, {0.0f, 0.5f, 0.0f}},
+             {band, {0.0f, 1.3f, 0.0f}}},
             {1.7f, 1.8f, 1.7f},
             Fragment(orange),
             roll};
@@ -133,11 +133,11 @@ ObstacleLook Cone(Vector2 roll) {
 
 ObstacleLook Tyre(Vector2 roll) {
     const engine::Color rubber{0.12f, 0.12f, 0.14f, 1.0f};
-    const engine::Color hub{0.95f, 0.85f, 0.2f, 1.0f};
+    const PartLook tyre = Look(engine::ProceduralMesh::Torus(0.8f, 0.4f, 14, 8), rubber);
     return {"TyreObstacle",
-            {{Look(engine::ProceduralMesh::Torus(0.8f, 0.4f, 14, 8), rubber), {0.0f, 0.4f, 0.0f}},
-             {Look(engine::ProceduralMesh::Torus(0.8f, 0.4f, 14, 8), rubber), {0.0f, 1.2f, 0.0f}},
-             {Look(engine::ProceduralMesh::Cylinder(0.45f, 1.6f, 10), hub), {0.0f, 0.8f, 0.0f}}},
+            {{tyre, {0.0f, 0.4f, 0.0f}},
+             {tyre, {0.0f, 1.2f, 0.0f}},
+             {Look(engine::ProceduralMesh::Cylinder(0.45f, 1.6f, 10), {0.95f, 0.85f, 0.2f, 1.0f}), {0.0f, 0.8f, 0.0f}}},
             {2.2f, 1.6f, 2.2f},
             Fragment(rubber),
             roll};

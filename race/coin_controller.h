@@ -2,9 +2,9 @@
 // A coin on the slide: it spins until the player's racer touches it, then flies into that racer for 0.2 s and is
 // gone. Only the player's racer collects coins, so the flight always heads for it.
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
-#include "engine/core/component.h"
 
 namespace engine {
 class BoxCollider;

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "content/booster_prefab.h"
+#include "content/obstacle_prefabs.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/anim/animator.h"
 #include "engine/math/vector_math.h"
 #include "furniture_fixture.h"
@@ -82,6 +85,25 @@ TEST_F(BoosterTest, BoostPlaysTheBoostState) {
     EXPECT_FALSE(booster.animator->IsInState("Boost"));
     booster.Boost();
     EXPECT_TRUE(booster.animator->IsInState("Boost"));
+}
+
+}  // namespace
+}  // namespace race_test
+
+namespace race_test {
+namespace {
+
+// Furniture volumes meet racers only: none of them pairs with a tube mesh or with other furniture, so the pad
+// riding through the tube and the swinging pendulums never enter the tubes' narrowphase.
+TEST_F(FurnitureTest, FurnitureVolumesNeverPairWithTheTubes) {
+    for (const engine::Prefab& prefab : {content::BoosterPrefab(), content::JetstreamPrefab()}) {
+        engine::Object* made = engine::Instantiate(prefab);
+        for (const engine::Collider* volume : made->GetComponentsInChildren<engine::Collider>(true)) {
+            const int layer = volume->object().layer();
+            EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(layer, TubeSceneController::kTubeLayer)) << made->name();
+            EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(layer, layer)) << made->name();
+        }
+    }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(PickupsTest, FirstFeverRowStandsSeventyAhead) {
     fever.CreateCoins();
     std::vector<CoinController*> coins = Coins();
     ASSERT_EQ(coins.size(), 3u);
+    EXPECT_EQ(coins[0]->object().tag(), "obstacleContainer") << "the scene reset clears the coins left over";
     for (const float side : {0.0f, 2.0f, -2.0f}) {
         const bool found = std::any_of(coins.begin(), coins.end(), [&](CoinController* coin) {
             return engine::Distance(coin->transform().position(), centre + engine::Vector3(side, 0.0f, 0.0f)) < 1e-3f;
