@@ -36,6 +36,24 @@ public:
     void ExitedPool() {
         if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->exitedPool();
     }
+    void RaceFinished(bool isRaceFinishedWithTrigger) {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->RaceFinished(isRaceFinishedWithTrigger);
+    }
+    // Touch off, the completed share stored and the race stopped, then the knock-out's view.
+    void KnockOut() {
+        StopRace();
+        GameOver();
+    }
+    // The first two steps of a knock-out, for an outcome that stops the racer before the last.
+    void StopRace() {
+        RaceCoordinator* coordinator = m_Coordinator.get();
+        if (!coordinator) return;
+        coordinator->DisableTouch();
+        coordinator->PreGameOver();
+    }
+    void GameOver() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->GameOver();
+    }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {
         if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);

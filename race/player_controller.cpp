@@ -7,7 +7,9 @@
 #include "engine/input/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
+#include "race/camera_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/race_manager.h"
 #include "race/touch_manager.h"
 
 void PlayerController::InitPlayer() {
@@ -68,6 +70,16 @@ void PlayerController::SetRacePosition(int NewPos) {
     onRacePositionChanged(currentRacePos);
 }
 
+void PlayerController::ReachedLastTubeEnd() {
+    m_GameManager.RaceFinished(false);
+    onReachedLastTubeEnd();
+}
+
+void PlayerController::NoTubesAtBottom() {
+    m_GameManager.KnockOut();
+    onNoTubesAtBottom();
+}
+
 // Only a racer that flies into the pool before the end of the slide finishes here; one that ran off the last
 // tube has finished already.
 bool PlayerController::TriggeredFinishCollider() {
@@ -76,8 +88,25 @@ bool PlayerController::TriggeredFinishCollider() {
     RaceFinishTime = engine::Time::time();
     racer.charRigidController->StickToTube();
     isFinishedWithCollider = true;
+    m_GameManager.RaceFinished(true);
+    if (CameraController* camera = CameraController::Instance()) camera->FinishJump();
     onTriggeredFinishCollider();
     return true;
+}
+
+// The racer stops and stands up before the failure view comes.
+void PlayerController::GameOver() {
+    m_GameManager.StopRace();
+    CharController& racer = *characterController;
+    racer.StopCharacter();
+    racer.StopSharkMode();
+    racer.StandUp(true);
+    m_GameManager.GameOver();
+}
+
+void PlayerController::CoinCollect() {
+    if (RaceScore* score = m_Score.get()) score->CollectCoin();
+    m_GameManager.PlayHaptic(engine::HapticKind::LightImpact);
 }
 
 bool PlayerController::IsBoosting() const {
@@ -100,6 +129,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroySpecific() {
+    if (CharRigidController* body = m_ContactBody.get()) body->onContactBegan.Remove(m_ContactId);
     TouchManager* touch = m_TouchManager.get();
     if (!touch) return;
     touch->OnTouchDown.Remove(m_TouchDownId);
@@ -116,7 +146,7 @@ void PlayerController::InstallRacerCallbacks() {
     });
     racer.SetJumpAnimationsFinishedCallback([] {});
     racer.SetLandedCallback([this] { CharacterLanded(); });
-    racer.SetKilledCallback([this](CharController* killedChar) { onKilledSomeone(killedChar); });
+    racer.SetKilledCallback([this](CharController* killedChar) { KilledSomeone(killedChar); });
     racer.SetImpactCallback([this] { ImpactCallback(); });
     racer.SetFinishJumpCallback([this] { FinishJump(); });
     racer.SetReachedLastTubeEndCallback([this] { ReachedLastTubeEnd(); });
@@ -124,6 +154,21 @@ void PlayerController::InstallRacerCallbacks() {
     racer.SetNoTubesAtBottomCallback([this] { NoTubesAtBottom(); });
     racer.SetPoolWaterEnteredCallback([this] { return TriggeredFinishCollider(); });
     racer.SetFeverFinishedCallback([this] { onFeverFinished(); });
+    // Set up again for every race: the body's other contacts are listened to once.
+    if (CharRigidController* body = m_ContactBody.get()) body->onContactBegan.Remove(m_ContactId);
+    m_ContactBody = racer.charRigidController;
+    if (CharRigidController* body = m_ContactBody.get()) {
+        m_ContactId = body->onContactBegan.Add([this](TrackContact contact, engine::Object&) { ContactBegan(contact); });
+    }
+}
+
+// The body hands on only the player's contacts, and a game-over zone only while a normal race runs.
+void PlayerController::ContactBegan(TrackContact contact) {
+    switch (contact) {
+        case TrackContact::GameOver: GameOver(); return;
+        case TrackContact::Coin: CoinCollect(); return;
+        default: return;
+    }
 }
 
 // Outside target mode the open glider takes the larger component of a drag: sideways rolls, up and down pitches.
@@ -140,27 +185,37 @@ void PlayerController::SteerGlider(engine::Vector2 delta, float roll, float t) {
     }
 }
 
-// The forced roll ends with the jump it caused.
+// The forced roll ends with the jump it caused; the jump is where a revive returns to.
 void PlayerController::CharacterJumped(bool isSuicide, CharController* killerChar, bool playerBumpedBot,
                                        bool isTrampJump) {
     StopCoroutine(DoRightJumpRoutineC);
+    m_GameManager.PlayHaptic(engine::HapticKind::LightImpact);
     CharJumpedTime = engine::Time::time();
+    if (RaceManager* director = RaceManager::Instance()) director->RecordGameStatus();
     onCharacterJumped(isSuicide, killerChar, playerBumpedBot, isTrampJump);
+    if (RaceScore* score = m_Score.get()) score->PlayerJumped();
 }
 
 void PlayerController::CharacterLanded() {
+    m_GameManager.PlayHaptic(engine::HapticKind::MediumImpact);
     if (JumpFlightArrow) JumpFlightArrow->SetActive(false);
+    LastAirTime = engine::Time::time() - CharJumpedTime;
+    if (RaceScore* score = m_Score.get()) score->PlayerLanded();
     onCharacterLanded();
 }
 
-void PlayerController::ImpactCallback() { PlayLightHaptic(); }
-
-void PlayerController::FinishJump() {
-    PlayLightHaptic();
-    onFinishJump();
+void PlayerController::KilledSomeone(CharController* deadChar) {
+    if (RaceScore* score = m_Score.get()) score->PlayerKilledSomeone();
+    onKilledSomeone(deadChar);
+    m_GameManager.PlayHaptic(engine::HapticKind::Success);
 }
 
-void PlayerController::PlayLightHaptic() { m_GameManager.PlayHaptic(engine::HapticKind::LightImpact); }
+void PlayerController::ImpactCallback() { m_GameManager.PlayHaptic(engine::HapticKind::LightImpact); }
+
+void PlayerController::FinishJump() {
+    m_GameManager.PlayHaptic(engine::HapticKind::LightImpact);
+    onFinishJump();
+}
 
 // The roll-back follows the roll with a lag, so a quick release does not snap the racer to the bottom.
 engine::Routine PlayerController::BringToCenterCoroutine() {

@@ -12,6 +12,8 @@
 #include "flow/track_peers.h"
 #include "race/char_controller.h"
 #include "race/coordinator_view.h"
+#include "race/race_score.h"
+#include "race/track_contact.h"
 
 class TouchManager;
 
@@ -65,12 +67,17 @@ public:
     void Boost() {}
     bool IsBoosting() const override;
 
-    // Reports of the racer.
-    void ReachedLastTubeEnd() { onReachedLastTubeEnd(); }
+    // The player's race outcomes: each tells the coordinator in the order it needs.
+    void ReachedLastTubeEnd();
     void EndlessModeGameOver() { onEndlessModeGameOver(); }
-    void NoTubesAtBottom() { onNoTubesAtBottom(); }
+    void NoTubesAtBottom();
     // The racer entered the pool water; true when that finished its race.
     bool TriggeredFinishCollider();
+    // The racer ran into a game-over zone.
+    void GameOver();
+
+    // Pickups of the player's racer.
+    void CoinCollect();
 
     // The player starts this far down the chain.
     static constexpr float kStartOffset = 8.0f;
@@ -89,12 +96,13 @@ protected:
 
 private:
     void InstallRacerCallbacks();
+    void ContactBegan(TrackContact contact);
     void SteerGlider(engine::Vector2 delta, float roll, float t);
     void CharacterJumped(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump);
     void CharacterLanded();
+    void KilledSomeone(CharController* deadChar);
     void ImpactCallback();
     void FinishJump();
-    void PlayLightHaptic();
     engine::Routine BringToCenterCoroutine();
     engine::Routine DoRightJumpRoutine();
 
@@ -105,4 +113,7 @@ private:
     engine::EventHandlerId m_TouchDownId = 0;
     engine::EventHandlerId m_TouchUpId = 0;
     engine::EventHandlerId m_TouchDragId = 0;
+    engine::EventHandlerId m_ContactId = 0;
+    engine::Ref<CharRigidController> m_ContactBody;  // the body m_ContactId listens to
+    PeerRef<RaceScore> m_Score;
 };

@@ -15,4 +15,10 @@ public:
     // The player's racer dived into the finish pool, and rose back to its surface.
     virtual void enteredPool() = 0;
     virtual void exitedPool() = 0;
+
+    // The player's race outcomes, called in the order the outcome needs.
+    virtual void RaceFinished(bool isRaceFinishedWithTrigger) = 0;
+    virtual void DisableTouch() = 0;
+    virtual void PreGameOver() = 0;
+    virtual void GameOver() = 0;
 };

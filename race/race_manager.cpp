@@ -1,7 +1,14 @@
 #include "race/race_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "flow/color_manager.h"
 #include "flow/data_manager.h"
 #include "flow/difficulty_manager.h"
+#include "flow/scene_manager.h"
+#include "race/bot_manager.h"
+#include "race/race_coordinator.h"
 
 namespace {
 
@@ -22,6 +29,8 @@ RaceHardness HardnessOf(int raceNum) {
 }
 
 constexpr int kBowlingBotsAmount = 20;
+constexpr float kLowestHardness = 0.6f;       // of a player who won none of the last ten races
+constexpr float kMaxLeaderDistance = 0.15f;  // share of the track behind the leader where the hardness is 0
 
 }  // namespace
 
@@ -37,8 +46,7 @@ void RaceManager::CalculateRaceHardness() {
     SceneLength = hardness.sceneLength;
     ObstaclesEnabled = hardness.furnished;
     BoostersEnabled = hardness.furnished;
-    const TrackCoordinator* coordinator = m_GameManager.get();
-    if (coordinator && coordinator->CurrentGameMode() == GameMode::BowlingMode) {
+    if (Mode() == GameMode::BowlingMode) {
         BotsAmount = kBowlingBotsAmount;
         ObstaclesEnabled = false;
         BoostersEnabled = true;
@@ -50,4 +58,90 @@ void RaceManager::CalculateRaceHardness() {
     if (const DifficultyManager* difficulty = DifficultyManager::Instance()) {
         SceneLength = difficulty->GetSceneLength(m_RaceNum, SceneLength);
     }
+    const auto* coordinator = dynamic_cast<const RaceCoordinator*>(m_GameManager.get());
+    if (coordinator && coordinator->IsMarketingBuild()) BotsAmount = DataManager::GetMarketingSettings().botsAmount;
+}
+
+void RaceManager::StopRaceManager() {
+    StopCoroutine(m_RaceManagerRoutineC);
+    StopCoroutine(m_CheckCharsPositionsRoutineC);
+    StopCoroutine(m_UpdateEndlessModeDistanceC);
+}
+
+void RaceManager::SaveData() {
+    if (Mode() != GameMode::Normal) return;
+    RaceSettings& record = DataManager::GetRaceSettings();
+    if (const ColorManager* colors = ColorManager::Instance()) record.LastSavedColor = colors->CurrentColorIndex;
+    if (Kestrune::SceneManager* track = Kestrune::SceneManager::Instance()) record.lastSavedScene = track->CurrentScene();
+    record.LastGeneratedRaceNum = m_RaceNum;
+    DataManager::SetRaceSettings(record);
+}
+
+// The routines start after the order exists and before the onboarding and the jumper flag, so each one's first
+// step (taken at its start) sees the new order and the previous race's jumper flag.
+void RaceManager::Init() {
+    RaceSettings& record = DataManager::GetRaceSettings();
+    m_Last10Games = record.last10Plays.value_or(std::vector<bool>{});
+    if (m_Last10Games.size() < kLastGamesCount) {
+        m_Last10Games.resize(kLastGamesCount, false);
+        record.last10Plays = m_Last10Games;
+        DataManager::SetRaceSettings(record);
+    }
+    m_RaceNum = record.RaceNum;
+    BotsStatusesAtJump.clear();
+    PlayerRacePosBeforeJump = -1;
+    PlayerPositionBeforeJump = 0.0f;
+    const BotManager* bots = BotManager::Instance();
+    const int botsCount = bots ? bots->BotsCount() : 0;
+    CharactersPositions.assign(1, kPlayerId);
+    for (int bot = 0; bot < botsCount; ++bot) CharactersPositions.push_back(bot);
+    const GameMode mode = Mode();
+    ShowScoreDisplay(mode);
+    if (mode == GameMode::Endless) {
+        m_UpdateEndlessModeDistanceC = StartCoroutine(CheckEndlessModeDistanceRoutine());
+    } else if (mode == GameMode::Normal) {
+        m_CheckCharsPositionsRoutineC = StartCoroutine(CheckCharsPositionsRoutine());
+    }
+    m_RaceManagerRoutineC = StartCoroutine(RaceManagerRoutine());
+    m_IsJumperBotJumped = false;
+}
+
+void RaceManager::ShowScoreDisplay(GameMode mode) {
+    RaceScore* score = m_Score.get();
+    if (!score) return;
+    switch (mode) {
+        case GameMode::TargetMode:
+            score->HideDistanceSliders();
+            score->HidePlayerPosition();
+            score->HideKillContainer();
+            break;
+        case GameMode::BowlingMode:
+            score->HideDistanceSliders();
+            score->HidePlayerPosition();
+            break;
+        case GameMode::Endless:
+            score->HideDistanceSliders();
+            score->HideKillContainer();
+            break;
+        case GameMode::Normal:
+            score->ShowDistanceSliders();
+            score->ShowKillContainer();
+            break;
+    }
+}
+
+// Bot place labels come with the racer visuals; with no bots on the slide there is no label to refresh.
+void RaceManager::CheckBotsNameVisibility() {}
+
+GameMode RaceManager::Mode() {
+    const TrackCoordinator* coordinator = m_GameManager.get();
+    return coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
+}
+
+float RaceManager::DefaultHardnessOf(int wins) {
+    return kLowestHardness + static_cast<float>(wins) / static_cast<float>(kLastGamesCount) * (1.0f - kLowestHardness);
+}
+
+float RaceManager::LeaderDistanceHardnessOf(float trackShare) {
+    return 1.0f - std::min(std::abs(trackShare), kMaxLeaderDistance) / kMaxLeaderDistance;
 }

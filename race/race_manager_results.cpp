@@ -3,46 +3,11 @@
 
 #include "engine/math/mathf.h"
 #include "engine/platform/services.h"
-#include "flow/color_manager.h"
 #include "flow/data_manager.h"
 #include "flow/environment_manager.h"
-#include "flow/scene_manager.h"
-#include "race/bot_manager.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
 #include "race/race_manager.h"
-
-// The position sort and the director's speed control come with the race director's steering work; nothing of
-// the director runs between Init and here yet.
-void RaceManager::StopRaceManager() {}
-
-void RaceManager::SaveData() {
-    const TrackCoordinator* coordinator = m_GameManager.get();
-    if (coordinator && coordinator->CurrentGameMode() != GameMode::Normal) return;
-    RaceSettings& record = DataManager::GetRaceSettings();
-    if (const ColorManager* colors = ColorManager::Instance()) record.LastSavedColor = colors->CurrentColorIndex;
-    if (Kestrune::SceneManager* track = Kestrune::SceneManager::Instance()) record.lastSavedScene = track->CurrentScene();
-    record.LastGeneratedRaceNum = m_RaceNum;
-    DataManager::SetRaceSettings(record);
-}
-
-void RaceManager::Init() {
-    RaceSettings& record = DataManager::GetRaceSettings();
-    m_Last10Games = record.last10Plays.value_or(std::vector<bool>{});
-    if (m_Last10Games.size() < kLastGamesCount) {
-        m_Last10Games.resize(kLastGamesCount, false);
-        record.last10Plays = m_Last10Games;
-        DataManager::SetRaceSettings(record);
-    }
-    m_RaceNum = record.RaceNum;
-    const BotManager* bots = BotManager::Instance();
-    const int botsCount = bots ? bots->BotsCount() : 0;
-    CharactersPositions.assign(1, kPlayerId);
-    for (int bot = 0; bot < botsCount; ++bot) CharactersPositions.push_back(bot);
-}
-
-// Bot place labels come with the racer visuals; with no bots on the slide there is no label to refresh.
-void RaceManager::CheckBotsNameVisibility() {}
 
 void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
     const auto player = std::find(CharactersPositions.rbegin(), CharactersPositions.rend(), kPlayerId);
@@ -57,20 +22,33 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
 }
 
 void RaceManager::RecordGameStatus() {
+    if (const PathFollower* follower = FollowerOf(kPlayerId)) PlayerPositionBeforeJump = follower->FollowerDistancePassed;
     const PlayerController* player = PlayerController::Instance();
-    if (player && player->characterController && player->characterController->pathFollower) {
-        PlayerPositionBeforeJump = player->characterController->pathFollower->FollowerDistancePassed;
-    }
+    PlayerRacePosBeforeJump = player ? player->currentRacePos : -1;
 }
 
-// Bots resume with the bot controllers; so far only the player returns, to the start in target mode and to the
-// last jump otherwise.
+// The player goes back to its last jump (the start in target mode) and the order it had there; the routines the
+// knock-out stopped run again.
 void RaceManager::ReviveScene() {
     PlayerController* player = PlayerController::Instance();
     if (!player) return;
-    const TrackCoordinator* coordinator = m_GameManager.get();
-    const bool targetMode = coordinator && coordinator->CurrentGameMode() == GameMode::TargetMode;
+    const bool targetMode = Mode() == GameMode::TargetMode;
     player->ReviveCharacter(targetMode ? 0.0f : PlayerPositionBeforeJump);
+    const int place = targetMode ? 0 : PlayerRacePosBeforeJump;
+    // A player never placed at its jump (a bonus mode first in the session) keeps the order the sort finds.
+    if (place >= 0) {
+        RestoreOrder(kPlayerId, place);
+        player->SetRacePosition(place);
+    }
+    StartRaceRoutines();
+}
+
+// `racerId` goes to `place`; the others keep their order around it, so every racer stays in the list once.
+void RaceManager::RestoreOrder(int racerId, int place) {
+    const auto at = std::find(CharactersPositions.begin(), CharactersPositions.end(), racerId);
+    if (at != CharactersPositions.end()) CharactersPositions.erase(at);
+    const auto index = static_cast<std::size_t>(std::min<int>(place, static_cast<int>(CharactersPositions.size())));
+    CharactersPositions.insert(CharactersPositions.begin() + static_cast<std::ptrdiff_t>(index), racerId);
 }
 
 void RaceManager::GameOver() { UpdateLast10Plays(false, true); }

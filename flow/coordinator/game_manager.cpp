@@ -77,11 +77,8 @@ void GameManager::OnDestroySpecific() {
         environments->onEnvironmentsReady.Remove(m_EnvironmentsReadyHandler);
     }
     if (PlayerController* player = m_PlayerController.get()) {
-        player->onReachedLastTubeEnd.Remove(m_ReachedLastTubeEndHandler);
         player->onCharacterJumped.Remove(m_CharacterJumpedHandler);
         player->onKilledSomeone.Remove(m_KilledSomeoneHandler);
-        player->onNoTubesAtBottom.Remove(m_NoTubesAtBottomHandler);
-        player->onTriggeredFinishCollider.Remove(m_TriggeredFinishColliderHandler);
     }
 }
 
@@ -127,22 +124,13 @@ void GameManager::SubscribeToTrack() {
     m_EnvironmentsReadyHandler = m_EnvironmentManager->onEnvironmentsReady.Add([this] { EnvironmentsReady(); });
 }
 
-// The player's reports that end the race or count towards the achievements and the revive point.
+// The player's reports that count towards the achievements; its outcomes it calls in itself.
 void GameManager::SubscribeToPlayer() {
     PlayerController* player = m_PlayerController.get();
     if (!player) return;
-    m_ReachedLastTubeEndHandler = player->onReachedLastTubeEnd.Add([this] { RaceFinished(false); });
-    m_TriggeredFinishColliderHandler = player->onTriggeredFinishCollider.Add([this] { RaceFinished(true); });
-    m_CharacterJumpedHandler = player->onCharacterJumped.Add([this](bool, CharController*, bool, bool) {
-        m_RaceManager->RecordGameStatus();
-        m_AchievementsManager->RecJump();
-    });
+    m_CharacterJumpedHandler =
+        player->onCharacterJumped.Add([this](bool, CharController*, bool, bool) { m_AchievementsManager->RecJump(); });
     m_KilledSomeoneHandler = player->onKilledSomeone.Add([this](CharController*) { m_AchievementsManager->RecKill(); });
-    m_NoTubesAtBottomHandler = player->onNoTubesAtBottom.Add([this] {
-        DisableTouch();
-        PreGameOver();
-        GameOver();
-    });
 }
 
 CharController* GameManager::PlayerRacer() const {

@@ -127,12 +127,12 @@ public:
     void GameStartBtn();
 
     // Race outcomes (game_manager_outcomes.cpp).
-    void RaceFinished(bool isRaceFinishedWithTrigger);
+    void RaceFinished(bool isRaceFinishedWithTrigger) override;
     void enteredPool() override;
     void exitedPool() override;
     void GameCompleted();
-    void PreGameOver();
-    void GameOver();
+    void PreGameOver() override;
+    void GameOver() override;
     // Share of the track passed, in whole percent toward zero; 0 for a track of no length or a distance below 0.
     static int GameOverPercentOf(float distancePassed, float trackLength);
     // The "completed" text with its "x%" standing for the percent; a text without it is kept as it is.
@@ -152,7 +152,7 @@ public:
     void OnNotificationsPrePanelCancelClick();
 
     // Controls and small requests (game_manager.cpp).
-    void DisableTouch();
+    void DisableTouch() override;
     void EnableTouch();
     void SizeUp(int size);
     void TriggerBtnTaptic();
@@ -252,9 +252,6 @@ private:
     engine::EventHandlerId m_AllTubesLoadedHandler = 0;
     engine::EventHandlerId m_SpawnObstaclesHandler = 0;
     engine::EventHandlerId m_EnvironmentsReadyHandler = 0;
-    engine::EventHandlerId m_ReachedLastTubeEndHandler = 0;
     engine::EventHandlerId m_CharacterJumpedHandler = 0;
     engine::EventHandlerId m_KilledSomeoneHandler = 0;
-    engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
-    engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
 };

@@ -43,9 +43,18 @@ public:
     bool IsMarketingBuild() const override { return marketing; }
     void enteredPool() override { ++poolEntries; }
     void exitedPool() override { ++poolExits; }
+    // The outcome calls, recorded in order; a knock-out ends the race as the coordinator's does.
+    void RaceFinished(bool withTrigger) override { calls.push_back(withTrigger ? "RaceFinished(true)" : "RaceFinished(false)"); }
+    void DisableTouch() override { calls.emplace_back("DisableTouch"); }
+    void PreGameOver() override {
+        calls.emplace_back("PreGameOver");
+        started = false;
+    }
+    void GameOver() override { calls.emplace_back("GameOver"); }
 
     int poolEntries = 0;
     int poolExits = 0;
+    std::vector<std::string> calls;
 };
 
 class TestDirector : public engine::Component, public TrackRaceDirector {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/testing/test_world.h"
 #include "flow/data_manager.h"
 #include "race/race_manager.h"
+#include "race_fixture.h"
 #include "tests/param_name.h"
 
 namespace {
@@ -70,6 +73,88 @@ TEST(RaceSettingsTest, OverwriteReplacesLengthAndBotsAndNewLayoutFollowsTheLastG
     record.LastGeneratedRaceNum = 6;
     race->GetRaceSettings();
     EXPECT_TRUE(race->m_GenerateNewScene);
+}
+
+TEST(RaceSettingsTest, AMarketingBuildTakesItsBotCountFromTheMarketingRecord) {
+    engine::testing::TestWorld world;
+    DataManager::ResetState();
+    engine::Object::Create("GameManager")->AddComponent<race_test::TestCoordinator>()->marketing = true;
+    auto* race = engine::Object::Create("RaceManager")->AddComponent<RaceManager>();
+    DataManager::GetMarketingSettings().botsAmount = 6;
+    DataManager::GetRaceSettings().RaceNum = 57;
+    race->GetRaceSettings();
+    race->CalculateRaceHardness();
+    EXPECT_EQ(race->BotsAmount, 6);
+    EXPECT_EQ(race->SceneLength, 2000.0f);
+}
+
+TEST(RaceHardnessTest, RecentWinsAndTheGapToTheLeaderSetTheHardness) {
+    for (const auto& [wins, hardness] : {std::pair{0, 0.6f}, std::pair{7, 0.88f}, std::pair{10, 1.0f}}) {
+        EXPECT_NEAR(RaceManager::DefaultHardnessOf(wins), hardness, 1e-6f) << wins << " wins";
+    }
+    for (const auto& [gap, hardness] :
+         {std::pair{0.0f, 1.0f}, std::pair{0.075f, 0.5f}, std::pair{0.15f, 0.0f}, std::pair{0.4f, 0.0f}}) {
+        EXPECT_NEAR(RaceManager::LeaderDistanceHardnessOf(gap), hardness, 1e-6f) << "a gap of " << gap;
+    }
+}
+
+// The player alone on a 600-unit chain with the director of the race.
+class RaceDirectorTest : public race_test::RaceTest {
+protected:
+    RaceDirectorTest() {
+        DataManager::ResetState();
+        BuildChain({{300.0f}, {300.0f}});
+        racer = &MakeRacer();
+        player->InitPlayer();
+        player->StartPlayer();
+        director = engine::Object::Create("RaceManager")->AddComponent<RaceManager>();
+    }
+
+    // The sort's broadcast puts a misplaced player back at its place within 0.1 s.
+    bool SortRuns() {
+        player->SetRacePosition(4);
+        world().Step(7);
+        return player->currentRacePos == 0;
+    }
+
+    CharController* racer = nullptr;
+    RaceManager* director = nullptr;
+};
+
+TEST_F(RaceDirectorTest, InitTakesEachRoutinesFirstStepAtOnce) {
+    DataManager::GetRaceSettings().last10Plays = std::vector<bool>{true, true, false, true, true, true, true, true};
+    director->Init();
+    EXPECT_EQ(director->CharactersPositions, std::vector<int>{RaceManager::kPlayerId});
+    EXPECT_EQ(player->currentRacePos, 0) << "sorted and told";
+    EXPECT_NEAR(director->RaceDefaultHardness, 0.88f, 1e-6f) << "7 wins, padded to ten results";
+    EXPECT_EQ(DataManager::GetRaceSettings().last10Plays->size(), 10u);
+    EXPECT_TRUE(SortRuns());
+    director->StopRaceManager();
+    EXPECT_FALSE(SortRuns());
+}
+
+// A revive takes the player back to its last jump and its place there, and the routines the knock-out stopped
+// run again; a player never placed when it jumped keeps the order.
+TEST_F(RaceDirectorTest, AReviveReturnsToTheJumpAndRestartsTheRoutines) {
+    director->Init();
+    world().StepSeconds(1.0);
+    const float atJump = racer->pathFollower->FollowerDistancePassed;
+    ASSERT_GT(atJump, 10.0f);
+    director->RecordGameStatus();
+    EXPECT_EQ(director->PlayerRacePosBeforeJump, 0);
+    world().StepSeconds(1.0);
+    racer->StopCharacter();
+    director->StopRaceManager();
+    director->ReviveScene();
+    EXPECT_NEAR(racer->pathFollower->FollowerDistancePassed, atJump, 1e-3f);
+    EXPECT_EQ(director->CharactersPositions, std::vector<int>{RaceManager::kPlayerId});
+    EXPECT_TRUE(SortRuns());
+
+    director->PlayerRacePosBeforeJump = -1;
+    director->StopRaceManager();
+    director->ReviveScene();
+    EXPECT_EQ(director->CharactersPositions, std::vector<int>{RaceManager::kPlayerId});
+    EXPECT_TRUE(SortRuns());
 }
 
 }  // namespace
