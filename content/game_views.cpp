@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/level_map_views.h"
 #include "content/liveops_views.h"
 #include "content/score_views.h"
 #include "content/totalizer_views.h"
@@ -24,7 +25,6 @@
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/map_view.h"
-#include "screens/new_level_map_view.h"
 #include "screens/news_ticker.h"
 #include "screens/shop_view.h"
 
@@ -134,7 +134,7 @@ void BuildGameViews() {
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
     BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);
-    BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
+    BuildNewLevelMapView(canvas);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
     BuildWheelOfFortuneView(canvas);
     BuildLiveopsViews(canvas, menu);

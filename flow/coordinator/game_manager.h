@@ -20,6 +20,7 @@
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
 #include "screens/score_coordinator.h"
+#include "screens/level_map_coordinator.h"
 #include "screens/wheel_coordinator.h"
 #include "uikit/haptics_switch.h"
 
@@ -71,7 +72,8 @@ class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
-                    public WheelCoordinator {
+                    public WheelCoordinator,
+                    public LevelMapCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -117,7 +119,8 @@ public:
     void EnvironmentsReady();
     void SpawnObstacles(float startingPosition, bool force);
     void OpenMap();
-    void CloseMap();
+    void CloseMap() override;
+    bool IsMapToShow() const override { return ShouldShowMap; }
     void OpenShop();
     void CloseShop();
     void OpenBuyCoins();
