@@ -143,6 +143,9 @@ TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
 TEST_F(RaceFlowTest, ARaceOutcomeActsOncePerRace) {
     OpenMenu();
     StartRace();
+    // The bots start ahead; well in front of them the director ranks the player first.
+    player().characterController->SetFollowOffset(60.0f);
+    world.StepSeconds(0.3);
     coordinator().RaceFinished(false);
     coordinator().RaceFinished(true);
     coordinator().PreGameOver();

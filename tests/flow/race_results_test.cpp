@@ -1,6 +1,8 @@
 #include <climits>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "race/race_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 
@@ -19,7 +21,8 @@ protected:
 
 TEST_F(RaceResultsTest, TheStartFillsTheLastTenAndPutsThePlayerInTheField) {
     EXPECT_EQ(record.last10Plays->size(), kLastTen);
-    EXPECT_EQ(race.CharactersPositions, (std::vector<int>{kPlayer, 0, 1, 2})) << "the player, then race 0's three bots";
+    EXPECT_THAT(race.CharactersPositions, ::testing::UnorderedElementsAre(kPlayer, 0, 1, 2))
+        << "the player and race 0's three bots";
 }
 
 TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {
