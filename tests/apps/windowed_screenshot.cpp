@@ -187,8 +187,13 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
     const std::optional<Picture>& raceShot = RaceShot();
     ASSERT_TRUE(menuShot && raceShot);
     EXPECT_GT(raceShot->CountDifferingFrom(*menuShot), kWidth * kHeight / 20) << "the race looks unlike the menu";
+    // The scenery may hold the ink's colour anywhere; the text's own strokes are the menu's inked pixels.
     for (const PlacedText& t : MenuTexts()) {
-        EXPECT_LT(raceShot->CountNear(t.rect, t.ink, kInkTolerance), 10) << "\"" << t.text << "\" has gone";
+        const int stillInked = raceShot->Count(t.rect, [&](engine::Color32 c, int x, int y) {
+            return Picture::ChannelDistance(c, t.ink) <= kInkTolerance &&
+                   Picture::ChannelDistance(menuShot->At(x, y), t.ink) <= kInkTolerance;
+        });
+        EXPECT_LT(stillInked, 10) << "\"" << t.text << "\" has gone";
     }
     const PlacedText instructions = Instructions();
     EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
