@@ -144,6 +144,12 @@ public:
 
     // Live-ops entry points (game_manager_liveops.cpp). A second call is ignored with a warning.
     void InitializeNewsfeed();
+    // Debug and marketing entries (game_manager_liveops.cpp).
+    void showLeaderboard();
+    void MarketingSettingsUpdated();
+    void AbMenu();
+    // Keeps the cohort chosen for the next start and quits.
+    void SetAbTestIndex(int index);
 
     // Controls and small requests (game_manager.cpp).
     void DisableTouch();

@@ -1,13 +1,17 @@
-// The coordinator's side of the newsfeed: the chain from the settings to the news list, what it does to the menu's
-// newsfeed button, and the calls to action of the news items.
+// The coordinator's side of the newsfeed (the chain from the settings to the news list, what it does to the menu's
+// newsfeed button, the calls to action of the news items) and the small debug and marketing entries.
 
 #include <utility>
 
 #include "edition/halvex.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/services.h"
 #include "flow/coordinator/game_manager.h"
 #include "liveops/Newsfeed/newsfeed_config_manager.h"
 #include "liveops/Newsfeed/newsfeed_manager.h"
+#include "screens/leader_board_manager.h"
 #include "screens/main_menu_view.h"
 
 namespace {
@@ -116,4 +120,20 @@ void GameManager::UnsubscribeFromNewsfeed() {
     RemoveNewsfeedConfigHandlers();
     RemoveNewsfeedHandlers();
     NewsfeedManager::OnAction.Remove(std::exchange(m_NewsfeedActionHandler, 0));
+}
+
+void GameManager::showLeaderboard() {
+    engine::Services::Game().ShowLeaderboard(LeaderBoardManager::kBestScoreLeaderboard);
+}
+
+void GameManager::MarketingSettingsUpdated() {
+    SetGameMode(GameMode::Normal);
+    StartMenuRoutine();
+}
+
+void GameManager::AbMenu() { Halvex::ShowCohortDebugMenu(); }
+
+void GameManager::SetAbTestIndex(int index) {
+    engine::Preferences::SetInt("AB", index);
+    engine::AppFolders::Quit();
 }

@@ -1,8 +1,8 @@
 #include "liveops/Newsfeed/newsfeed_manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "edition/halvex.h"
 #include "engine/core/log.h"
