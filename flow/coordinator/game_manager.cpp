@@ -66,9 +66,11 @@ void GameManager::Start() {
     startTimescale = engine::Time::timeScale();
     startFixedTimescale = engine::Time::fixedDeltaTime();
     OpenMenu();
+    InitializeNewsfeed();
 }
 
 void GameManager::OnDestroySpecific() {
+    UnsubscribeFromNewsfeed();
     if (Kestrune::SceneManager* track = m_SceneManager.get()) {
         track->onAllTubesLoaded.Remove(m_AllTubesLoadedHandler);
         track->onSpawnObstacles.Remove(m_SpawnObstaclesHandler);

@@ -18,6 +18,7 @@
 #include "flow/base/game_mode.h"
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
+#include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
 #include "screens/score_coordinator.h"
 #include "screens/level_map_coordinator.h"
@@ -154,6 +155,15 @@ public:
     void OnNotificationsPrePanelOkClick();
     void OnNotificationsPrePanelCancelClick();
 
+    // Live-ops entry points (game_manager_liveops.cpp). A second call is ignored with a warning.
+    void InitializeNewsfeed();
+    // Debug and marketing entries (game_manager_liveops.cpp).
+    void showLeaderboard();
+    void MarketingSettingsUpdated();
+    void AbMenu();
+    // Keeps the cohort chosen for the next start and quits.
+    void SetAbTestIndex(int index);
+
     // Controls and small requests (game_manager.cpp).
     void DisableTouch() override;
     void EnableTouch();
@@ -203,6 +213,17 @@ private:
     // Outcomes (game_manager_outcomes.cpp).
     engine::Routine RaceFinishedAnimations();
     void OfferRevive();
+
+    // Newsfeed chain (game_manager_liveops.cpp).
+    void OnNewsfeedConfigManagerInit();
+    void OnNewsfeedConfigManagerError(const std::string& error);
+    void OnNewsfeedManagerInit();
+    void OnNewsfeedManagerError(const std::string& error);
+    void OnNewsfeedAction(Pelmak::Newsfeed::ActionType actionType, const std::string& action);
+    void HideNewsfeedButton();
+    void RemoveNewsfeedConfigHandlers();
+    void RemoveNewsfeedHandlers();
+    void UnsubscribeFromNewsfeed();
 
     // Exits (game_manager_exits.cpp).
     engine::Routine ReviveBtnAnimation();
@@ -257,4 +278,14 @@ private:
     engine::EventHandlerId m_EnvironmentsReadyHandler = 0;
     engine::EventHandlerId m_CharacterJumpedHandler = 0;
     engine::EventHandlerId m_KilledSomeoneHandler = 0;
+
+    engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
+    engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
+
+    bool m_NewsfeedChainStarted = false;
+    engine::EventHandlerId m_NewsfeedConfigInitHandler = 0;
+    engine::EventHandlerId m_NewsfeedConfigErrorHandler = 0;
+    engine::EventHandlerId m_NewsfeedInitHandler = 0;
+    engine::EventHandlerId m_NewsfeedErrorHandler = 0;
+    engine::EventHandlerId m_NewsfeedActionHandler = 0;
 };
