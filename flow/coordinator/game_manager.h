@@ -19,6 +19,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
+#include "screens/main_menu_coordinator.h"
 #include "screens/score_coordinator.h"
 #include "uikit/haptics_switch.h"
 
@@ -69,7 +70,8 @@ class TouchManager;
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
                     public Pelmak::UI::HapticsSwitch,
-                    public ScoreCoordinator {
+                    public ScoreCoordinator,
+                    public MenuCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -105,6 +107,8 @@ public:
     bool IsMarketingBuild() const override;
     bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
     int CurrentGameABMode() const override { return GameABMode; }
+    bool IsTotalizerEnabled() const override { return TotalizerEnabled; }
+    bool IsTicketEnabled() const override { return TicketEnabled; }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
@@ -116,13 +120,14 @@ public:
     void SpawnObstacles(float startingPosition, bool force);
     void OpenMap();
     void CloseMap();
-    void OpenShop();
-    void CloseShop();
+    void OpenShop() override;
+    void CloseShop() override;
+    void SetSkin() override;
     void OpenBuyCoins();
-    void BuyCoinsClosed();
+    void BuyCoinsClosed() override;
 
     // Start and countdown (game_manager_countdown.cpp).
-    void GameStartBtn();
+    void GameStartBtn() override;
 
     // Race outcomes (game_manager_outcomes.cpp).
     void RaceFinished(bool isRaceFinishedWithTrigger);
@@ -145,7 +150,7 @@ public:
     void DisableTouch();
     void EnableTouch();
     void SizeUp(int size);
-    void TriggerBtnTaptic();
+    void TriggerBtnTaptic() override;
     void ToggleTaptic();
     void TrampJumped();
 
