@@ -133,4 +133,11 @@ engine::Text& BoldLabel(engine::Object& parent, const std::string& text, Vector2
     return label;
 }
 
+engine::Text& TranslatedBoldLabel(engine::Object& parent, const std::string& translationKey, Vector2 anchor,
+                                  Vector2 position, int fontSize) {
+    engine::Text& label = BoldLabel(parent, "", anchor, position, fontSize);
+    label.object().AddComponent<PelmakPackages::Tool::Translator>()->key = translationKey;
+    return label;
+}
+
 }  // namespace content::menu_style

@@ -46,4 +46,8 @@ engine::Text& ButtonLabel(engine::Button& button);
 engine::Text& BoldLabel(engine::Object& parent, const std::string& text, Vector2 anchor, Vector2 position,
                         int fontSize);
 
+// The same, showing the translation of `translationKey`.
+engine::Text& TranslatedBoldLabel(engine::Object& parent, const std::string& translationKey, Vector2 anchor,
+                                  Vector2 position, int fontSize);
+
 }  // namespace content::menu_style

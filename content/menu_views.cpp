@@ -118,9 +118,7 @@ void BuildTitle(MainMenuView& menu) {
     engine::Text& title = BoldLabel(root, "KESTRUNE", kTop, Vector2(0.0f, -360.0f), 132);
     title.SetColor(kGold);
     menu.m_DefaultTitle = &title.object();
-    engine::Text& fresh = TranslatedLabel(root, "title_new", kTop, Vector2(0.0f, -360.0f));
-    fresh.SetFontSize(110);
-    fresh.SetFontStyle(engine::FontStyle::Bold);
+    engine::Text& fresh = TranslatedBoldLabel(root, "title_new", kTop, Vector2(0.0f, -360.0f), 110);
     fresh.SetColor(kGold);
     menu.m_NewTitle = &Hidden(fresh.object());
     menu.m_RaceNumText = &BoldLabel(root, "", kTop, Vector2(0.0f, -500.0f), 64);
@@ -166,7 +164,7 @@ void BuildHiddenControls(MainMenuView& menu) {
     menu.m_endlessModeButton = &hidden("playendless");
     menu.m_bowlingModeButton = &hidden("playbowling");
     engine::Image& prePanel = Panel(root, "NotificationPrePanel", kCentre, Vector2(0.0f), Vector2(800, 500), kPanel);
-    TranslatedLabel(prePanel.object(), "notifications", kCentre, Vector2(0.0f));
+    TranslatedBoldLabel(prePanel.object(), "notifications", kCentre, Vector2(0.0f), 40);
     menu.NotificationPrePanel = &prePanel.object();
 }
 

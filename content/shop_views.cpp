@@ -125,9 +125,7 @@ void BuildTileParts(ShopItemController& tile, const SkinEntry& skin) {
     engine::Image& badge = Panel(root, "UnlockedSign", Vector2(0.0f, 1.0f), Vector2(50.0f, -24.0f),
                                  Vector2(100.0f, 44.0f), kRed);
     badge.raycastTarget = false;
-    engine::Text& fresh = TranslatedLabel(badge.object(), "new_badge", kCentre, Vector2(0.0f));
-    fresh.SetFontSize(28);
-    fresh.SetFontStyle(engine::FontStyle::Bold);
+    TranslatedBoldLabel(badge.object(), "new_badge", kCentre, Vector2(0.0f), 28);
     tile.unlockedSign = &Hidden(badge.object());
 
     engine::Object& price = Empty(root, "PriceWrapper", Vector2(0.5f, 0.0f), Vector2(0.0f, 34.0f), Vector2(200, 50));
@@ -267,7 +265,7 @@ void BuildPreview(ShopView& view) {
 
 void BuildHeader(ShopView& view) {
     engine::Object& root = view.object();
-    TranslatedLabel(root, "shop", kTop, Vector2(0.0f, -110.0f)).SetFontSize(kTitleFontSize);
+    TranslatedBoldLabel(root, "shop", kTop, Vector2(0.0f, -110.0f), kTitleFontSize);
     engine::Image& coins = Panel(root, "Coins", Vector2(1.0f), Vector2(-190.0f, -110.0f), Vector2(300, 100), kPanel);
     Icon(coins.object(), CoinSprite(), Vector2(-100.0f, 0.0f), Vector2(64.0f));
     view.m_ShopCurrentCoins = &BoldLabel(coins.object(), "0", kCentre, Vector2(30.0f, 0.0f), 48);
@@ -286,7 +284,7 @@ engine::Button& Bound(engine::Button& button, void (BuyCoinsManager::*operation)
 
 engine::Object& Notice(engine::Object& parent, const std::string& name, const std::string& key, Color color) {
     engine::Image& panel = Panel(parent, name, kCentre, Vector2(0.0f, -40.0f), Vector2(700.0f, 140.0f), color);
-    TranslatedLabel(panel.object(), key, kCentre, Vector2(0.0f)).SetFontSize(44);
+    TranslatedBoldLabel(panel.object(), key, kCentre, Vector2(0.0f), 44);
     return Hidden(panel.object());
 }
 
@@ -305,7 +303,7 @@ void BuildBuyCoinView(engine::Object& canvas) {
     auto& view = ViewRoot<BuyCoinView>(canvas, "BuyCoinView", true);
     engine::Object& window = Panel(view.object(), "Window", kCentre, Vector2(0.0f, 60.0f), Vector2(820, 900), kPanel)
                                  .object();
-    TranslatedLabel(window, "coins", kTop, Vector2(0.0f, -80.0f)).SetFontSize(kTitleFontSize);
+    TranslatedBoldLabel(window, "coins", kTop, Vector2(0.0f, -80.0f), kTitleFontSize);
     Icon(window, CoinSprite(), Vector2(-150.0f, 190.0f), Vector2(150.0f));
     view.m_CoinsAmount = &BoldLabel(window, "0", kCentre, Vector2(60.0f, 190.0f), 96);
     engine::Button& video = Bound(StyledButton(window, "watch_video", kCentre, Vector2(0.0f, -30.0f),
@@ -326,7 +324,7 @@ void BuildSkinUnlockPopup(engine::Object& canvas) {
     engine::Object& root = Stretched(engine::DefaultControls::CreateUIObject("SkinUnlockPopupView", &canvas));
     root.AddComponent<engine::Image>()->SetColor(kBackdrop);
     engine::Object& window = Panel(root, "Window", kCentre, Vector2(0.0f), Vector2(820, 640), kPanel).object();
-    TranslatedLabel(window, "skin_unlocked", kCentre, Vector2(0.0f, 180.0f)).SetFontSize(kTitleFontSize);
+    TranslatedBoldLabel(window, "skin_unlocked", kCentre, Vector2(0.0f, 180.0f), kTitleFontSize);
     auto* popup = root.AddComponent<Pelmak::UI::SkinUnlockPopupView>();
     StyledButton(window, "go_to_shop", kCentre, Vector2(0.0f, -20.0f), Vector2(480, 130), kGreen)
         .onClick.Add([popup = RefTo(*popup)] {
@@ -342,13 +340,13 @@ void BuildSkinUnlockPopup(engine::Object& canvas) {
 void BuildAchievementView(engine::Object& canvas) {
     auto& view = ViewRoot<AchievementView>(canvas, "AchievementView", false);
     engine::Image& panel = Panel(view.object(), "UnlockedMessage", kTop, Vector2(0.0f, -330.0f),
-                                 Vector2(940.0f, 230.0f), kDarkPanel);
+                                 Vector2(940.0f, 230.0f), Color(kDarkPanel.r, kDarkPanel.g, kDarkPanel.b, 1.0f));
     panel.raycastTarget = false;
     view.m_UnlockedMessageContainer = &panel.rectTransform();
     engine::Image& ring = Icon(panel.object(), DiscSprite(), Vector2(-340.0f, 0.0f), Vector2(180.0f));
     ring.SetColor(kGold);
     view.m_UnlockedSkinImage = &Icon(ring.object(), nullptr, Vector2(0.0f), Vector2(150.0f));
-    TranslatedLabel(panel.object(), "achievement_unlocked", kCentre, Vector2(90.0f, 70.0f)).SetFontSize(36);
+    TranslatedBoldLabel(panel.object(), "achievement_unlocked", kCentre, Vector2(90.0f, 70.0f), 36);
     view.m_UnlockedAchievementName = &BoldLabel(panel.object(), "", kCentre, Vector2(90.0f, 10.0f), 40);
     view.m_UnlockedSkinName = &BoldLabel(panel.object(), "", kCentre, Vector2(90.0f, -60.0f), 52);
     view.m_UnlockedSkinName->SetColor(kGold);

@@ -36,7 +36,9 @@ void BuyCoinsManager::CloseBuyCoins() {
     }
 }
 
+// The please-wait panel covers the popup until the video answers.
 void BuyCoinsManager::GetCoinsByVideo() {
+    if (BuyCoinView* view = m_BuyCoinView.get()) SetActiveIfPresent(view->m_PleaseWaitContainer, true);
     engine::Ref<BuyCoinsManager> self = this;
     Halvex::ShowRewardedVideo(AdNames::Video_BuyCoin, [self](bool watched) {
         if (BuyCoinsManager* manager = self.get()) manager->RewardedVideoCallback(watched);
