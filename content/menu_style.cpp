@@ -101,6 +101,15 @@ engine::Image& Panel(engine::Object& parent, const std::string& name, Vector2 an
     return panel;
 }
 
+engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
+    engine::Image& icon = engine::DefaultControls::CreateImage(parent);
+    view_builders::Place(icon.rectTransform(), anchor, position).SetSizeDelta(size);
+    icon.SetSprite(std::move(sprite));
+    icon.raycastTarget = false;
+    return icon;
+}
+
 engine::Button& StyledButton(engine::Object& parent, const std::string& translationKey, Vector2 anchor,
                              Vector2 position, Vector2 size, Color color, int fontSize) {
     // A button without a key shows whatever text its builder writes.

@@ -15,6 +15,13 @@ namespace content::menu_style {
 using engine::Color;
 using engine::Vector2;
 
+inline constexpr Vector2 kCentre{0.5f, 0.5f};
+inline constexpr Vector2 kTop{0.5f, 1.0f};
+inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr Vector2 kBottomLeft{0.0f, 0.0f};
+inline constexpr Vector2 kBottomRight{1.0f, 0.0f};
+
 inline constexpr Color kGreen{0.30f, 0.80f, 0.25f, 1.0f};
 inline constexpr Color kOrange{1.00f, 0.58f, 0.15f, 1.0f};
 inline constexpr Color kBlue{0.20f, 0.60f, 0.95f, 1.0f};
@@ -36,6 +43,9 @@ engine::SpritePtr DiscSprite();
 // A rounded panel placed at `position` from `anchor` of its parent.
 engine::Image& Panel(engine::Object& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                      Color color);
+// A sprite that takes no pointer hits, placed at `position` from `anchor` of its parent.
+engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 anchor, Vector2 position,
+                    Vector2 size);
 // A tinted rounded button with the kit's press feedback and a bold white label that shows the translation of
 // `translationKey`.
 engine::Button& StyledButton(engine::Object& parent, const std::string& translationKey, Vector2 anchor,

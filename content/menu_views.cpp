@@ -26,13 +26,6 @@ using engine::Vector2;
 using namespace view_builders;
 using namespace menu_style;
 
-const Vector2 kTopLeft{0.0f, 1.0f};
-const Vector2 kTopRight{1.0f, 1.0f};
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kBottomLeft{0.0f, 0.0f};
-const Vector2 kBottomRight{1.0f, 0.0f};
-const Vector2 kCentre{0.5f, 0.5f};
-
 // The edition's channel: its players see the user agreement.
 constexpr const char* kEditionChannel = "kestrune_cn";
 
@@ -47,15 +40,6 @@ constexpr float kEntryHeightFromBottom = 780.0f;  // above the line the scripted
 constexpr Vector2 kTapticLinesSize{120.0f, 8.0f};
 constexpr int kBonusParticleSize = 24;
 
-engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-    engine::Image& icon = engine::DefaultControls::CreateImage(parent);
-    Place(icon.rectTransform(), anchor, position).SetSizeDelta(size);
-    icon.SetSprite(std::move(sprite));
-    icon.raycastTarget = false;
-    return icon;
-}
-
 engine::Button& MenuButton(engine::Object& parent, const std::string& key, Vector2 anchor, Vector2 position,
                            Vector2 size, Color color, Operation operation, int fontSize = 44) {
     engine::Button& button = StyledButton(parent, key, anchor, position, size, color, fontSize);
@@ -65,7 +49,8 @@ engine::Button& MenuButton(engine::Object& parent, const std::string& key, Vecto
 
 // The balance with its coin, and the "+" that opens the coins popup.
 void BuildBalance(MainMenuView& menu) {
-    engine::Image& box = Panel(menu.object(), "Balance", kTopRight, Vector2(-230.0f, -110.0f), Vector2(380, 110), kPanel);
+    engine::Image& box =
+        Panel(menu.object(), "Balance", kTopRight, Vector2(-230.0f, -110.0f), Vector2(380.0f, 110.0f), kPanel);
     Icon(box.object(), CoinSprite(), kCentre, Vector2(-140.0f, 0.0f), Vector2(76.0f));
     menu.m_CoinsText = &BoldLabel(box.object(), "0", kCentre, Vector2(0.0f, 0.0f), 52);
     engine::Button& more = MenuButton(box.object(), "", kCentre, Vector2(150.0f, 0.0f), Vector2(84.0f, 84.0f), kGreen,

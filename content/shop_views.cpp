@@ -35,9 +35,6 @@ using engine::Vector3;
 using namespace view_builders;
 using namespace menu_style;
 
-const Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kTop{0.5f, 1.0f};
-
 // The preview stands far below the slides, where no race camera looks, and renders into a texture.
 constexpr Vector3 kPreviewStagePosition{0.0f, -5000.0f, 0.0f};
 constexpr Vector3 kPreviewCameraPosition{0.0f, 1.25f, -4.2f};
@@ -70,14 +67,6 @@ engine::Object& Empty(engine::Object& parent, const std::string& name, Vector2 a
     return rect.object();
 }
 
-engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 position, Vector2 size) {
-    engine::Image& icon = engine::DefaultControls::CreateImage(parent);
-    Place(icon.rectTransform(), kCentre, position).SetSizeDelta(size);
-    icon.SetSprite(std::move(sprite));
-    icon.raycastTarget = false;
-    return icon;
-}
-
 // The skin's icon: its suit colour in a disc ringed with its accent.
 engine::SpritePtr SkinIcon(const SkinEntry& skin) {
     constexpr int kSide = 64;
@@ -106,7 +95,7 @@ engine::Slider& ProgressBar(engine::Object& parent, Vector2 position, Vector2 si
 
 void BuildTileParts(ShopItemController& tile, const SkinEntry& skin) {
     engine::Object& root = tile.object();
-    Icon(root, SkinIcon(skin), Vector2(0.0f, 20.0f), Vector2(130.0f, 130.0f));
+    Icon(root, SkinIcon(skin), kCentre, Vector2(0.0f, 20.0f), Vector2(130.0f, 130.0f));
     engine::Image& overlay = Panel(root, "InactiveOverlay", kCentre, Vector2(0.0f), kTileSize, Color(0, 0, 0, 0.45f));
     overlay.raycastTarget = false;
     tile.InactiveOverlay = &overlay.object();
@@ -129,7 +118,7 @@ void BuildTileParts(ShopItemController& tile, const SkinEntry& skin) {
     tile.unlockedSign = &Hidden(badge.object());
 
     engine::Object& price = Empty(root, "PriceWrapper", Vector2(0.5f, 0.0f), Vector2(0.0f, 34.0f), Vector2(200, 50));
-    Icon(price, CoinSprite(), Vector2(-55.0f, 0.0f), Vector2(40.0f));
+    Icon(price, CoinSprite(), kCentre, Vector2(-55.0f, 0.0f), Vector2(40.0f));
     tile.priceInCoins = &BoldLabel(price, "", kCentre, Vector2(20.0f, 0.0f), 34);
     tile.PriceWrapper = &price;
     engine::Object& achievement = Empty(root, "AchievementWrapper", Vector2(0.5f, 0.0f), Vector2(0.0f, 30.0f),
@@ -213,7 +202,7 @@ void BuildActions(ShopView& view) {
     engine::Object& buy = ShopAction(root, "buy", kGreen, &ShopManager::BuyBtnClick);
     engine::Text& buyLabel = *buy.GetComponentInChildren<engine::Text>(true);
     buyLabel.rectTransform().SetAnchoredPosition(Vector2(-90.0f, 0.0f));
-    Icon(buy, CoinSprite(), Vector2(70.0f, 0.0f), Vector2(56.0f));
+    Icon(buy, CoinSprite(), kCentre, Vector2(70.0f, 0.0f), Vector2(56.0f));
     view.m_BuyButtonPrice = {&BoldLabel(buy, "", kCentre, Vector2(160.0f, 0.0f), 48)};
     view.m_BuyButton = &buy;
     view.m_GetCoinsButton = &ShopAction(root, "get_coins", kOrange, &ShopManager::GetCoinsBtnClick);
@@ -249,16 +238,16 @@ void BuildPreview(ShopView& view) {
     view.m_PreviewCamera = camera;
 
     engine::Object& root = view.object();
-    engine::Image& sun = Icon(root, DiscSprite(), Vector2(0.0f, kPreviewY), kPreviewSize * 0.9f);
+    engine::Image& sun = Icon(root, DiscSprite(), kCentre, Vector2(0.0f, kPreviewY), kPreviewSize * 0.9f);
     sun.SetColor(Color(1.0f, 0.9f, 0.4f, 0.5f));
     view.m_ShopBuySunRotating = &Hidden(sun.object());
-    engine::Image& spot = Icon(root, DiscSprite(), Vector2(0.0f, kPreviewY - 250.0f), Vector2(420.0f, 90.0f));
+    engine::Image& spot = Icon(root, DiscSprite(), kCentre, Vector2(0.0f, kPreviewY - 250.0f), Vector2(420.0f, 90.0f));
     spot.SetColor(Color(1.0f, 1.0f, 1.0f, 0.25f));
     engine::RawImage& picture = engine::DefaultControls::CreateRawImage(root);
     Place(picture.rectTransform(), kCentre, Vector2(0.0f, kPreviewY)).SetSizeDelta(kPreviewSize);
     picture.SetTexture(camera->targetTexture->texture());
     picture.raycastTarget = false;
-    engine::Image& sparkle = Icon(root, DiscSprite(), Vector2(0.0f, kActionY), kActionSize + Vector2(40.0f));
+    engine::Image& sparkle = Icon(root, DiscSprite(), kCentre, Vector2(0.0f, kActionY), kActionSize + Vector2(40.0f));
     sparkle.SetColor(Color(1.0f, 0.95f, 0.5f, 0.35f));
     view.m_BuyBtnParticles = &Hidden(sparkle.object());
 }
@@ -267,7 +256,7 @@ void BuildHeader(ShopView& view) {
     engine::Object& root = view.object();
     TranslatedBoldLabel(root, "shop", kTop, Vector2(0.0f, -110.0f), kTitleFontSize);
     engine::Image& coins = Panel(root, "Coins", Vector2(1.0f), Vector2(-190.0f, -110.0f), Vector2(300, 100), kPanel);
-    Icon(coins.object(), CoinSprite(), Vector2(-100.0f, 0.0f), Vector2(64.0f));
+    Icon(coins.object(), CoinSprite(), kCentre, Vector2(-100.0f, 0.0f), Vector2(64.0f));
     view.m_ShopCurrentCoins = &BoldLabel(coins.object(), "0", kCentre, Vector2(30.0f, 0.0f), 48);
     engine::Button& back = StyledButton(root, "back", Vector2(0.0f, 1.0f), Vector2(150.0f, -110.0f),
                                         Vector2(220.0f, 100.0f), kBlue, 40);
@@ -304,13 +293,13 @@ void BuildBuyCoinView(engine::Object& canvas) {
     engine::Object& window = Panel(view.object(), "Window", kCentre, Vector2(0.0f, 60.0f), Vector2(820, 900), kPanel)
                                  .object();
     TranslatedBoldLabel(window, "coins", kTop, Vector2(0.0f, -80.0f), kTitleFontSize);
-    Icon(window, CoinSprite(), Vector2(-150.0f, 190.0f), Vector2(150.0f));
+    Icon(window, CoinSprite(), kCentre, Vector2(-150.0f, 190.0f), Vector2(150.0f));
     view.m_CoinsAmount = &BoldLabel(window, "0", kCentre, Vector2(60.0f, 190.0f), 96);
     engine::Button& video = Bound(StyledButton(window, "watch_video", kCentre, Vector2(0.0f, -30.0f),
                                                Vector2(560.0f, 150.0f), kPurple, 48),
                                   &BuyCoinsManager::GetCoinsByVideo);
     ButtonLabel(video).rectTransform().SetAnchoredPosition(Vector2(-80.0f, 0.0f));
-    Icon(video.object(), CoinSprite(), Vector2(150.0f, 0.0f), Vector2(56.0f));
+    Icon(video.object(), CoinSprite(), kCentre, Vector2(150.0f, 0.0f), Vector2(56.0f));
     view.m_CoinsAmountRV = &BoldLabel(video.object(), "", kCentre, Vector2(225.0f, 0.0f), 44);
     view.m_RvGetCoins = &video.object();
     view.m_CloseBtn = &Bound(StyledButton(window, "close", kCentre, Vector2(0.0f, -300.0f), Vector2(400, 120), kBlue),
@@ -343,9 +332,9 @@ void BuildAchievementView(engine::Object& canvas) {
                                  Vector2(940.0f, 230.0f), Color(kDarkPanel.r, kDarkPanel.g, kDarkPanel.b, 1.0f));
     panel.raycastTarget = false;
     view.m_UnlockedMessageContainer = &panel.rectTransform();
-    engine::Image& ring = Icon(panel.object(), DiscSprite(), Vector2(-340.0f, 0.0f), Vector2(180.0f));
+    engine::Image& ring = Icon(panel.object(), DiscSprite(), kCentre, Vector2(-340.0f, 0.0f), Vector2(180.0f));
     ring.SetColor(kGold);
-    view.m_UnlockedSkinImage = &Icon(ring.object(), nullptr, Vector2(0.0f), Vector2(150.0f));
+    view.m_UnlockedSkinImage = &Icon(ring.object(), nullptr, kCentre, Vector2(0.0f), Vector2(150.0f));
     TranslatedBoldLabel(panel.object(), "achievement_unlocked", kCentre, Vector2(90.0f, 70.0f), 36);
     view.m_UnlockedAchievementName = &BoldLabel(panel.object(), "", kCentre, Vector2(90.0f, 10.0f), 40);
     view.m_UnlockedSkinName = &BoldLabel(panel.object(), "", kCentre, Vector2(90.0f, -60.0f), 52);

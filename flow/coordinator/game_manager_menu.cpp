@@ -202,9 +202,8 @@ void GameManager::SetShopRenderMode(engine::RenderMode mode) {
 
 // The player's racer wears the current skin at once; the next race's racers take it from the shop as well.
 void GameManager::SetSkin() {
-    const ShopItemSettings* skin = m_ShopManager->CurrentSkin();
     CharController* racer = PlayerRacer();
-    if (skin && racer) racer->skinIndex = m_ShopManager->CurrentSkinItemIndex();
+    if (racer && m_ShopManager->CurrentSkin()) racer->skinIndex = m_ShopManager->CurrentSkinItemIndex();
 }
 
 // The coins popup opens over the menu, which stays as it is beneath.

@@ -34,7 +34,8 @@ protected:
         menu = root.AddComponent<MainMenuView>();
         menu->m_InputField = &engine::DefaultControls::CreateInputField(root, "");
         menu->totalizer = &engine::DefaultControls::CreateUIObject("Totalizer", &root).object();
-        burst = engine::DefaultControls::CreateUIObject("Burst", &root).object().AddComponent<Pelmak::UI::PonCurrencyExplosion>();
+        engine::Object& burstArea = engine::DefaultControls::CreateUIObject("Burst", &root).object();
+        burst = burstArea.AddComponent<Pelmak::UI::PonCurrencyExplosion>();
         burst->source = &engine::RectTransform::On(root);
         menu->bonusModeCurrencyExploder = burst;
         MainMenuView::Publish(menu);

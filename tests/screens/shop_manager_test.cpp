@@ -146,7 +146,8 @@ TEST_F(ShopTest, OnlyARewardItemInsideTheListIsGranted) {
 // Items 3 (3 plays) and 8 (1 play) unlock together; item 7's achievement is not in the list.
 TEST_F(ShopTest, ACounterPassingSeveralGoalsUnlocksEachOnceAndShowsTheLast) {
     std::vector<int> unlocked;
-    shop->OnSkinUnlocked.Add([&](const ShopItemSettings& item) { unlocked.push_back(item.shopItemController->ItemIndex); });
+    shop->OnSkinUnlocked.Add(
+        [&](const ShopItemSettings& item) { unlocked.push_back(item.shopItemController->ItemIndex); });
     shop->checkUnlock(AchievementTypes::PlayXGames, 5);
     shop->checkUnlock(AchievementTypes::PlayXGames, 6);
     EXPECT_EQ(unlocked, (std::vector<int>{3, 8}));
