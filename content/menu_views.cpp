@@ -33,7 +33,9 @@ constexpr Vector2 kTickerSize{1000.0f, 170.0f};
 constexpr float kTickerHeightFromBottom = 250.0f;
 constexpr Vector2 kSettingsButtonSize{130.0f, 130.0f};
 constexpr Vector2 kSettingsPosition{110.0f, -110.0f};
-constexpr float kSettingsPanelOpenWidth = 720.0f;  // from x = 190 it ends inside a 1080-wide screen
+// The panel opens under the top bar, from the gear's left edge, and ends well inside a 1080-wide screen.
+constexpr Vector2 kSettingsPanelPosition{45.0f, -245.0f};
+constexpr float kSettingsPanelOpenWidth = 725.0f;
 constexpr Vector2 kPanelButtonSize{165.0f, 110.0f};
 constexpr Vector2 kEntrySize{270.0f, 150.0f};
 constexpr float kEntryHeightFromBottom = 780.0f;  // above the line the scripted steering drags along
@@ -65,7 +67,7 @@ engine::Button& PanelButton(engine::Object& row, const std::string& key, int slo
     return button;
 }
 
-// The gear and the panel it slides open to the right: haptics, the privacy policy, the user agreement, more
+// The gear and the panel it slides open to the right beneath it: haptics, the privacy policy, the user agreement, more
 // games.
 void BuildSettings(MainMenuView& menu) {
     engine::Object& root = menu.object();
@@ -78,7 +80,7 @@ void BuildSettings(MainMenuView& menu) {
     });
     menu.m_SettingsBtn = settings;
 
-    engine::Image& panel = Panel(root, "SettingsPanel", kTopLeft, Vector2(190.0f, -110.0f), Vector2(0.0f, 130.0f),
+    engine::Image& panel = Panel(root, "SettingsPanel", kTopLeft, kSettingsPanelPosition, Vector2(0.0f, 130.0f),
                                  kDarkPanel);
     panel.rectTransform().SetPivot(Vector2(0.0f, 0.5f));
     panel.object().AddComponent<engine::RectMask2D>();
@@ -100,15 +102,15 @@ void BuildSettings(MainMenuView& menu) {
 
 void BuildTitle(MainMenuView& menu) {
     engine::Object& root = menu.object();
-    engine::Text& title = BoldLabel(root, "KESTRUNE", kTop, Vector2(0.0f, -360.0f), 132);
+    engine::Text& title = BoldLabel(root, "KESTRUNE", kTop, Vector2(0.0f, -410.0f), 132);
     title.SetColor(kGold);
     menu.m_DefaultTitle = &title.object();
-    engine::Text& fresh = TranslatedBoldLabel(root, "title_new", kTop, Vector2(0.0f, -360.0f), 110);
+    engine::Text& fresh = TranslatedBoldLabel(root, "title_new", kTop, Vector2(0.0f, -410.0f), 110);
     fresh.SetColor(kGold);
     menu.m_NewTitle = &Hidden(fresh.object());
-    menu.m_RaceNumText = &BoldLabel(root, "", kTop, Vector2(0.0f, -500.0f), 64);
+    menu.m_RaceNumText = &BoldLabel(root, "", kTop, Vector2(0.0f, -545.0f), 64);
 
-    engine::Image& field = Panel(root, "Nickname", kTop, Vector2(0.0f, -630.0f), Vector2(620.0f, 110.0f), kPanel);
+    engine::Image& field = Panel(root, "Nickname", kTop, Vector2(0.0f, -670.0f), Vector2(620.0f, 110.0f), kPanel);
     engine::InputField& nickname = engine::DefaultControls::CreateInputField(field.object(), "");
     Stretched(engine::RectTransform::On(nickname.object()));
     if (auto* image = nickname.object().GetComponent<engine::Image>()) image->SetColor(Color(0, 0, 0, 0));

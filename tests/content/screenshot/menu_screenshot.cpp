@@ -1,5 +1,5 @@
 // The menu's screens drawn through the GL backend in a virtual X server, each written as a PNG into the build
-// folder: the menu itself, the skin shop with its 3D preview, the coins popup over the menu, and the message that
+// folder: the menu itself with its settings panel open, the skin shop with its 3D preview, the coins popup over the menu, and the message that
 // an achievement unlocked a skin, over the menu.
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "screens/achievements_manager.h"
 #include "screens/buy_coin_view.h"
 #include "screens/news_ticker.h"
+#include "screens/settings_btn.h"
 #include "screens/shop_manager.h"
 #include "screens/shop_view.h"
 #include "tests/content/screenshot/screen_window.h"
@@ -59,10 +60,24 @@ TEST_F(MenuScreenshot, TheMenuShowsItsTitleRaceAndTicker) {
     EXPECT_GT(StrokesIn(picture, *ticker->container), kGlyphStrokes) << "the ticker's text";
 }
 
+TEST_F(MenuScreenshot, TheSettingsPanelSlidesOpen) {
+    settingsBtn& settings = *menu().m_SettingsBtn;
+    Press(settings.object());
+    world.StepSeconds(0.5);
+    const Picture picture = Draw("menu-settings");
+    ExpectLabel(picture, menu().object(), "振动");
+    ExpectLabel(picture, menu().object(), "隐私");
+}
+
 TEST_F(MenuScreenshot, TheShopShowsItsTabsAndASkinInThePreview) {
     Press(menu().m_ShopButtonPulse->object());
     ShopView& shop = *ShopView::Instance();
     ASSERT_TRUE(shop.IsVisible());
+    Press(shop.epicTabButton->object());
+    Press(shop.Tile(12)->object());  // a milestone's reward
+    ExpectLabel(Draw("menu-shop-epic"), shop.object(), "黄金");
+    Press(shop.normalTabButton->object());
+    Press(shop.Tile(0)->object());
     const Picture picture = Draw("menu-shop");
     ExpectNotBlank(picture);
     ExpectLabel(picture, shop.object(), "普通");
