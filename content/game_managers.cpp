@@ -7,6 +7,7 @@
 #include "content/environment_scenes.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
+#include "content/shop_catalog.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/find.h"
 #include "engine/core/object.h"
@@ -25,12 +26,10 @@
 #include "race/fever_coins_manager.h"
 #include "race/obstacle_tramp_manager.h"
 #include "race/player_controller.h"
-#include "screens/achievements_manager.h"
 #include "screens/buy_coins_manager.h"
 #include "screens/leader_board_manager.h"
 #include "screens/marketing_version_manager.h"
 #include "screens/score_manager.h"
-#include "screens/shop_manager.h"
 
 namespace content {
 
@@ -60,21 +59,6 @@ constexpr engine::Color kSpeedLinesColor{1.0f, 1.0f, 1.0f, 0.6f};
 template <typename TComponent>
 TComponent& Manager(const std::string& name) {
     return *engine::Object::Create(name)->AddComponent<TComponent>();
-}
-
-// The free default skins and a few to earn: each earned one waits for its achievement goal.
-void BuildShopAndAchievements() {
-    auto& achievements = Manager<AchievementsManager>("AchievementsManager");
-    achievements.achievements = {{AchievementTypes::Free, 0},
-                                 {AchievementTypes::PlayXGames, 10},
-                                 {AchievementTypes::DoXKills, 25},
-                                 {AchievementTypes::FinishFirstXTimes, 5},
-                                 {AchievementTypes::Play3Consecutive, 3}};
-    auto& shop = Manager<ShopManager>("ShopManager");
-    shop.shopItemsSettings = {{ShopItemSellType::Coins, 0, 0},        {ShopItemSellType::Coins, 0, 250},
-                              {ShopItemSellType::Coins, 0, 500},      {ShopItemSellType::Achievement, 1, 0},
-                              {ShopItemSellType::Achievement, 2, 0},  {ShopItemSellType::Achievement, 3, 0},
-                              {ShopItemSellType::Achievement, 4, 0}};
 }
 
 // The race camera: the rig carries the controller, the main camera hangs below it at the follow offset with the

@@ -20,6 +20,7 @@
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
+#include "screens/main_menu_coordinator.h"
 #include "screens/score_coordinator.h"
 #include "screens/level_map_coordinator.h"
 #include "screens/wheel_coordinator.h"
@@ -74,7 +75,8 @@ class GameManager : public SingletonMB<GameManager>,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
                     public WheelCoordinator,
-                    public LevelMapCoordinator {
+                    public LevelMapCoordinator,
+                    public MenuCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -110,6 +112,8 @@ public:
     bool IsMarketingBuild() const override;
     bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
     int CurrentGameABMode() const override { return GameABMode; }
+    bool IsTotalizerEnabled() const override { return TotalizerEnabled; }
+    bool IsTicketEnabled() const override { return TicketEnabled; }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
@@ -122,13 +126,14 @@ public:
     void OpenMap();
     void CloseMap() override;
     bool IsMapToShow() const override { return ShouldShowMap; }
-    void OpenShop();
-    void CloseShop();
+    void OpenShop() override;
+    void CloseShop() override;
+    void SetSkin() override;
     void OpenBuyCoins();
-    void BuyCoinsClosed();
+    void BuyCoinsClosed() override;
 
     // Start and countdown (game_manager_countdown.cpp).
-    void GameStartBtn();
+    void GameStartBtn() override;
 
     // Race outcomes (game_manager_outcomes.cpp).
     void RaceFinished(bool isRaceFinishedWithTrigger) override;
@@ -168,7 +173,7 @@ public:
     void DisableTouch() override;
     void EnableTouch();
     void SizeUp(int size);
-    void TriggerBtnTaptic();
+    void TriggerBtnTaptic() override;
     void ToggleTaptic();
     void TrampJumped();
 

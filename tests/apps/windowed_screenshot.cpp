@@ -19,6 +19,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/pictures/picture.h"
@@ -91,13 +92,24 @@ protected:
         return {text.text(), engine::Color32(text.color()), Picture::ScreenRect(area)};
     }
 
+    // A text wholly outside the rectangle of a mask above it is not drawn (the closed settings panel's).
+    static bool ClippedAway(const engine::Text& text) {
+        const engine::Rect area = Picture::ScreenRect(text.rectTransform());
+        for (const engine::Transform* up = text.object().transform().parent(); up; up = up->parent()) {
+            if (!up->object().GetComponent<engine::RectMask2D>()) continue;
+            const engine::Rect clip = Picture::ScreenRect(engine::RectTransform::On(up->object()));
+            if (clip.width <= 0.0f || clip.height <= 0.0f || !clip.Overlaps(area)) return true;
+        }
+        return false;
+    }
+
     // The menu's texts; the scrolling line of the start control may be anywhere inside its strip.
     std::vector<PlacedText> MenuTexts() {
         std::vector<PlacedText> texts;
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
         for (const engine::Text* text : menu().object().GetComponentsInChildren<engine::Text>()) {
-            if (text->text().empty()) continue;
-            const bool scrolls = &text->rectTransform() == ticker->m_Content.get();
+            if (text->text().empty() || ClippedAway(*text)) continue;
+            const bool scrolls = text == ticker->newsText.get() || text == ticker->newsText2.get();
             texts.push_back(Placed(*text, scrolls ? engine::RectTransform::On(ticker->object()) : text->rectTransform()));
         }
         return texts;

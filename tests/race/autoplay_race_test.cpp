@@ -25,7 +25,10 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     world.LoadScene("game");
     GameManager* coordinator = GameManager::Instance();
     ASSERT_NE(coordinator, nullptr);
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
+    ASSERT_TRUE(world.StepUntil([] {
+        const MainMenuView* menu = MainMenuView::Instance();  // published on the coordinator's first frame
+        return menu && menu->IsVisible();
+    }, 120));
 
     RaceManager* director = RaceManager::Instance();
     ASSERT_EQ(director->m_RaceNum, 0);
@@ -83,7 +86,10 @@ TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     content::RegisterGameScenes();
     world.LoadScene("game");
     GameManager* coordinator = GameManager::Instance();
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
+    ASSERT_TRUE(world.StepUntil([] {
+        const MainMenuView* menu = MainMenuView::Instance();  // published on the coordinator's first frame
+        return menu && menu->IsVisible();
+    }, 120));
     ASSERT_EQ(RaceManager::Instance()->m_RaceNum, 4);
     const auto& chain = Kestrune::SceneManager::Instance()->tubeSceneControllers();
     ASSERT_TRUE(std::any_of(chain.begin(), chain.end(), [](const auto& piece) { return piece->isCutTube; }));
