@@ -1,7 +1,7 @@
 #pragma once
 // The scripted player's way into and out of a race: whenever the main menu stands open and no race runs, the start
-// control is tapped; on the race-won view the offered collect, then the continue once the coins have landed. With
-// --autoplay the game runs race after race on its own.
+// control is tapped; on the race-won view the offered collect, the end-of-level chest's claim when it shows, and
+// the continue once the coins have landed. With --autoplay the game runs race after race on its own.
 
 namespace content {
 

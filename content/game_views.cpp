@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/end_level_chest.h"
 #include "content/liveops_views.h"
 #include "content/score_views.h"
 #include "content/view_builders.h"
@@ -135,6 +136,8 @@ void BuildGameViews() {
     BuildNotificationView(canvas);
     BuildFailureView(canvas);
     BuildSuccessView(canvas);
+    BuildTargetSuccessView(canvas);
+    BuildEndLevelChest(canvas);
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
     BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);

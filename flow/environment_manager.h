@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
+#include "flow/data_manager.h"
 
 // The race-won view's continue, as the environment bar reaches it: the score keeper, which lives above the flow,
 // implements it.
@@ -10,6 +11,14 @@ class ContinueGate {
 public:
     virtual ~ContinueGate() = default;
     virtual void EnableContinueBtn() = 0;
+};
+
+// The race-won view's environment-unlocked popup, which lives above the flow: the result screen implements it.
+class EnvironmentUnlockedPopupView {
+public:
+    virtual ~EnvironmentUnlockedPopupView() = default;
+    virtual void OpenEnvironmentUnlockedPopup() = 0;
+    virtual void CloseEnvironmentUnlockedPopup() = 0;
 };
 
 // The environments that dress the slide, five races each. Loading and placing their scenes comes with the
@@ -32,6 +41,25 @@ public:
         if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
     }
 
+    // The environment-unlocked popup's button: the popup closes and the continue is usable.
+    void GreatBtnClicked() {
+        if (EnvironmentUnlockedPopupView* popup = m_UnlockedPopup.get()) popup->CloseEnvironmentUnlockedPopup();
+        if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
+    }
+
+    // The environment's name and icon come with the environment work; until then the popup opens as laid out.
+    void EnvironmentUnlockedPopup() {
+        if (EnvironmentUnlockedPopupView* popup = m_UnlockedPopup.get()) popup->OpenEnvironmentUnlockedPopup();
+    }
+
+    // How far the won races are through the current environment, 0 once one is completed.
+    float getNextEnvironmentPercentage() const {
+        if (M_EnvironmentsDeltaLevels <= 0) return 0.0f;
+        const int races = DataManager::GetRaceSettings().RaceNum % M_EnvironmentsDeltaLevels;
+        return static_cast<float>(races) / static_cast<float>(M_EnvironmentsDeltaLevels);
+    }
+
 private:
     PeerRef<ContinueGate> m_ContinueGate;
+    PeerRef<EnvironmentUnlockedPopupView> m_UnlockedPopup;
 };

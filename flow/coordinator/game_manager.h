@@ -105,6 +105,8 @@ public:
     bool IsMarketingBuild() const override;
     bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
     int CurrentGameABMode() const override { return GameABMode; }
+    void ShowMapOnNextMenu() override { ShouldShowMap = true; }
+    void LeaveResultScreen() override { RestartContinueBtnClick(); }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
