@@ -1,11 +1,13 @@
 // The race-won view's smaller widgets: the more-games button, the environment popup's way on, the key row, a
-// flying reward coin and the target mode's height meter.
+// flying reward coin, the target mode's height meter and the leaderboard's reports.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/platform/services.h"
+#include "engine/testing/recording_game_service.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,6 +15,7 @@
 #include "liveops/chest/chest_manager.h"
 #include "screens/coin_finish_reward.h"
 #include "screens/key_container_view.h"
+#include "screens/leader_board_manager.h"
 #include "screens/target_mode_height_meter.h"
 #include "score_fixture.h"
 
@@ -146,5 +149,28 @@ TEST_F(ResultWidgetsTest, TheHeightMeterScalesToTheGameOverDepthAndKeepsItWhenNo
         EXPECT_FLOAT_EQ(meter->ratio, 4.0f) << "a game-over object at y " << y;
     }
 }
+
+class LeaderBoardTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LeaderBoardTest, AReportIsLoggedWithTheServicesAnswer) {
+    engine::testing::TestWorld world;
+    auto game = std::make_shared<engine::testing::RecordingGameService>();
+    game->reportsSucceed = GetParam();
+    engine::Services::UseGame(game);
+    LeaderBoardManager* leaderboard = nullptr;
+    {
+        engine::World::BuildScope build(world.world());
+        leaderboard = engine::Object::Create("LeaderBoardManager")->AddComponent<LeaderBoardManager>();
+    }
+    world.Step(1);
+    EXPECT_TRUE(world.log().Contains("Authenticated, checking achievements"));
+    leaderboard->ReportScore(72, "vuzodadavuvezurured");
+    EXPECT_TRUE(world.log().Contains("Reporting score 72 on leaderboard vuzodadavuvezurured"));
+    EXPECT_EQ(game->reported, (std::vector<std::pair<std::string, long long>>{{"vuzodadavuvezurured", 72}}));
+    EXPECT_TRUE(world.log().Contains(GetParam() ? "Reported score successfully" : "Failed to report score"));
+    engine::Services::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LeaderBoardTest, ::testing::Bool());
 
 }  // namespace
