@@ -1,3 +1,6 @@
+// The race-won view with its rows, collect, key row, more-games button and environment popup, and the bonus runs'
+// result layout.
+
 #include "content/score_views.h"
 
 #include <memory>
@@ -20,9 +23,6 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using namespace view_builders;
 using namespace score_view_parts;
 
 constexpr float kRowStep = 70.0f;

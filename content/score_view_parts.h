@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the race's heads-up display and result views share: their sizes and colours, boxes, coins and
-// one-state animators.
+// one-state animators, with the view builders' helpers.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@ namespace content::score_view_parts {
 
 using engine::Color;
 using engine::Vector2;
+using namespace view_builders;
 
 inline constexpr int kHudFontSize = 56;
 inline constexpr Vector2 kIconSize{64.0f, 64.0f};
@@ -36,7 +37,7 @@ inline engine::Image& Box(engine::Object& parent, const std::string& name, Vecto
                           Vector2 size, Color color) {
     engine::Image& image = engine::DefaultControls::CreateImage(parent);
     image.object().SetName(name);
-    view_builders::Place(image.rectTransform(), anchor, position).SetSizeDelta(size);
+    Place(image.rectTransform(), anchor, position).SetSizeDelta(size);
     image.SetColor(color);
     image.raycastTarget = false;
     return image;

@@ -21,9 +21,6 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using namespace view_builders;
 using namespace score_view_parts;
 
 constexpr int kCounterFontSize = 220;
