@@ -3,8 +3,6 @@
 // "chest_reward_amount" in coins, once per showing; then the view's ending buttons and the environment-unlocked
 // popup follow and the chest goes.
 
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -14,7 +12,7 @@
 
 namespace PelmakChest {
 
-using ChestManagerEventHandler = std::function<void()>;
+using ChestManagerEventHandler = void();
 
 class ChestManager : public engine::Component {
 public:
@@ -26,7 +24,7 @@ public:
     engine::Ref<engine::Object> ClaimButton;
 
     static inline engine::Ref<ChestManager> Instance;
-    engine::Event<void()> AllChestManagerStuffFinished;
+    engine::Event<ChestManagerEventHandler> AllChestManagerStuffFinished;  // raised by none of its own steps
 
     // The chest appears; its claim button follows after 1 s of game time.
     void ShowChest();
