@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/end_level_chest.h"
 #include "content/level_map_views.h"
 #include "content/liveops_views.h"
 #include "content/menu_views.h"
@@ -68,6 +69,8 @@ void BuildGameViews() {
     BuildNotificationView(canvas);
     BuildFailureView(canvas);
     BuildSuccessView(canvas);
+    BuildTargetSuccessView(canvas);
+    BuildEndLevelChest(canvas);
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
     BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);

@@ -26,6 +26,14 @@ public:
     virtual void EnableContinueBtn() = 0;
 };
 
+// The race-won view's environment-unlocked popup, which lives above the flow: the result screen implements it.
+class EnvironmentUnlockedPopupView {
+public:
+    virtual ~EnvironmentUnlockedPopupView() = default;
+    virtual void OpenEnvironmentUnlockedPopup() = 0;
+    virtual void CloseEnvironmentUnlockedPopup() = 0;
+};
+
 class EnvironmentManager : public SingletonMB<EnvironmentManager> {
 public:
     std::vector<EnvironmentSettings> environments;  // designer-set: the 15 environments in order
@@ -56,6 +64,16 @@ public:
     // are collected.
     void LevelPassed();
 
+    // The environment-unlocked popup's button: the popup closes and the continue is usable.
+    void GreatBtnClicked() {
+        if (EnvironmentUnlockedPopupView* popup = m_UnlockedPopup.get()) popup->CloseEnvironmentUnlockedPopup();
+        if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
+    }
+
+    void EnvironmentUnlockedPopup() {
+        if (EnvironmentUnlockedPopupView* popup = m_UnlockedPopup.get()) popup->OpenEnvironmentUnlockedPopup();
+    }
+
 private:
     static constexpr int kRootsPerEnvironment = 2;
 
@@ -73,4 +91,5 @@ private:
     engine::RoutineHandle m_LoadRoutine;
     GameMode m_LoadMode = GameMode::Normal;
     bool m_Loading = false;  // a load began and has not reported ready yet
+    PeerRef<EnvironmentUnlockedPopupView> m_UnlockedPopup;
 };

@@ -114,6 +114,8 @@ public:
     int CurrentGameABMode() const override { return GameABMode; }
     bool IsTotalizerEnabled() const override { return TotalizerEnabled; }
     bool IsTicketEnabled() const override { return TicketEnabled; }
+    void ShowMapOnNextMenu() override { ShouldShowMap = true; }
+    void LeaveResultScreen() override { RestartContinueBtnClick(); }
     void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
