@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/environment_map_layout.h"
 #include "content/liveops_views.h"
 #include "content/score_views.h"
 #include "content/view_builders.h"
@@ -119,9 +120,10 @@ void BuildShopView(engine::Object& canvas) {
 
 // A screen reached from the menu, with the control that leaves it.
 template <typename TView>
-void BuildClosableView(engine::Object& canvas, const std::string& name, Operation close) {
+TView& BuildClosableView(engine::Object& canvas, const std::string& name, Operation close) {
     auto& view = ViewRoot<TView>(canvas, name, true);
     ButtonAt(view.object(), "close", Vector2(0.5f, 0.0f), Vector2(0.0f, 200.0f), close);
+    return view;
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ void BuildGameViews() {
     BuildSuccessView(canvas);
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
-    BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);
+    BuildEnvironmentMap(BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap).object());
     BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
     ViewRoot<Kestrune::UI::View::WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);

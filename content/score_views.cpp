@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/coin_sprite.h"
+#include "content/success_view_environment_bar.h"
 #include "content/view_builders.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -276,6 +277,7 @@ void BuildSuccessView(engine::Object& canvas) {
         ButtonAt(root, "continue", Vector2(0.5f), Vector2(0.0f, -740.0f), &GameManager::RestartContinueBtnClick)
             .object());
     BuildCoinBurst(view, counter.rectTransform());
+    BuildEnvironmentBar(view);
 }
 
 }  // namespace content

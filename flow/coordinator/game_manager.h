@@ -19,6 +19,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
+#include "race/race_start_hook.h"
 #include "screens/score_coordinator.h"
 #include "uikit/haptics_switch.h"
 
@@ -68,6 +69,7 @@ class TouchManager;
 
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
+                    public RaceStartHook,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator {
 public:
@@ -105,7 +107,7 @@ public:
     bool IsMarketingBuild() const override;
     bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
     int CurrentGameABMode() const override { return GameABMode; }
-    void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
+    void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();

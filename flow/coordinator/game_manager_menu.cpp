@@ -171,6 +171,7 @@ void GameManager::MenuClosed() {
 void GameManager::OpenMap() {
     TriggerBtnTaptic();
     MenuClosed();
+    m_EnvironmentManager->UpdateMap();
     m_MapView->Show();
 }
 

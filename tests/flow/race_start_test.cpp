@@ -2,6 +2,7 @@
 
 #include "content/autoplay.h"
 #include "content/autoplay_start.h"
+#include "flow/racing_lights_controller.h"
 #include "race/camera_controller.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/param_name.h"
@@ -85,7 +86,7 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
     EXPECT_TRUE(CameraOnPlayerFollower()) << "the camera holds the racer from the start control on";
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
-    EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
+    EXPECT_FALSE(CameraController::Instance()->m_RacingLights->object().activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
 }
 
