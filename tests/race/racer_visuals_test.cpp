@@ -110,6 +110,22 @@ TEST_F(RacerVisualsTest, LeanRollsTheTorso) {
     EXPECT_LT(rightRoll, -10.0f);
 }
 
+// A figure at rest in one pose that leans away for a moment comes back to it, though it never settled in the lean.
+TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
+    CharController& racer = SetUpRacer();
+    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
+    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
+    Figure(racer).RollAnimation(0.0f);
+    world().Step(90);
+    const float rest = engine::Mathf::DeltaAngle(0.0f, torso.localEulerAngles().z);
+    Figure(racer).RollAnimation(40.0f);
+    world().Step(3);
+    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z)), 1.0f) << "the lean began";
+    Figure(racer).RollAnimation(0.0f);
+    world().Step(90);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z), 0.0f, 0.5f);
+}
+
 TEST_F(RacerVisualsTest, CrownOnlyInTheLead) {
     CharController& racer = SetUpRacer();
     engine::Object& crown = *Figure(racer).Crown;
