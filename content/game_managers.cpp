@@ -5,6 +5,7 @@
 #include "content/bot_prefab.h"
 #include "content/furniture_managers.h"
 #include "content/environment_scenes.h"
+#include "content/game_scenery.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "content/shop_catalog.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/localization.h"
+#include "flow/racing_lights_controller.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
@@ -35,9 +37,7 @@ namespace content {
 
 namespace {
 
-constexpr int kStartLamps = 3;
 constexpr engine::Color kWaterOverlay{0.2f, 0.55f, 0.9f, 0.35f};
-constexpr engine::Color kLampColor{0.95f, 0.2f, 0.15f, 1.0f};
 
 // Race camera. The rates are per second; the camera node sits above and behind the tube's centre line, high
 // enough to look over the wall at the racer on the bottom (the tube's radius is 4).
@@ -96,8 +96,8 @@ void BuildCameraRig(CameraController& camera) {
     camera.SpeedParticleSystem = particles;
 }
 
-// The camera's overlays sit on their own canvas above the views: the water of the finish pool and the start
-// lights of the countdown.
+// The camera's overlay sits on its own canvas above the views: the water of the finish pool. The start lights
+// stand by the slide.
 void BuildCameraController() {
     auto& camera = Manager<CameraController>("CameraController");
     BuildCameraRig(camera);
@@ -110,18 +110,7 @@ void BuildCameraController() {
     engine::Object* particle = engine::Object::Create("RaceCompletedParticle", &camera.object());
     particle->SetActive(false);
     camera.m_RaceCompletedParticle = particle;
-    engine::RectTransform& lights = engine::DefaultControls::CreateUIObject("StartLights", &canvas);
-    lights.SetAnchors(engine::Vector2(0.5f, 1.0f), engine::Vector2(0.5f, 1.0f));
-    lights.SetAnchoredPosition(engine::Vector2(0.0f, -420.0f));
-    for (int lamp = 0; lamp < kStartLamps; ++lamp) {
-        engine::Image& image = engine::DefaultControls::CreateImage(lights.object());
-        image.SetColor(kLampColor);
-        image.raycastTarget = false;
-        image.rectTransform().SetAnchoredPosition(engine::Vector2(static_cast<float>(lamp - 1) * 140.0f, 0.0f));
-        camera.m_Lamps.push_back(&image.object());
-    }
-    lights.object().SetActive(false);
-    camera.m_StartLights = &lights.object();
+    camera.m_RacingLights = &BuildStartLights();
 }
 
 void BuildLocalization() {

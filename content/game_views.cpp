@@ -4,6 +4,7 @@
 
 #include "content/end_level_chest.h"
 #include "content/level_map_views.h"
+#include "content/environment_map_layout.h"
 #include "content/liveops_views.h"
 #include "content/menu_views.h"
 #include "content/score_views.h"
@@ -53,9 +54,10 @@ void BuildLoadingView(engine::Object& canvas) {
 
 // A screen reached from the menu, with the control that leaves it.
 template <typename TView>
-void BuildClosableView(engine::Object& canvas, const std::string& name, Operation close) {
+TView& BuildClosableView(engine::Object& canvas, const std::string& name, Operation close) {
     auto& view = ViewRoot<TView>(canvas, name, true);
     ButtonAt(view.object(), "close", Vector2(0.5f, 0.0f), Vector2(0.0f, 200.0f), close);
+    return view;
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void BuildGameViews() {
     BuildEndLevelChest(canvas);
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
-    BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);
+    BuildEnvironmentMap(BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap).object());
     BuildNewLevelMapView(canvas);
     BuildBuyCoinView(canvas);
     BuildWheelOfFortuneView(canvas);

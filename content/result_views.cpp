@@ -189,6 +189,7 @@ void BuildSuccessView(engine::Object& canvas) {
             .object());
     BuildMoreGames(view);
     BuildEnvironmentPopup(view);
+    BuildEnvironmentBar(view);
     BuildCoinBurst(root, counter.rectTransform());
 }
 

@@ -24,6 +24,8 @@
 #include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
+#include "race/char_visual_controller.h"
+#include "race/character_visual_container.h"
 #include "race/chars_iteraction_manager.h"
 #include "race/obstacle_controller.h"
 #include "race/obstacle_tramp_manager.h"
@@ -109,9 +111,8 @@ struct Race {
 };
 
 // Besides the mean, the slowest 1 % of frames (p99) in microseconds: the frames a player sees stutter.
-void BM_RaceFrame(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, Race& race) {
     using Clock = std::chrono::steady_clock;
-    Race race(static_cast<int>(state.range(0)));
     std::vector<double> frameMicros;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -126,7 +127,26 @@ void BM_RaceFrame(benchmark::State& state) {
     state.counters["p99_us"] = *p99;
     state.counters["track"] = Kestrune::SceneManager::Instance()->SpawnedSceneLength();
 }
+
+void BM_RaceFrame(benchmark::State& state) {
+    Race race(static_cast<int>(state.range(0)));
+    MeasureFrames(state, race);
+}
 BENCHMARK(BM_RaceFrame)->Arg(1)->Arg(21)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same frames with the racers' figures switched off: against BM_RaceFrame/21, what posing 21 figures
+// (their animators and poses) costs.
+void BM_RaceFrameWithoutFigures(benchmark::State& state) {
+    Race race(21);
+    for (CharController* racer : race.racers) {
+        if (auto* figures = racer->charVisualController ? racer->charVisualController->characterVisualContainer.get()
+                                                        : nullptr) {
+            figures->object().SetActive(false);
+        }
+    }
+    MeasureFrames(state, race);
+}
+BENCHMARK(BM_RaceFrameWithoutFigures)->Unit(benchmark::kMicrosecond);
 
 // The speed sum alone, as the race director's speed control asks it of every racer.
 void BM_SpeedSum21(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
 #include "screens/main_menu_coordinator.h"
+#include "race/race_start_hook.h"
 #include "screens/score_coordinator.h"
 #include "screens/level_map_coordinator.h"
 #include "screens/wheel_coordinator.h"
@@ -72,6 +73,7 @@ class TouchManager;
 
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
+                    public RaceStartHook,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
                     public WheelCoordinator,
@@ -116,7 +118,7 @@ public:
     bool IsTicketEnabled() const override { return TicketEnabled; }
     void ShowMapOnNextMenu() override { ShouldShowMap = true; }
     void LeaveResultScreen() override { RestartContinueBtnClick(); }
-    void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
+    void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();

@@ -173,6 +173,7 @@ void GameManager::MenuClosed() {
 void GameManager::OpenMap() {
     TriggerBtnTaptic();
     MenuClosed();
+    m_EnvironmentManager->UpdateMap();
     m_MapView->Show();
 }
 
