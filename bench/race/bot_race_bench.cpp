@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/race/frame_timing.h"
 #include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "content/bot_prefab.h"
@@ -94,20 +95,8 @@ struct BotRace {
 };
 
 void BM_BotRaceFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BotRace race;
-    std::vector<double> frameMicros;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        race.world.Step(1);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        state.PauseTiming();
-        race.KeepOnStretch();
-        state.ResumeTiming();
-    }
-    const auto p99 = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() * 99 / 100);
-    std::nth_element(frameMicros.begin(), p99, frameMicros.end());
-    state.counters["p99_us"] = *p99;
+    bench::TimeRaceFrames(state, race.world, [&] { race.KeepOnStretch(); });
     state.counters["racers"] = static_cast<double>(race.Racers().size());
 }
 BENCHMARK(BM_BotRaceFrame)->Unit(benchmark::kMicrosecond);

@@ -5,13 +5,12 @@
 // racer i starts at the same grid place each time, and the grid is put back once the leader has ridden the
 // stretch, so a count never samples pieces another count does not.
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/race/frame_timing.h"
 #include "content/track_managers.h"
 #include "content/racer_prefabs.h"
 #include "engine/core/object.h"
@@ -90,22 +89,9 @@ struct Race {
     std::vector<CharController*> racers;
 };
 
-// Besides the mean, the slowest 1 % of frames (p99) in microseconds: the frames a player sees stutter.
 void BM_RaceFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Race race(static_cast<int>(state.range(0)));
-    std::vector<double> frameMicros;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        race.world.Step(1);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        state.PauseTiming();
-        race.KeepOnStretch();
-        state.ResumeTiming();
-    }
-    const auto p99 = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() * 99 / 100);
-    std::nth_element(frameMicros.begin(), p99, frameMicros.end());
-    state.counters["p99_us"] = *p99;
+    bench::TimeRaceFrames(state, race.world, [&] { race.KeepOnStretch(); });
     state.counters["track"] = Kestrune::SceneManager::Instance()->SpawnedSceneLength();
 }
 BENCHMARK(BM_RaceFrame)->Arg(1)->Arg(21)->Arg(64)->Unit(benchmark::kMicrosecond);

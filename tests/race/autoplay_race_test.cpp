@@ -5,6 +5,7 @@
 #include "content/game_scenes.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
+#include "game_at_race.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
 #include "race/char_rigid_controller.h"
@@ -73,18 +74,8 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
 // and finishes with the dive into the pool, where the coordinator shows the won race.
 TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     engine::testing::TestWorld world;
-    engine::Screen::SetSize(1080, 1920);
-    DataManager::ResetState();
-    RaceSettings saved;
-    saved.RaceNum = 4;
-    DataManager::SetRaceSettings(saved);
-    DataManager::ResetState();
-    GameManager::GameStarted = false;
-    content::RegisterGameScenes();
-    world.LoadScene("game");
+    ASSERT_TRUE(OpenGameAtRace(world, 4));
     GameManager* coordinator = GameManager::Instance();
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
-    ASSERT_EQ(RaceManager::Instance()->m_RaceNum, 4);
     const auto& chain = Kestrune::SceneManager::Instance()->tubeSceneControllers();
     ASSERT_TRUE(std::any_of(chain.begin(), chain.end(), [](const auto& piece) { return piece->isCutTube; }));
 
