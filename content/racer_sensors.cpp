@@ -49,12 +49,16 @@ void IgnoreAllLayersBut(int layer, int kept) {
     for (int other = 0; other < kPhysicsLayers; ++other) engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
 }
 
-// The layer rules come with the first sensing part built in a world.
+// The layer rules come with the first sensing part built in a world. Sensors never meet one another.
 void SetSensingLayers() {
     if (engine::Physics::GetIgnoreLayerCollision(kSensorLayer, TubeSceneController::kTubeLayer)) return;
-    engine::Physics::IgnoreLayerCollision(kSensorLayer, TubeSceneController::kTubeLayer);
-    engine::Physics::IgnoreLayerCollision(kSensorLayer, kSensorLayer);
     IgnoreAllLayersBut(kFlightProbeLayer, TubeSceneController::kTubeLayer);
+    for (const int sensors : {kSensorLayer, kFrontalSensorLayer}) {
+        for (const int other : {TubeSceneController::kTubeLayer, kSensorLayer, kFrontalSensorLayer}) {
+            engine::Physics::IgnoreLayerCollision(sensors, other);
+        }
+    }
+    engine::Physics::IgnoreLayerCollision(kFrontalSensorLayer, kCharacterLayer);
 }
 
 // A mount the racer's steps move: a kinematic body whose sensors are the parts of one compound shape.
@@ -91,7 +95,7 @@ void AddFrontalSensors(engine::Object& mount, CharUltrasonicController& set, eng
         const engine::Quaternion roll = engine::Euler(0.0f, 0.0f, FrontalSensorRoll(i));
         sensor.transform().SetLocalPosition(roll * engine::Vector3(0.0f, -kFrontalSensorRadius, kFrontalSensorAhead));
         sensor.transform().SetLocalRotation(roll);
-        AddVolume(sensor.object(), engine::Vectors::zero, kFrontalSensorSize, kSensorLayer);
+        AddVolume(sensor.object(), engine::Vectors::zero, kFrontalSensorSize, kFrontalSensorLayer);
         set.FrontalUltrasonicColliders.emplace_back(&sensor);
     }
 }

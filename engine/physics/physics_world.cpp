@@ -3,6 +3,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -52,9 +53,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return (m_CollidingLayers[layer1] & (1u << layer2)) == 0;
 }
 
+// Asked for every overlapping pair of bounds every step, so it visits only the layers present.
 bool PhysicsWorld::LayersCollide(unsigned layers1, unsigned layers2) const {
-    for (int layer = 0; layer < 32; ++layer) {
-        if ((layers1 & (1u << layer)) && (m_CollidingLayers[layer] & layers2)) return true;
+    for (unsigned layers = layers1; layers != 0; layers &= layers - 1) {
+        if (m_CollidingLayers[std::countr_zero(layers)] & layers2) return true;
     }
     return false;
 }
