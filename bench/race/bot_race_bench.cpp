@@ -9,28 +9,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/race/frame_timing.h"
+#include "bench/race/race_bench_support.h"
 #include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "content/bot_prefab.h"
 #include "content/game_scenes.h"
 #include "content/racer_prefabs.h"
-#include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/input/screen.h"
 #include "engine/time/time.h"
 #include "engine/testing/test_world.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
-#include "flow/scene_manager.h"
 #include "race/bot_controller.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
-#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
-#include "race/race_manager.h"
-#include "screens/main_menu_view.h"
 
 namespace {
 
@@ -42,18 +37,8 @@ constexpr float kStretchLength = 300.0f;  // units the leader rides before the g
 
 struct BotRace {
     BotRace() {
-        engine::Object::Create("DataManager")->AddComponent<DataManager>();
-        content::BuildTrackManagers();
-        content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
+        bench::BuildRaceTrack(kFullRaceNum, kTrackLength);
         content::BuildPlayerControl();
-        RaceManager* director = RaceManager::Instance();
-        director->GetRaceSettings();
-        director->m_RaceNum = kFullRaceNum;
-        director->m_GenerateNewScene = true;
-        director->m_OverwriteHardness = true;
-        director->m_SceneLengthOverwrite = kTrackLength;
-        director->CalculateRaceHardness();
-        Kestrune::SceneManager::Instance()->InitScene();
         bots = engine::Object::Create("BotManager")->AddComponent<BotManager>();
         content::SetBotTuning(*bots);
         world.Step(1);

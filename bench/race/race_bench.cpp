@@ -10,18 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/race/frame_timing.h"
-#include "content/track_managers.h"
+#include "bench/race/race_bench_support.h"
 #include "content/racer_prefabs.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/testing/test_world.h"
-#include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
-#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
-#include "race/race_manager.h"
 
 namespace {
 
@@ -42,19 +38,7 @@ void InstallIdleOwner(CharController& racer) {
 
 struct Race {
     explicit Race(int racerCount) {
-        // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
-        engine::Object::Create("DataManager")->AddComponent<DataManager>();
-        content::BuildTrackManagers();
-        // The racers' speed changes read the contacts' tuning (brake and booster pieces start them).
-        content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
-        RaceManager* director = RaceManager::Instance();
-        director->GetRaceSettings();
-        director->m_RaceNum = kFullRaceNum;
-        director->m_GenerateNewScene = true;
-        director->m_OverwriteHardness = true;
-        director->m_SceneLengthOverwrite = kTrackLength;
-        director->CalculateRaceHardness();
-        Kestrune::SceneManager::Instance()->InitScene();
+        bench::BuildRaceTrack(kFullRaceNum, kTrackLength);
         for (int i = 0; i < racerCount; ++i) {
             engine::Object* racer = engine::Instantiate(content::PlayerRacerPrefab());
             racers.push_back(racer->GetComponent<CharController>());
