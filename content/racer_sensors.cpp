@@ -29,8 +29,8 @@ constexpr engine::Vector3 kFlightProbeSize{0.4f, 0.4f, 6.0f};
 
 // Frontal sensors: lanes on the wall ahead of the racer's point on the centre line.
 constexpr float kFrontalSensorRadius = kTubeRadius - 0.6f;  // centre of a lane, from the tube's axis
-constexpr float kFrontalSensorAhead = 6.0f;
-constexpr engine::Vector3 kFrontalSensorSize{1.4f, 1.5f, 8.0f};
+constexpr float kFrontalSensorAhead = 5.0f;
+constexpr engine::Vector3 kFrontalSensorSize{1.0f, 1.2f, 4.0f};
 
 // Local sensors in the body's frame (+y away from the wall, +x the side of increasing roll).
 struct LocalSensor {
@@ -39,7 +39,7 @@ struct LocalSensor {
 };
 // 0 ahead (obstacles), 1 beside on the side of increasing roll, 2 behind, 3 beside on the other side.
 constexpr LocalSensor kLocalSensors[] = {
-    {{0.0f, 0.6f, 5.0f}, {1.2f, 1.2f, 6.0f}},
+    {{0.0f, 0.6f, 4.0f}, {1.2f, 1.2f, 4.0f}},
     {{1.6f, 0.6f, 0.0f}, {1.6f, 1.2f, 2.4f}},
     {{0.0f, 0.6f, -2.2f}, {1.2f, 1.2f, 2.4f}},
     {{-1.6f, 0.6f, 0.0f}, {1.6f, 1.2f, 2.4f}},
