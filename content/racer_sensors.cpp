@@ -61,12 +61,15 @@ void SetSensingLayers() {
     engine::Physics::IgnoreLayerCollision(kFrontalSensorLayer, kCharacterLayer);
 }
 
-// A mount the racer's steps move: a kinematic body whose sensors are the parts of one compound shape.
-engine::Object* Mount(const char* name, engine::Object& parent) {
+// A mount the racer's steps move: a kinematic body that carries its volumes, parts of its compound shape when
+// `sensesOnly` (the sensor mounts), each standing alone otherwise (the probes, which meet the tube meshes on the
+// triggers' cheap path).
+engine::Object* Mount(const char* name, engine::Object& parent, bool sensesOnly) {
     engine::Object* mount = engine::Object::Create(name, &parent);
     auto* body = mount->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
     body->SetIsKinematic(true);
+    body->SetSensesOnly(sensesOnly);
     return mount;
 }
 
@@ -117,7 +120,7 @@ float FrontalSensorRoll(int index) {
 
 engine::Object* BuildFlightProbes(engine::Object& root, engine::Object& body) {
     SetSensingLayers();
-    engine::Object* fan = Mount("FlightUltraSonic", root);
+    engine::Object* fan = Mount("FlightUltraSonic", root, false);
     auto* container = fan->AddComponent<FlightUltraSonicContainer>();
     container->CharRigidContainer = &body;
     container->deltaAngle = kFlightProbeSpacing;
@@ -140,8 +143,8 @@ CharUltrasonicController& BuildSensorSet(engine::Object& root, CharController& r
     set->SplineFollowerGO = racer.SplineFollowerGO;
     set->CharRigid = racer.charRigidContainer;
     engine::Object& ownBody = *racer.charRigidContainer;
-    engine::Object* frontal = Mount("Frontal", *setObject);
-    engine::Object* local = Mount("Local", *setObject);
+    engine::Object* frontal = Mount("Frontal", *setObject, true);
+    engine::Object* local = Mount("Local", *setObject, true);
     set->Frontal = frontal;
     set->Local = local;
     AddFrontalSensors(*frontal, *set, ownBody);

@@ -148,7 +148,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (!collider.m_Shape) return;
     collider.m_Shape->setUserPointer(&collider);
     Rigidbody* body = collider.m_Body;
-    if (body && !collider.m_IsTrigger && collider.convex()) {
+    if (body && (!collider.m_IsTrigger || body->m_SensesOnly) && collider.convex()) {
         // Extract first so the body re-enters the broadphase with its new bounds and layers.
         Extract(*body);
         const Pose part = PartPose(collider, *body);
@@ -217,6 +217,8 @@ void PhysicsWorld::Insert(Rigidbody& body) {
     int flags =
         rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.m_IsKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = body.m_SensesOnly ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                              : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
     // Drag is applied by the step itself, in the form the engine documents.
     rigid.setDamping(0.0f, 0.0f);
