@@ -46,7 +46,9 @@ constexpr LocalSensor kLocalSensors[] = {
 };
 
 void IgnoreAllLayersBut(int layer, int kept) {
-    for (int other = 0; other < kPhysicsLayers; ++other) engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
+    for (int other = 0; other < kPhysicsLayers; ++other) {
+        engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
+    }
 }
 
 // The layer rules come with the first sensing part built in a world. Sensors never meet one another.
@@ -81,8 +83,10 @@ void AddVolume(engine::Object& sensor, engine::Vector3 center, engine::Vector3 s
     volume->SetIsTrigger(true);
 }
 
-UltrasonicCollider& AddSensor(engine::Object& mount, UltrasonicCollider::UltrasonicColliderType type, int index,
-                              CharUltrasonicController& set, engine::Object& ownBody) {
+using SensorType = UltrasonicCollider::UltrasonicColliderType;
+
+UltrasonicCollider& AddSensor(engine::Object& mount, SensorType type, int index, CharUltrasonicController& set,
+                              engine::Object& ownBody) {
     engine::Object* object = engine::Object::Create("Sensor" + std::to_string(index), &mount);
     auto* sensor = object->AddComponent<UltrasonicCollider>();
     sensor->type = type;
@@ -94,7 +98,7 @@ UltrasonicCollider& AddSensor(engine::Object& mount, UltrasonicCollider::Ultraso
 
 void AddFrontalSensors(engine::Object& mount, CharUltrasonicController& set, engine::Object& ownBody) {
     for (int i = 0; i < kFrontalSensorCount; ++i) {
-        UltrasonicCollider& sensor = AddSensor(mount, UltrasonicCollider::UltrasonicColliderType::Frontal, i, set, ownBody);
+        UltrasonicCollider& sensor = AddSensor(mount, SensorType::Frontal, i, set, ownBody);
         const engine::Quaternion roll = engine::Euler(0.0f, 0.0f, FrontalSensorRoll(i));
         sensor.transform().SetLocalPosition(roll * engine::Vector3(0.0f, -kFrontalSensorRadius, kFrontalSensorAhead));
         sensor.transform().SetLocalRotation(roll);
@@ -105,7 +109,7 @@ void AddFrontalSensors(engine::Object& mount, CharUltrasonicController& set, eng
 
 void AddLocalSensors(engine::Object& mount, CharUltrasonicController& set, engine::Object& ownBody) {
     for (int i = 0; i < static_cast<int>(std::size(kLocalSensors)); ++i) {
-        UltrasonicCollider& sensor = AddSensor(mount, UltrasonicCollider::UltrasonicColliderType::Local, i, set, ownBody);
+        UltrasonicCollider& sensor = AddSensor(mount, SensorType::Local, i, set, ownBody);
         const LocalSensor& shape = kLocalSensors[i];
         AddVolume(sensor.object(), shape.center, shape.size, kSensorLayer);
     }

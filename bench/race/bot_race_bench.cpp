@@ -53,7 +53,9 @@ struct BotRace {
 
     std::vector<CharController*> Racers() const {
         std::vector<CharController*> racers{player->characterController.get()};
-        for (const engine::Ref<BotController>& bot : bots->botControllers) racers.push_back(bot->characterController.get());
+        for (const engine::Ref<BotController>& bot : bots->botControllers) {
+            racers.push_back(bot->characterController.get());
+        }
         return racers;
     }
 
@@ -69,7 +71,8 @@ struct BotRace {
             return racer->pathFollower->FollowerDistancePassed > kGridStart + kStretchLength + 100.0f;
         });
         for (CharController* racer : racers) {
-            if (!through && racer->characterStatus == CharacterStatus::OnTube && racer->pathFollower->isFollowing()) continue;
+            const bool riding = racer->characterStatus == CharacterStatus::OnTube && racer->pathFollower->isFollowing();
+            if (riding && !through) continue;
             racer->ReviveCharacter(GridPlace(*racer));
         }
     }

@@ -26,7 +26,8 @@ namespace bench {
 inline void BuildRaceTrack(int raceNum, float length) {
     engine::Object::Create("DataManager")->AddComponent<DataManager>();
     content::BuildTrackManagers();
-    content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
+    auto* contacts = engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>();
+    content::SetContactTuning(*contacts);
     RaceManager* director = RaceManager::Instance();
     director->GetRaceSettings();
     director->m_RaceNum = raceNum;
