@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/score_view_parts.h"
+#include "content/success_view_environment_bar.h"
 #include "content/view_builders.h"
 #include "engine/anim/animator.h"
 #include "screens/coin_finish_reward_container.h"

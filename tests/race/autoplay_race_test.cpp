@@ -5,6 +5,7 @@
 #include "content/game_scenes.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
+#include "game_at_race.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
 #include "race/char_rigid_controller.h"
@@ -76,15 +77,7 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
 // and finishes with the dive into the pool, where the coordinator shows the won race.
 TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     engine::testing::TestWorld world;
-    engine::Screen::SetSize(1080, 1920);
-    DataManager::ResetState();
-    RaceSettings saved;
-    saved.RaceNum = 4;
-    DataManager::SetRaceSettings(saved);
-    DataManager::ResetState();
-    GameManager::GameStarted = false;
-    content::RegisterGameScenes();
-    world.LoadScene("game");
+    ASSERT_TRUE(OpenGameAtRace(world, 4));
     GameManager* coordinator = GameManager::Instance();
     ASSERT_TRUE(world.StepUntil([] {
         const MainMenuView* menu = MainMenuView::Instance();  // published on the coordinator's first frame
