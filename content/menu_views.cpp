@@ -110,7 +110,9 @@ void BuildTitle(MainMenuView& menu) {
     engine::Text& fresh = TranslatedBoldLabel(root, "title_new", kTop, Vector2(0.0f, -410.0f), 110);
     fresh.SetColor(kGold);
     menu.m_NewTitle = &Hidden(fresh.object());
-    menu.m_RaceNumText = &BoldLabel(root, "", kTop, Vector2(0.0f, -545.0f), 64);
+    // On a panel of its own: white on the bright sky of the daytime environments would not read.
+    engine::Image& raceBadge = Panel(root, "RaceNumber", kTop, Vector2(0.0f, -545.0f), Vector2(360.0f, 96.0f), kPanel);
+    menu.m_RaceNumText = &BoldLabel(raceBadge.object(), "", Vector2(0.5f), Vector2(0.0f), 64);
 
     engine::Image& field = Panel(root, "Nickname", kTop, Vector2(0.0f, -670.0f), Vector2(620.0f, 110.0f), kPanel);
     engine::InputField& nickname = engine::DefaultControls::CreateInputField(field.object(), "");

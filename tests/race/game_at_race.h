@@ -22,7 +22,11 @@ inline bool OpenGameAtRace(engine::testing::TestWorld& world, int raceNum) {
     GameManager::GameStarted = false;
     content::RegisterGameScenes();
     world.LoadScene("game");
-    return world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120) &&
+    // The menu is published on the coordinator's first frame.
+    return world.StepUntil([] {
+               const MainMenuView* menu = MainMenuView::Instance();
+               return menu && menu->IsVisible();
+           }, 120) &&
            RaceManager::Instance()->m_RaceNum == raceNum;
 }
 
