@@ -9,11 +9,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "flow/base/tags.h"
 #include "flow/environment_controller.h"
 #include "flow/environment_light_manager.h"
 #include "flow/environment_manager.h"
@@ -42,6 +44,10 @@ struct EnvironmentTheme {
 // Designer values: each environment's palette, fog and props. The ground lies this far below each root.
 constexpr float kGroundDepth = 40.0f;
 constexpr float kGroundSize = 3000.0f;
+// Under the ground lies the knock-out: far wider than the ground, so a racer off any length of slide meets it, and
+// deep enough that no fall passes through it in one physics step.
+constexpr float kKnockOutSize = 20000.0f;
+constexpr float kKnockOutDepth = 60.0f;
 constexpr int kPropsPerScene = 28;
 constexpr int kAudience = 8;
 
@@ -144,6 +150,17 @@ void BuildGround(engine::Object& root, const EnvironmentTheme& theme) {
     renderer->SetSharedMaterial(material);
 }
 
+// The finish piece is the lowest of the chain and the end root sits on it, so a racer that falls past the slide
+// without touching a tube comes down here.
+void BuildKnockOut(engine::Object& root) {
+    engine::Object* zone = engine::Object::Create("KnockOut", &root);
+    zone->SetTag(Tags::kGameOver);
+    zone->transform().SetLocalPosition({0.0f, -kGroundDepth - kKnockOutDepth / 2.0f, 0.0f});
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({kKnockOutSize, kKnockOutDepth, kKnockOutSize});
+    trigger->SetIsTrigger(true);
+}
+
 // Props stand on the ground on both sides of the slide, never in its way: the slide runs along +Z from the root.
 void ScatterProps(engine::Object& root, const EnvironmentTheme& theme, unsigned seed) {
     std::minstd_rand random(seed);
@@ -206,6 +223,7 @@ void BuildStartScene(const EnvironmentTheme& theme, unsigned seed) {
 void BuildEndScene(const EnvironmentTheme& theme, unsigned seed, bool withAudience) {
     EnvironmentController& root = BuildRoot(theme, false);
     BuildGround(root.object(), theme);
+    BuildKnockOut(root.object());
     ScatterProps(root.object(), theme, seed + 1000u);
     if (withAudience) BuildAudience(root.object());
 }

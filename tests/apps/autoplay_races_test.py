@@ -1,8 +1,9 @@
 """Runs `kestrune --headless --autoplay` from a fresh data folder: the scripted player must play race after race,
-each one started and then finished in the channel's events file, in order, from the first race on; each won race
-ends on the race-won view, is collected and continued back to the menu, and the fifth, which completes the first
-environment, ends on the end-of-level chest, whose claim reads the remote "chest_reward_amount" (absent while the
-game does not start the remote configuration) before the way on."""
+each one started and then finished in the channel's events file, in order, from the first race on. The blind
+finger may be knocked off the slide (a pendulum throws any racer off); such an attempt must end in a failure and
+the same race is played again. Each won race ends on the race-won view, is collected and continued back to the
+menu, and the fifth, which completes the first environment, ends on the end-of-level chest, whose claim reads the
+remote "chest_reward_amount" (absent while the game does not start the remote configuration) before the way on."""
 import json
 import os
 import sqlite3
@@ -32,6 +33,19 @@ def stored(data_dir, key):
     return row[0]
 
 
+def without_failed_attempts(calls):
+    """The calls with each knocked-out attempt (a start followed by its failure) left out."""
+    kept = []
+    i = 0
+    while i < len(calls):
+        if calls[i][0] == "StartLevel" and calls[i + 1:i + 2] == [("FailLevel", calls[i][1])]:
+            i += 2
+            continue
+        kept.append(calls[i])
+        i += 1
+    return kept
+
+
 def check_races(binary):
     with tempfile.TemporaryDirectory() as data_dir:
         run = subprocess.run([binary, "--headless", "--autoplay", "--frames", str(FRAMES), "--data-dir", data_dir],
@@ -41,7 +55,8 @@ def check_races(binary):
         expected = []
         for race in range(1, RACES + 1):
             expected += [("StartLevel", f"level_{race}"), ("FinishLevel", f"level_{race}")]
-        assert calls[:len(expected)] == expected, f"level calls: {calls}\nlog tail: {run.stderr[-2000:]}"
+        assert without_failed_attempts(calls)[:len(expected)] == expected, \
+            f"level calls: {calls}\nlog tail: {run.stderr[-2000:]}"
         assert run.stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
         int(stored(data_dir, "Gems"))
 
