@@ -5,6 +5,7 @@
 #include "content/autoplay.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "flow/coordinator/game_manager.h"
@@ -34,6 +35,13 @@ bool Settled(const engine::Object* control) {
     return !selectable || selectable->interactable();
 }
 
+// The environment-unlocked popup while it shows: the panel its name label sits on.
+engine::Object* UnlockedPopupOf(const SuccessView& view) {
+    const engine::Text* name = view.m_NewEnvUnlockedPopupName.get();
+    engine::Transform* panel = name ? name->object().transform().parent() : nullptr;
+    return panel && panel->object().activeInHierarchy() ? &panel->object() : nullptr;
+}
+
 // The won race's way on: the plain collect once; when only the video's collect is offered, that one first, whose
 // press puts the plain collect in its place (the video's answer, which comes in real time, then pays nothing). Once
 // the coins have landed, the continue.
@@ -61,6 +69,13 @@ bool TapResultControl(bool& collected) {
     if (chest && chest->BgCanvas && chest->BgCanvas->activeInHierarchy()) {
         if (!Settled(chest->ClaimButton.get())) return false;
         Tap(ScreenCentreOf(*chest->ClaimButton));
+        return true;
+    }
+    // A race that completed an environment then announces the next one, whose popup holds the way on.
+    if (engine::Object* popup = UnlockedPopupOf(*view)) {
+        auto* great = popup->GetComponentInChildren<engine::Button>();
+        if (!great || !Settled(&great->object())) return false;
+        Tap(ScreenCentreOf(great->object()));
         return true;
     }
     const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();

@@ -76,6 +76,8 @@ void ScoreManager::RaceFinished() {
     // both are still paid what they earned.
     PlayerRacePositionBonusCoins();
     FixRaceTotal(0);
+    // Each finished race has one collect of its own, also when no new menu set the score up in between.
+    m_RewardPaid = false;
     m_CoinsBeforeSession = DataManager::GetGems();
     if (const TargetSuccessView* target = TargetSuccessView::Instance()) {
         ShowBalance(target->m_CoinsAmountText, m_CoinsBeforeSession);
