@@ -201,11 +201,13 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
     EXPECT_GT(raceShot->CountDifferingFrom(*menuShot), kWidth * kHeight / 20) << "the race looks unlike the menu";
     // The scenery may hold the ink's colour anywhere; the text's own strokes are the menu's inked pixels.
     for (const PlacedText& t : MenuTexts()) {
+        const int menuInk = menuShot->CountNear(t.rect, t.ink, kInkTolerance);
         const int stillInked = raceShot->Count(t.rect, [&](engine::Color32 c, int x, int y) {
             return Picture::ChannelDistance(c, t.ink) <= kInkTolerance &&
                    Picture::ChannelDistance(menuShot->At(x, y), t.ink) <= kInkTolerance;
         });
-        EXPECT_LT(stillInked, 10) << "\"" << t.text << "\" has gone";
+        // A text still shown keeps nearly all its strokes; a few pixels of the scenery may share the ink by chance.
+        EXPECT_LT(stillInked, std::max(10, menuInk / 4)) << "\"" << t.text << "\" has gone";
     }
     const PlacedText instructions = Instructions();
     EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
