@@ -209,9 +209,15 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
         // A text still shown keeps nearly all its strokes; a few pixels of the scenery may share the ink by chance.
         EXPECT_LT(stillInked, std::max(10, menuInk / 4)) << "\"" << t.text << "\" has gone";
     }
+    // The screen's texts stand still while the race moves on: racers and scenery may share the ink's colour by
+    // chance at 5 s, but not on the same pixels again at 20 s, as a text shown all race long would.
+    const std::optional<Picture>& lateShot = LateRaceShot();
+    ASSERT_TRUE(lateShot);
     const PlacedText instructions = Instructions();
-    EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
-        << "a normal race shows no target-mode instructions";
+    const auto inked = [&](engine::Color32 c) { return Picture::ChannelDistance(c, instructions.ink) <= kInkTolerance; };
+    const int inkedAllRace = raceShot->Count(
+        instructions.rect, [&](engine::Color32 c, int x, int y) { return inked(c) && inked(lateShot->At(x, y)); });
+    EXPECT_LT(inkedAllRace, 10) << "a normal race shows no target-mode instructions";
 }
 
 // The race camera follows the racer down the slide: early in the race and well into it, the racer stands in the
