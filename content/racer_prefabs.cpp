@@ -55,10 +55,12 @@ const engine::AnimationCurve kBrakingCurve = engine::AnimationCurve::EaseInOut(0
 constexpr float kMaxBraking = -2.0f;  // units per second at full braking; a brake tube brakes 15 times as hard
 constexpr float kBrakingDuration = 1.0f;  // seconds
 // A side bump of force F turns the roll by about F^2 / (2 k step) degrees: with a step of 0.02 s the smallest
-// contact push (9) moves a racer about 34 degrees, the largest (21) knocks it over the edge.
-constexpr float kBumpForceK = 1.5f;
+// contact push (13.5) moves a racer about 34 degrees, the largest (31.5) knocks it over the edge, and a
+// pendulum's fixed push of 20 moves it about 74 degrees: a racer riding low is knocked aside, one riding high on
+// the pendulum's side goes over.
+constexpr float kBumpForceK = 2.25f;
 constexpr engine::Vector2 kMinMaxBumpForce{6.0f, 14.0f};
-constexpr float kBumpForceDecreasingK = 60.0f;  // per second
+constexpr float kBumpForceDecreasingK = 135.0f;  // per second
 
 engine::Object* Child(const char* name, engine::Object& parent) { return engine::Object::Create(name, &parent); }
 

@@ -6,6 +6,8 @@
 void MidAirCollectableController::Start() { StartCoroutine(FaceCameraRoutine()); }
 
 void MidAirCollectableController::Collect(engine::Transform& racerBody) {
+    if (m_Collected) return;
+    m_Collected = true;
     transform().SetPositionAndRotation(racerBody.position(), racerBody.rotation());
     if (visualContainer) visualContainer->SetActive(false);
     if (CollectEffects) CollectEffects->SetActive(true);

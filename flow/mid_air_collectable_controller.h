@@ -15,7 +15,9 @@ public:
     // Seconds between the catch and the collectable's removal, so its effect can play out.
     static constexpr float kRemoveDelay = 3.0f;
 
+    // Once: a second touch, in the seconds its effect still plays, takes nothing.
     void Collect(engine::Transform& racerBody);
+    bool IsCollected() const { return m_Collected; }
 
 protected:
     void Start() override;
@@ -23,4 +25,6 @@ protected:
 private:
     engine::Routine FaceCameraRoutine();
     void FaceCamera();
+
+    bool m_Collected = false;
 };

@@ -9,6 +9,7 @@
 #include "race/char_position_indicator_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/char_visual_controller.h"
+#include "race/coin_controller.h"
 #include "race/glider_controller.h"
 #include "race/path_follower.h"
 
@@ -116,6 +117,11 @@ void CharController::BowlingModeKill() {
 }
 
 void CharController::Impact() { impactCallback(); }
+
+void CharController::CoinTriggered(engine::Object& coin) {
+    if (auto* controller = coin.GetComponentInParent<CoinController>()) controller->collect();
+    if (IsPlayer() && coinCollectedCallback) coinCollectedCallback();
+}
 
 void CharController::CheckOutOfTubeTimer() {
     if (!IsPlayer()) return;

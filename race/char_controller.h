@@ -68,6 +68,7 @@ public:
     // The player's racer entered the finish pool's water; the owner answers whether that finished its race.
     using PoolWaterEnteredCallback = std::function<bool()>;
     using FeverFinishedCallback = std::function<void()>;  // the fever run starts to fade
+    using CoinCollectedCallback = std::function<void()>;  // the player's racer took a coin
     // The end of the racer's own speed change, not an owner's callback.
     using AccelerationCallback = std::function<void()>;
 
@@ -191,6 +192,8 @@ public:
     void KilledSomeone(CharController& deadChar);
     void BowlingModeKill();
     void Impact();
+    // Only the player's racer is handed coins; it takes the coin and tells its owner.
+    void CoinTriggered(engine::Object& coin);
     void CheckOutOfTubeTimer();
     void ControlCharacterByPosition(engine::Vector3 position);
     void Kill();
@@ -302,6 +305,7 @@ public:
         poolWaterEnteredCallback = std::move(callback);
     }
     void SetFeverFinishedCallback(FeverFinishedCallback callback) { feverFinishedCallback = std::move(callback); }
+    void SetCoinCollectedCallback(CoinCollectedCallback callback) { coinCollectedCallback = std::move(callback); }
 
 protected:
     void Awake() override;
@@ -400,6 +404,7 @@ private:
     NoTubesAtBottomCallback noTubesAtBottomCallback;
     PoolWaterEnteredCallback poolWaterEnteredCallback;
     FeverFinishedCallback feverFinishedCallback;
+    CoinCollectedCallback coinCollectedCallback;
 
     CoordinatorView m_GameManager;
     PeerRef<SkinSource> m_ShopManager;

@@ -13,6 +13,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
+#include "race/air_ring_controller.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_visual_controller.h"
@@ -319,8 +320,32 @@ void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Obj
         case TrackContact::Roof: racer.RoofTriggered(); return;
         case TrackContact::Jetstream: racer.JetstreamTriggered(); return;
         case TrackContact::PoolWater: racer.PoolWaterEntered(); return;
+        case TrackContact::Coin: racer.CoinTriggered(other); return;
+        case TrackContact::AirRing: AirRingTriggered(other); return;
         default: onContactBegan(contact, other); return;
     }
+}
+
+// The push lifts the racer along the ring's facing as it flies through; the direction is the ring's at the
+// contact's start.
+void CharRigidController::AirRingTriggered(engine::Object& ring) {
+    const auto* controller = ring.GetComponentInParent<AirRingController>();
+    const engine::Vector3 forward = (controller ? controller->transform() : ring.transform()).forward();
+    airBoostDirection = {forward.x, forward.y + (controller ? controller->BoostAmount() : 0.0f), forward.z};
+    StopCoroutine(AirRingsBoostC);
+    AirRingsBoostC = StartCoroutine(AirRingsBoost());
+}
+
+// The speed lines are the player's camera's: a bot's push shows none.
+engine::Routine CharRigidController::AirRingsBoost() {
+    isAirBoosting = true;
+    const bool filmed = charController->IsPlayer();
+    if (CameraController* camera = filmed ? CameraController::Instance() : nullptr) camera->CamSpeedParticles();
+    while (isAirBoosting) {
+        rb->AddForce(airBoostDirection * kAirRingForce);
+        co_await engine::NextFrame();
+    }
+    if (CameraController* camera = filmed ? CameraController::Instance() : nullptr) camera->StopCamSpeedParticles();
 }
 
 // Racers meet only while both ride the tube; a racer in the air passes through the others.

@@ -35,7 +35,8 @@ public:
     float gliderZRotationMax = 10.0f;  // largest glider roll, degrees either side
     static constexpr float kGliderPitchMax = 45.0f;  // degrees
 
-    bool isAirBoosting = false;
+    bool isAirBoosting = false;  // an air ring's push runs until its contact ends
+    engine::Vector3 airBoostDirection{0.0f};  // the push of the ring being flown through, per unit of force
     engine::Vector3 JumpStartVelocity{0.0f};  // right after the last launch
     bool useGravity = false;  // the body's own gravity, applied each physics step
     float AirControlSensitivity = 1.0f;  // designer-set: degrees of yaw per unit of air steering
@@ -87,6 +88,7 @@ public:
     void StopBumpTrail();
 
     static constexpr float kBumpTrailRate = 6.0f;  // trail particles per unit the body travels
+    static constexpr float kAirRingForce = 1000.0f;  // along airBoostDirection, every frame inside a ring
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -104,6 +106,8 @@ private:
     engine::Routine FinishFlyingRoutine();
     engine::Routine FlyingRoutineFollowPlayer();
     engine::Routine PoolWaterEnteredRoutine(bool isFinishedWithCollider);
+    void AirRingTriggered(engine::Object& ring);
+    engine::Routine AirRingsBoost();
     void ApplyGliderRotation();
     void SetPitch(float pitch);
     void DispatchContactBegin(TrackContact contact, engine::Object& other);
@@ -112,5 +116,6 @@ private:
     CoordinatorView m_GameManager;
     engine::RoutineHandle FlyingRoutineC;
     engine::RoutineHandle PoolWaterEnteredRoutineC;
+    engine::RoutineHandle AirRingsBoostC;
     bool m_InPool = false;
 };

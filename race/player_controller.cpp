@@ -7,8 +7,12 @@
 #include "engine/input/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
+#include "flow/mid_air_collectable_controller.h"
+#include "liveops/chest/chest_manager.h"
 #include "race/camera_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/fever_coins_manager.h"
+#include "race/pool_floating_collectable_controller.h"
 #include "race/race_manager.h"
 #include "race/touch_manager.h"
 
@@ -51,7 +55,9 @@ void PlayerController::DoRightJump() {
     DoRightJumpRoutineC = StartCoroutine(DoRightJumpRoutine());
 }
 
+// The coin rows are laid from where the racer is before the fever run carries it on.
 void PlayerController::DoFever() {
+    if (FeverCoinsManager* coins = FeverCoinsManager::Instance()) coins->CreateCoins();
     characterController->DoFever();
     onFeverStarted();
 }
@@ -109,6 +115,33 @@ void PlayerController::CoinCollect() {
     m_GameManager.PlayHaptic(engine::HapticKind::LightImpact);
 }
 
+void PlayerController::MidAirCollectableTriggered(engine::Object& go) {
+    if (TakeCollectable(go)) characterController->OpenGlider();
+}
+
+// The key is marked taken before it is paid, so a second touch of the same key pays nothing.
+void PlayerController::KeyCollectableTriggered(engine::Object& go) {
+    if (!TakeCollectable(go)) return;
+    if (const RaceManager* director = RaceManager::Instance()) {
+        Pelmak::Chest::ChestManager::SetLastKeyLevel(director->m_RaceNum);
+    }
+    Pelmak::Chest::ChestManager::RewardKey();
+}
+
+void PlayerController::PoolCollectableHit(engine::Object& go) {
+    if (auto* duck = go.GetComponentInParent<PoolFloatingCollectableController>()) duck->CollectPoolCollectable();
+    if (RaceScore* score = m_Score.get()) score->PoolCollectableHit();
+}
+
+void PlayerController::SharkModeCollectableTriggered(engine::Object& /*go*/) { characterController->StartSharkMode(); }
+
+bool PlayerController::TakeCollectable(engine::Object& go) {
+    auto* collectable = go.GetComponentInParent<MidAirCollectableController>();
+    if (!collectable || collectable->IsCollected()) return false;
+    collectable->Collect(characterController->charRigidContainer->transform());
+    return true;
+}
+
 bool PlayerController::IsBoosting() const {
     return characterController && characterController->characterIteractionStatus == CharIteractionStatus::Boosting;
 }
@@ -154,19 +187,23 @@ void PlayerController::InstallRacerCallbacks() {
     racer.SetNoTubesAtBottomCallback([this] { NoTubesAtBottom(); });
     racer.SetPoolWaterEnteredCallback([this] { return TriggeredFinishCollider(); });
     racer.SetFeverFinishedCallback([this] { onFeverFinished(); });
+    racer.SetCoinCollectedCallback([this] { CoinCollect(); });
     // Set up again for every race: the body's other contacts are listened to once.
     if (CharRigidController* body = m_ContactBody.get()) body->onContactBegan.Remove(m_ContactId);
     m_ContactBody = racer.charRigidController;
     if (CharRigidController* body = m_ContactBody.get()) {
-        m_ContactId = body->onContactBegan.Add([this](TrackContact contact, engine::Object&) { ContactBegan(contact); });
+        m_ContactId = body->onContactBegan.Add(
+            [this](TrackContact contact, engine::Object& other) { ContactBegan(contact, other); });
     }
 }
 
 // The body hands on only the player's contacts, and a game-over zone only while a normal race runs.
-void PlayerController::ContactBegan(TrackContact contact) {
+void PlayerController::ContactBegan(TrackContact contact, engine::Object& other) {
     switch (contact) {
         case TrackContact::GameOver: GameOver(); return;
-        case TrackContact::Coin: CoinCollect(); return;
+        case TrackContact::MidAirCollectable: MidAirCollectableTriggered(other); return;
+        case TrackContact::KeyCollectable: KeyCollectableTriggered(other); return;
+        case TrackContact::PoolCollectable: PoolCollectableHit(other); return;
         default: return;
     }
 }

@@ -76,8 +76,12 @@ public:
     // The racer ran into a game-over zone.
     void GameOver();
 
-    // Pickups of the player's racer.
+    // Pickups of the player's racer; a bot's body hands none of them on.
     void CoinCollect();
+    void MidAirCollectableTriggered(engine::Object& go);  // opens the glider
+    void KeyCollectableTriggered(engine::Object& go);  // a key for the chest, once per collectable
+    void PoolCollectableHit(engine::Object& go);  // the duck in the finish pool
+    void SharkModeCollectableTriggered(engine::Object& go);
 
     // The player starts this far down the chain.
     static constexpr float kStartOffset = 8.0f;
@@ -96,7 +100,9 @@ protected:
 
 private:
     void InstallRacerCallbacks();
-    void ContactBegan(TrackContact contact);
+    void ContactBegan(TrackContact contact, engine::Object& other);
+    // Takes a mid-air or key collectable where the racer's body caught it; false when it was taken already.
+    bool TakeCollectable(engine::Object& go);
     void SteerGlider(engine::Vector2 delta, float roll, float t);
     void CharacterJumped(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump);
     void CharacterLanded();

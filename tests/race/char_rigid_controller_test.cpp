@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "engine/anim/particle_system.h"
+#include "engine/math/vector_math.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "race/air_ring_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/die_quick_controller.h"
 #include "race/track_contact.h"
@@ -75,20 +77,20 @@ TEST_F(BodyTest, InactiveRacerIgnoresContactBeginsButNotEnds) {
     std::vector<TrackContact> began;
     body.onContactBegan.Add([&](TrackContact contact, engine::Object&) { began.push_back(contact); });
     engine::Collider& tube = Touching("Tube", "tube");
-    engine::Collider& coin = Touching("Coin", "coin");
+    engine::Collider& duck = Touching("Duck", "poolCollectable");
 
     racer->ActiveCharacter = false;
     body.OnTriggerEnter(tube);
-    body.OnTriggerEnter(coin);
+    body.OnTriggerEnter(duck);
     EXPECT_TRUE(racer->TubesThatCharacterIsOn.empty());
     EXPECT_TRUE(began.empty());
 
     racer->ActiveCharacter = true;
     body.OnTriggerEnter(tube);
     body.OnTriggerEnter(tube);
-    body.OnTriggerEnter(coin);
+    body.OnTriggerEnter(duck);
     EXPECT_EQ(racer->TubesThatCharacterIsOn.size(), 1u);
-    EXPECT_EQ(began, std::vector<TrackContact>{TrackContact::Coin});
+    EXPECT_EQ(began, std::vector<TrackContact>{TrackContact::PoolCollectable});
 
     racer->ActiveCharacter = false;
     body.OnTriggerExit(tube);
@@ -178,6 +180,43 @@ TEST_F(BodyTest, FlightKeepsTheLaunchSpeedAlongTheHeading) {
     EXPECT_NEAR(v.x, 20.0f, 0.05f);
     EXPECT_NEAR(v.z, 0.0f, 0.05f);
     EXPECT_LT(v.y, 5.0f);
+}
+
+// Flying through a ring pushes the body every frame along the ring's own facing (not its contact volume's),
+// lifted by the ring's boost amount, until the ring's contact ends.
+TEST_F(BodyTest, AirRingPushesAlongItsFacingWhileInside) {
+    CharRigidController& body = Body();
+    racer->pathFollower->StopFollow();
+    engine::Object* ring = engine::Object::Create("Ring");
+    ring->transform().SetPosition({500.0f, 0.0f, 0.0f});  // far off: only the contacts handed over count
+    ring->transform().SetRotation(engine::LookRotation({1.0f, 0.0f, 0.0f}));
+    ring->AddComponent<AirRingController>()->boostAmount = 0.5f;
+    engine::Object* volume = engine::Object::Create("Volume", ring);
+    volume->transform().SetLocalRotation(engine::Euler(0.0f, 90.0f, 0.0f));
+    volume->SetTag("airRing");
+    auto* sphere = volume->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    racer->characterStatus = CharacterStatus::ControlJumped;  // in flight high above the slide
+    body.transform().SetPosition({0.0f, 500.0f, 0.0f});
+    body.Jump(engine::Vectors::zero);
+    body.useGravity = false;  // the push alone moves it
+
+    body.OnTriggerEnter(*sphere);
+    EXPECT_TRUE(body.isAirBoosting);
+    EXPECT_NEAR(engine::Distance(body.airBoostDirection, {1.0f, 0.5f, 0.0f}), 0.0f, 1e-5f);
+    world().Step(3);
+    const engine::Vector3 pushed = body.rb->velocity();
+    const float perFrame = 1000.0f / 60.0f;  // a force of 1000 on a mass of 1 for one step of 1/60 s
+    EXPECT_GT(pushed.x, 2.5f * perFrame);
+    EXPECT_NEAR(pushed.y, 0.5f * pushed.x, 0.01f * pushed.x);
+    EXPECT_NEAR(pushed.z, 0.0f, 0.01f * pushed.x);
+
+    body.OnTriggerExit(*sphere);
+    EXPECT_FALSE(body.isAirBoosting);
+    world().Step(1);  // the last frame's push still acts in the next physics step
+    const engine::Vector3 after = body.rb->velocity();
+    world().Step(3);
+    EXPECT_NEAR(engine::Distance(body.rb->velocity(), after), 0.0f, 1e-2f);
 }
 
 TEST_F(BodyTest, BumpSparkAndTrail) {

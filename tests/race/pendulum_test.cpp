@@ -1,6 +1,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/racer_prefabs.h"
+#include "content/tube_piece.h"
 #include "engine/core/prefab.h"
 #include "engine/time/time.h"
 #include "race/pendulum_obstacle_controller.h"
@@ -42,6 +44,28 @@ TEST_F(RaceTest, PendulumSwingsByTheGameClock) {
 
 // With a start offset of half pi the pendulum is upright at clock 0 and swings toward negative angles: to the
 // right, as it reads at exactly 0 too.
+// With the game's contact tuning a pendulum knocks a racer riding the bottom of an open tube well aside, either
+// way it swings, but leaves it on the slide.
+TEST_F(RaceTest, PendulumKnocksARacerAsideButNotOff) {
+    const float open = content::TubePieceShape{}.openArcDegrees;
+    BuildChain({{400.0f, false, open}, {400.0f, false, open}});
+    content::SetContactTuning(*contacts);
+    CharController& racer = MakeRacer();
+    player->InitPlayer();
+    PendulumObstacleController& pendulum = MakePendulum(30.0f, 10.0f, 0.0f);
+    for (const float angle : {0.3f, -0.3f}) {
+        racer.SetFollowOffset(20.0f);
+        racer.StartCharacter();
+        world().Step(30);
+        pendulum.angle = angle;
+        racer.PendulumTriggered(pendulum.object());
+        world().StepSeconds(1.0);
+        EXPECT_EQ(racer.characterStatus, CharacterStatus::OnTube) << angle;
+        EXPECT_GT(std::abs(racer.GetCurrentRot()), 45.0f) << angle;
+        racer.SetCurrentRot(0.0f, false);
+    }
+}
+
 TEST(Pendulum, StartsUprightAndSwingsRight) {
     engine::testing::TestWorld world;
     PendulumObstacleController& pendulum = MakePendulum(30.0f, 10.0f, 0.5f);
