@@ -1,9 +1,10 @@
 """Runs `kestrune --headless --autoplay` from a fresh data folder: the scripted player must play race after race,
 each one started and then finished in the channel's events file, in order, from the first race on. The blind
-finger may be knocked off the slide (a pendulum throws any racer off); such an attempt must end in a failure and
-the same race is played again. Each won race ends on the race-won view, is collected and continued back to the
-menu, and the fifth, which completes the first environment, ends on the end-of-level chest, whose claim reads the
-remote "chest_reward_amount" (absent while the game does not start the remote configuration) before the way on."""
+finger may be knocked off the slide (by a pendulum or a racer's bump while it rides high); such an attempt must end
+in a failure and the same race is played again. Each won race ends on the race-won view, is collected and continued
+back to the menu, so the saved coin balance "Gems" rises from a fresh install's 0; the fifth, which completes the
+first environment, ends on the end-of-level chest, whose claim reads the remote "chest_reward_amount" (absent while
+the game does not start the remote configuration) before the way on."""
 import json
 import os
 import sqlite3
@@ -58,7 +59,8 @@ def check_races(binary):
         assert without_failed_attempts(calls)[:len(expected)] == expected, \
             f"level calls: {calls}\nlog tail: {run.stderr[-2000:]}"
         assert run.stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
-        int(stored(data_dir, "Gems"))
+        gems = int(stored(data_dir, "Gems"))
+        assert gems > 0, f"the won races' coins are saved: Gems is {gems}"
 
 
 if __name__ == "__main__":

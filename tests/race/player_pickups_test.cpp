@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/coin_prefab.h"
+#include "content/furniture_managers.h"
 #include "content/mid_air_collectable.h"
 #include "engine/core/find.h"
 #include "engine/math/vector_math.h"
@@ -202,6 +203,23 @@ TEST_F(PlayerPickupsTest, FeverLaysItsCoinRowsAheadOfThePlayer) {
     EXPECT_TRUE(std::any_of(coins.begin(), coins.end(), [&](const CoinController* coin) {
         return engine::Distance(coin->transform().position(), middle) < 1e-3f;
     }));
+}
+
+// The fever run carries the racer's body through the middle coins of the rows it lays (the game's rows, 4 above
+// the slide's centre line): each coin it touches flies in and counts once.
+TEST_F(PlayerPickupsTest, AFeverRunCollectsTheCoinsOnItsWay) {
+    content::SetUpFeverCoins(*engine::Object::Create("FeverCoinsManager")->AddComponent<FeverCoinsManager>());
+    racer->SetFollowOffset(20.0f);
+    racer->StartCharacter();
+    world().Step(10);
+    player->DoFever();
+    const std::size_t laid = engine::FindObjectsOfType<CoinController>().size();
+    ASSERT_GT(laid, 18u);
+    ASSERT_TRUE(world().StepUntil([&] { return !racer->isDoingFever; }, 600));
+    world().StepSeconds(0.5);
+    const std::size_t left = engine::FindObjectsOfType<CoinController>().size();
+    EXPECT_GE(score->coins, 6) << "at least the first run of six rows";
+    EXPECT_EQ(static_cast<std::size_t>(score->coins), laid - left);
 }
 
 }  // namespace
