@@ -10,7 +10,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/services.h"
-#include "engine/spline/spline_follower.h"
 #include "engine/testing/recording_haptics_service.h"
 #include "flow/base/tags.h"
 #include "flow/mid_air_collectable_controller.h"
@@ -181,14 +180,9 @@ TEST_F(PlayerPickupsTest, AKeyIsPaidOnceAndRemembersItsRace) {
 
 // Fever lays its rows from where the racer stood when the run began: the first 70 ahead of it.
 TEST_F(PlayerPickupsTest, FeverLaysItsCoinRowsAheadOfThePlayer) {
-    engine::Object* object = engine::Object::Create("FeverCoinsManager");
-    auto* fever = object->AddComponent<FeverCoinsManager>();
-    engine::Object* probe = engine::Object::Create("Probe", object);
-    probe->AddComponent<engine::SplineFollower>()->follow = false;
-    fever->probe.SplineFollowerGO = probe;
-    fever->CoinPrefab = content::CoinPrefab();
+    auto* fever = engine::Object::Create("FeverCoinsManager")->AddComponent<FeverCoinsManager>();
+    content::SetUpFeverCoins(*fever);
     fever->CoinsAmount = 1.0f;
-    fever->CoinsDistance = {0.0f, 5.0f};
     racer->SetFollowOffset(20.0f);
     racer->StartCharacter();
     world().Step(10);
