@@ -7,6 +7,7 @@
 #include "content/environment_scenes.h"
 #include "content/game_scenery.h"
 #include "content/game_views.h"
+#include "content/marketing_build.h"
 #include "content/racer_prefabs.h"
 #include "content/shop_catalog.h"
 #include "engine/anim/particle_system.h"
@@ -143,7 +144,7 @@ void BuildScreenManagers() {
     Manager<LeaderBoardManager>("LeaderBoardManager");
     BuildShopAndAchievements();
     Manager<BuyCoinsManager>("BuyCoinsManager");
-    Manager<MarketingVersionManager>("MarketingVersionManager");
+    Manager<MarketingVersionManager>("MarketingVersionManager").isMarketingversion = MarketingBuildChosen();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/level_map_views.h"
 #include "content/environment_map_layout.h"
 #include "content/liveops_views.h"
+#include "content/marketing_views.h"
 #include "content/menu_views.h"
 #include "content/score_views.h"
 #include "content/shop_views.h"
@@ -82,6 +83,7 @@ void BuildGameViews() {
     BuildLiveopsViews(canvas, menu);
     BuildSkinUnlockPopup(canvas);
     BuildAchievementView(canvas);
+    BuildMarketingView(canvas);
 }
 
 }  // namespace content

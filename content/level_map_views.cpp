@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "content/liveops_views_parts.h"
+#include "content/painted_sprites.h"
 #include "content/view_builders.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
@@ -21,7 +22,6 @@ using engine::Image;
 using engine::Object;
 using engine::RectTransform;
 using engine::Vector2;
-using liveops_views::PaintedSprite;
 
 constexpr int kNodes = 15;
 constexpr int kTrailSteps = 11;
@@ -36,11 +36,7 @@ constexpr Color32 kClear(0, 0, 0, 0);
 
 // An island: sand round a green middle.
 engine::SpritePtr IslandSprite() {
-    return PaintedSprite(128, [](float x, float y) {
-        const float r = std::hypot(x, y);
-        if (r > 0.96f) return kClear;
-        return r > 0.8f ? Color32(240, 214, 150, 255) : Color32(90, 180, 110, 255);
-    });
+    return RimmedDiscSprite(128, 0.96f, 0.8f, Color32(240, 214, 150, 255), Color32(90, 180, 110, 255));
 }
 
 // Three overlapping puffs.

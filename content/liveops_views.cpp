@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/coin_sprite.h"
 #include "content/liveops_views_parts.h"
+#include "content/painted_sprites.h"
 #include "engine/core/object.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
@@ -30,14 +32,6 @@ constexpr int kChestButtons = 6;
 constexpr int kCalendarDays = 7;
 
 constexpr Color32 kNone(0, 0, 0, 0);
-
-engine::SpritePtr CoinSprite() {
-    return PaintedSprite(64, [](float x, float y) {
-        const float r = std::hypot(x, y);
-        if (r > 0.97f) return kNone;
-        return r > 0.78f ? Color32(200, 130, 20, 255) : Color32(255, 205, 60, 255);
-    });
-}
 
 // A ring with a stem and two teeth.
 engine::SpritePtr KeySprite() {

@@ -2,6 +2,7 @@
 
 #include "content/liveops_views.h"
 #include "content/liveops_views_parts.h"
+#include "content/painted_sprites.h"
 #include "engine/core/object.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "liveops/Newsfeed/list_item_newsfeeed_thumb_view.h"

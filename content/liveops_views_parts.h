@@ -1,14 +1,11 @@
 #pragma once
 // The pieces the live-ops layouts are built from: placed labels and boxes, icons, buttons bound to a view, and
-// popups with their blocker, and sprites painted by a function.
+// popups with their blocker.
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/object.h"
-#include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
@@ -27,19 +24,6 @@ inline constexpr Color kPopupColor{0.08f, 0.2f, 0.4f, 0.96f};
 inline constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Color kCellColor{0.2f, 0.45f, 0.8f, 1.0f};
 inline constexpr int kTitleSize = 64;
-
-// A texture of `size` x `size` whose pixel colours `paint` gives from the point's offset to the centre, in
-// units of the half side, y up (texture rows run top down).
-inline engine::SpritePtr PaintedSprite(int size, const std::function<Color32(float x, float y)>& paint) {
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float half = size / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            texture->SetPixel(x, y, paint((x + 0.5f - half) / half, (half - y - 0.5f) / half));
-        }
-    }
-    return engine::Sprite::Create(texture);
-}
 
 inline engine::RectTransform& Place(engine::RectTransform& rect, Vector2 position, Vector2 size) {
     rect.SetAnchoredPosition(position);

@@ -148,7 +148,11 @@ void BuildHiddenControls(MainMenuView& menu) {
     auto hidden = [&root](const std::string& key) -> engine::Object& {
         return Hidden(StyledButton(root, key, kCentre, Vector2(0.0f), kEntrySize, kPurple).object());
     };
-    menu.m_MarketingButton = &hidden("marketing");
+    // Between the shop and the map, where a capture build shows it.
+    engine::Button& marketing = MenuButton(root, "marketing", Vector2(0.5f, 0.0f),
+                                           Vector2(0.0f, kEntryHeightFromBottom), kEntrySize, kPurple,
+                                           &GameManager::OpenMarketing, 38);
+    menu.m_MarketingButton = &Hidden(marketing.object());
     menu.m_RVBoostButton = &hidden("boost");
     menu.WoFButton = &hidden("wheel");
     menu.m_targetModeButton = &hidden("playtarget");

@@ -29,6 +29,7 @@ RaceHardness HardnessOf(int raceNum) {
 }
 
 constexpr int kBowlingBotsAmount = 20;
+constexpr int kMaxMarketingBots = 20;
 constexpr float kLowestHardness = 0.6f;       // of a player who won none of the last ten races
 constexpr float kMaxLeaderDistance = 0.15f;  // share of the track behind the leader where the hardness is 0
 
@@ -59,7 +60,10 @@ void RaceManager::CalculateRaceHardness() {
         SceneLength = difficulty->GetSceneLength(m_RaceNum, SceneLength);
     }
     const auto* coordinator = dynamic_cast<const RaceCoordinator*>(m_GameManager.get());
-    if (coordinator && coordinator->IsMarketingBuild()) BotsAmount = DataManager::GetMarketingSettings().botsAmount;
+    // A hand-edited record could ask for more bots than a race holds and the names resource serves.
+    if (coordinator && coordinator->IsMarketingBuild()) {
+        BotsAmount = std::clamp(DataManager::GetMarketingSettings().botsAmount, 0, kMaxMarketingBots);
+    }
 }
 
 void RaceManager::StopRaceManager() {

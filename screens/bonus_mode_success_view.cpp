@@ -12,6 +12,8 @@
 #include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
 #include "screens/label_bump.h"
+#include "screens/optional_text.h"
+#include "screens/wheel_screen_controls.h"
 
 namespace Kestrune::UI::View {
 
@@ -25,20 +27,10 @@ constexpr const char* kBonus = "bonus";
 constexpr const char* kCoin = "coin";
 constexpr const char* kPlayTarget = "playtarget";
 
-void Present(const engine::Ref<engine::Button>& button, bool shown, bool usable) {
-    engine::Button* control = button.get();
-    if (!control) return;
-    control->object().SetActive(shown);
-    control->SetInteractable(usable);
-}
-
-void Bind(const engine::Ref<engine::Button>& button, std::function<void()> click) {
-    if (engine::Button* control = button.get()) control->onClick.Add(std::move(click));
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* shown = label.get()) shown->SetText(text);
-}
+using wheel_screen::Bind;
+using wheel_screen::OnBurstEnd;
+using wheel_screen::OnWheelStop;
+using wheel_screen::Present;
 
 bool PlayAgainReady() { return MyAD::IsVideoReady(AdNames::Video_BounsModePlayAgain); }
 
@@ -57,17 +49,11 @@ void BonusModeSuccessView::BindControls() {
     Bind(playAgainButton, [this] { OnPlayAgainClick(); });
     Bind(spinAgainButton, [this] { OnSpinAgainClick(); });
     Bind(rewardMultiplierButton, [this] { OnRewardMultiplierClick(); });
-    if (WheelOfFortune* wheel = wheelOfFortune.get()) {
-        wheel->SpinComplete.Add([this](WheelOfFortune&, const WheelOfFortune::WheelOfFortuneSegmentData& segment) {
-            OnSpinComplete(segment);
-        });
-    }
-    if (auto* burst = currencyExplosion.get()) {
-        burst->ExplosionComplete.Add([this](Pelmak::UI::PonCurrencyExplosion&) { OnCurrencyExplosionComplete(); });
-    }
-    if (auto* burst = collectExplosion.get()) {
-        burst->ExplosionComplete.Add([this](Pelmak::UI::PonCurrencyExplosion&) { OnCollectExplosionComplete(); });
-    }
+    OnWheelStop(wheelOfFortune, [this](WheelOfFortune&, const WheelOfFortune::WheelOfFortuneSegmentData& segment) {
+        OnSpinComplete(segment);
+    });
+    OnBurstEnd(currencyExplosion, [this] { OnCurrencyExplosionComplete(); });
+    OnBurstEnd(collectExplosion, [this] { OnCollectExplosionComplete(); });
 }
 
 void BonusModeSuccessView::Show() {
@@ -79,11 +65,11 @@ void BonusModeSuccessView::Show() {
 
 void BonusModeSuccessView::SetValues(GameMode /*gameMode*/, int targetModeScore) {
     spinCount = targetModeScore;
-    SetText(winPanelText, std::to_string(spinCount));
-    SetText(winPanelSpinText, SpinWord(spinCount));
-    SetText(headerLabel, HeaderText(spinCount));
+    SetTextIfPresent(winPanelText, std::to_string(spinCount));
+    SetTextIfPresent(winPanelSpinText, SpinWord(spinCount));
+    SetTextIfPresent(headerLabel, HeaderText(spinCount));
     totalCoins = 0;
-    SetText(coinsAmount, "0");
+    SetTextIfPresent(coinsAmount, "0");
     totalBonusPoints = initialBonusPoints;
     rewardMultiplierApplied = false;
     UpdateCollectButtonLabel();
@@ -208,7 +194,7 @@ void BonusModeSuccessView::StartSpin() {
 
 void BonusModeSuccessView::UseOneSpin() {
     --spinCount;
-    SetText(headerLabel, HeaderText(spinCount));
+    SetTextIfPresent(headerLabel, HeaderText(spinCount));
 }
 
 void BonusModeSuccessView::OnSpinClick() {

@@ -11,6 +11,7 @@
 #include "screens/label_bump.h"
 #include "screens/notification_manager.h"
 #include "screens/score_manager.h"
+#include "screens/wheel_screen_controls.h"
 #include "screens/wheel_spin_clock.h"
 
 namespace Kestrune::UI::View {
@@ -20,16 +21,10 @@ namespace {
 constexpr int kMaxRewardParticles = 20;
 constexpr int kMinCollectParticles = 20;
 
-void Present(const engine::Ref<engine::Button>& button, bool shown, bool usable) {
-    engine::Button* control = button.get();
-    if (!control) return;
-    control->object().SetActive(shown);
-    control->SetInteractable(usable);
-}
-
-void Bind(const engine::Ref<engine::Button>& button, std::function<void()> click) {
-    if (engine::Button* control = button.get()) control->onClick.Add(std::move(click));
-}
+using wheel_screen::Bind;
+using wheel_screen::OnBurstEnd;
+using wheel_screen::OnWheelStop;
+using wheel_screen::Present;
 
 }  // namespace
 
@@ -45,17 +40,12 @@ void WheelOfFortuneView::BindControls() {
     Bind(spinButton, [this] { OnSpinButtonClick(); });
     Bind(spinAgainButton, [this] { OnSpinAgainClick(); });
     Bind(continueButton, [this] { OnContinueClick(); });
-    if (WheelOfFortune* wheel = wheelOfFortune.get()) {
-        wheel->SpinComplete.Add([this](WheelOfFortune& source, const WheelOfFortune::WheelOfFortuneSegmentData& segment) {
-            OnSpinComplete(source, segment);
-        });
-    }
-    if (auto* burst = currencyExplosion.get()) {
-        burst->ExplosionComplete.Add([this](Pelmak::UI::PonCurrencyExplosion&) { OnCurrencyExplosionComplete(); });
-    }
-    if (auto* burst = collectExplosion.get()) {
-        burst->ExplosionComplete.Add([this](Pelmak::UI::PonCurrencyExplosion&) { OnCollectExplosionComplete(); });
-    }
+    OnWheelStop(wheelOfFortune,
+                [this](WheelOfFortune& source, const WheelOfFortune::WheelOfFortuneSegmentData& segment) {
+                    OnSpinComplete(source, segment);
+                });
+    OnBurstEnd(currencyExplosion, [this] { OnCurrencyExplosionComplete(); });
+    OnBurstEnd(collectExplosion, [this] { OnCollectExplosionComplete(); });
 }
 
 bool WheelOfFortuneView::HasRewards() { return !WheelRewards::Rows().empty(); }

@@ -20,6 +20,7 @@ constexpr OptionHelp kOptions[] = {
     {"--screenshot", "FILE", "write the window's last frame to FILE as a PNG"},
     {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/kestrune)"},
     {"--channel", "NAME", "report NAME as the distribution channel (default: desktop)"},
+    {"--marketing", "", "a capture build for promotional videos: the menu's marketing button stages the races"},
     {"--console", "", "open the model console once the menu is up, or at once in a --scene (F9 opens and closes it)",
      AppFlavour::Development},
     {"--scene", "NAME", "start the scene NAME (TestApp, ConfigDemoApp) in place of the game", AppFlavour::Development},
@@ -114,6 +115,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments, AppFlav
             parsed.options.headless = true;
         } else if (name == "--autoplay") {
             parsed.options.autoplay = true;
+        } else if (name == "--marketing") {
+            parsed.options.marketing = true;
         } else if (name == "--console") {
             parsed.options.console = true;
         } else if (const std::string* value = TakeValue(arguments, i, *option, parsed.error)) {

@@ -10,6 +10,7 @@
 #include "content/desktop_ad_overlay.h"
 #include "content/desktop_leaderboard_overlay.h"
 #include "content/game_scenes.h"
+#include "content/marketing_build.h"
 #include "content/notice_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -111,6 +112,7 @@ int RunGame(int argc, char** argv, const GameStart& start) {
     }
     InstallDesktopServices(options);
     engine::AudioSystem::SetHeadless(options.headless);
+    content::UseMarketingBuild(options.marketing);
 
     int status = 0;
     {

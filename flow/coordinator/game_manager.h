@@ -24,6 +24,7 @@
 #include "race/race_start_hook.h"
 #include "screens/score_coordinator.h"
 #include "screens/level_map_coordinator.h"
+#include "screens/marketing_coordinator.h"
 #include "screens/wheel_coordinator.h"
 #include "uikit/haptics_switch.h"
 
@@ -78,6 +79,7 @@ class GameManager : public SingletonMB<GameManager>,
                     public ScoreCoordinator,
                     public WheelCoordinator,
                     public LevelMapCoordinator,
+                    public MarketingCoordinator,
                     public MenuCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
@@ -168,7 +170,8 @@ public:
     void InitializeNewsfeed();
     // Debug and marketing entries (game_manager_liveops.cpp).
     void showLeaderboard();
-    void MarketingSettingsUpdated();
+    void OpenMarketing();
+    void MarketingSettingsUpdated() override;
     void AbMenu();
     // Keeps the cohort chosen for the next start and quits.
     void SetAbTestIndex(int index);

@@ -13,6 +13,7 @@
 #include "liveops/Newsfeed/newsfeed_manager.h"
 #include "screens/leader_board_manager.h"
 #include "screens/main_menu_view.h"
+#include "screens/marketing_version_manager.h"
 
 namespace {
 
@@ -124,6 +125,10 @@ void GameManager::UnsubscribeFromNewsfeed() {
 
 void GameManager::showLeaderboard() {
     engine::Services::Game().ShowLeaderboard(LeaderBoardManager::kBestScoreLeaderboard);
+}
+
+void GameManager::OpenMarketing() {
+    if (MarketingVersionManager* marketing = m_MarketingVersionManager.get()) marketing->OpenPanel();
 }
 
 void GameManager::MarketingSettingsUpdated() {

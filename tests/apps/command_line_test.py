@@ -5,7 +5,7 @@ import subprocess
 import sys
 import tempfile
 
-OPTIONS = ("--headless", "--frames", "--autoplay", "--screenshot", "--data-dir", "--channel", "--help")
+OPTIONS = ("--headless", "--frames", "--autoplay", "--screenshot", "--data-dir", "--channel", "--marketing", "--help")
 
 
 def run(binary, arguments):

@@ -78,7 +78,9 @@ TEST_F(LevelMapTest, NodesShowTheirProgressAndOnlyTheCurrentOneTakesAClick) {
             const bool reached = i < c.reached;
             EXPECT_EQ(node(i).m_Clouds->activeSelf(), !reached) << c.raceNum << " node " << i;
             EXPECT_EQ(node(i).hasClickAction(), i == c.currentEnv) << c.raceNum << " node " << i;
-            if (reached && i != c.currentEnv) EXPECT_FLOAT_EQ(node(i).m_Trail->fillAmount(), 1.0f);
+            if (reached && i != c.currentEnv) {
+                EXPECT_FLOAT_EQ(node(i).m_Trail->fillAmount(), 1.0f);
+            }
         }
         if (c.currentEnv >= 0) {
             EXPECT_FLOAT_EQ(node(c.currentEnv).m_Trail->fillAmount(), c.currentTrail) << c.raceNum;

@@ -75,17 +75,25 @@ TEST(RaceSettingsTest, OverwriteReplacesLengthAndBotsAndNewLayoutFollowsTheLastG
     EXPECT_TRUE(race->m_GenerateNewScene);
 }
 
+// A race holds at most 20 bots, whatever a hand-edited record asks; outside a capture build race 57 has its own 20.
 TEST(RaceSettingsTest, AMarketingBuildTakesItsBotCountFromTheMarketingRecord) {
-    engine::testing::TestWorld world;
-    DataManager::ResetState();
-    engine::Object::Create("GameManager")->AddComponent<race_test::TestCoordinator>()->marketing = true;
-    auto* race = engine::Object::Create("RaceManager")->AddComponent<RaceManager>();
-    DataManager::GetMarketingSettings().botsAmount = 6;
-    DataManager::GetRaceSettings().RaceNum = 57;
-    race->GetRaceSettings();
-    race->CalculateRaceHardness();
-    EXPECT_EQ(race->BotsAmount, 6);
-    EXPECT_EQ(race->SceneLength, 2000.0f);
+    struct Case {
+        bool marketing;
+        int saved;
+        int bots;
+    };
+    for (const Case& c : {Case{true, 6, 6}, Case{true, 25, 20}, Case{true, -3, 0}, Case{false, 6, 20}}) {
+        engine::testing::TestWorld world;
+        DataManager::ResetState();
+        engine::Object::Create("GameManager")->AddComponent<race_test::TestCoordinator>()->marketing = c.marketing;
+        auto* race = engine::Object::Create("RaceManager")->AddComponent<RaceManager>();
+        DataManager::GetMarketingSettings().botsAmount = c.saved;
+        DataManager::GetRaceSettings().RaceNum = 57;
+        race->GetRaceSettings();
+        race->CalculateRaceHardness();
+        EXPECT_EQ(race->BotsAmount, c.bots) << c.saved << (c.marketing ? " saved in a capture build" : " saved");
+        EXPECT_EQ(race->SceneLength, 2000.0f);
+    }
 }
 
 TEST(RaceHardnessTest, RecentWinsAndTheGapToTheLeaderSetTheHardness) {

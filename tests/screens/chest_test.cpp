@@ -86,7 +86,9 @@ TEST_P(ChestClaimTest, TheClaimPaysThePropertyOnceAndAlwaysCloses) {
     if (!c.property) {
         EXPECT_TRUE(world.log().Contains("missing config property chest_reward_amount"));
     }
-    if (c.claims > 1) EXPECT_TRUE(world.log().Contains("[ChestManager:ClaimChest]"));
+    if (c.claims > 1) {
+        EXPECT_TRUE(world.log().Contains("[ChestManager:ClaimChest]"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, ChestClaimTest,

@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -25,6 +24,7 @@
 #include "screens/score_manager.h"
 #include "screens/success_view.h"
 #include "tests/edition/edition_fixture.h"
+#include "tests/screens/fixture_objects.h"
 #include "uikit/pon_currency_explosion.h"
 
 namespace score_testing {
@@ -59,17 +59,8 @@ inline engine::Object* Toast() {
     return toast;
 }
 
-template <typename T>
-T& ViewObject(const std::string& name) {
-    engine::Object* object = engine::Object::Create(name);
-    object->AddComponent<engine::CanvasGroup>();
-    return *object->AddComponent<T>();
-}
-
-template <typename T>
-T& Child(engine::Object& parent, const std::string& name) {
-    return *engine::Object::Create(name, &parent)->AddComponent<T>();
-}
+using screens_testing::Child;
+using screens_testing::ViewObject;
 
 class ScoreFixture : public EditionFixture {
 public:

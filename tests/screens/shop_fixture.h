@@ -12,7 +12,6 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -26,6 +25,7 @@
 #include "screens/shop_manager.h"
 #include "screens/shop_view.h"
 #include "tests/edition/edition_fixture.h"
+#include "tests/screens/fixture_objects.h"
 
 namespace shop_testing {
 
@@ -55,26 +55,9 @@ public:
     bool ticketEnabled = false;
 };
 
-template <typename T>
-T& Child(engine::Object& parent, const std::string& name) {
-    engine::Object* child = engine::Object::Create(name, &parent);
-    engine::RectTransform::On(*child);
-    return *child->AddComponent<T>();
-}
-
-inline engine::Object& ChildObject(engine::Object& parent, const std::string& name) {
-    engine::Object* child = engine::Object::Create(name, &parent);
-    engine::RectTransform::On(*child);
-    return *child;
-}
-
-template <typename T>
-T& ViewObject(const std::string& name) {
-    engine::Object* object = engine::Object::Create(name);
-    engine::RectTransform::On(*object);
-    object->AddComponent<engine::CanvasGroup>();
-    return *object->AddComponent<T>();
-}
+using screens_testing::Child;
+using screens_testing::ChildObject;
+using screens_testing::ViewObject;
 
 class ShopFixture : public EditionFixture {
 public:

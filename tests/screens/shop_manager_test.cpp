@@ -84,7 +84,9 @@ TEST_P(PresentSkinTest, TheButtonsFollowTheItemAndTheBalance) {
     Present(c.item);
     EXPECT_EQ(ShownButtons(), c.buttons);
     EXPECT_EQ(shown(view->m_AchievementMessageContainer), !c.status.empty());
-    if (!c.status.empty()) EXPECT_EQ(view->m_AchievementPresentationStatusText[0]->text(), c.status);
+    if (!c.status.empty()) {
+        EXPECT_EQ(view->m_AchievementPresentationStatusText[0]->text(), c.status);
+    }
     EXPECT_EQ(shown(tile(c.item).PresentingActiveContainer), c.buttons == std::vector<std::string>{"play"});
 }
 
@@ -221,7 +223,9 @@ TEST_F(CoinsPopupTest, AWatchedVideoSavesFirstThenCountsUpWithCloseLocked) {
     for (int frame = 0; frame < 10; ++frame) {
         world.Step(1, 0.125);
         shownTexts.push_back(popup->m_CoinsAmount->text());
-        if (frame < 7) EXPECT_FALSE(popup->m_CloseBtn->interactable()) << frame;
+        if (frame < 7) {
+            EXPECT_FALSE(popup->m_CloseBtn->interactable()) << frame;
+        }
     }
     EXPECT_EQ(shownTexts[0], "125");  // 100 + 200 x 1/8
     EXPECT_EQ(shownTexts[2], "175");
