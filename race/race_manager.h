@@ -13,6 +13,7 @@
 #include "flow/race_settings.h"
 #include "flow/track_peers.h"
 #include "race/char_statuses.h"
+#include "race/race_result_board.h"
 #include "race/race_score.h"
 
 class CharController;
@@ -107,11 +108,13 @@ private:
     static CharController* PlayerRacer();
 
     void RestoreOrder(int racerId, int place);
+    void FillResultRows();
     GameMode Mode();
     static void AdvanceEnvironment(RaceSettings& record, const EnvironmentManager& environments);
 
     PeerRef<TrackCoordinator> m_GameManager;
     PeerRef<RaceScore> m_Score;
+    PeerRef<RaceResultBoard> m_ResultBoard;
     engine::RoutineHandle m_RaceManagerRoutineC;
     engine::RoutineHandle m_CheckCharsPositionsRoutineC;
     engine::RoutineHandle m_UpdateEndlessModeDistanceC;

@@ -17,8 +17,40 @@ void RaceManager::RaceFinished(bool /*isRaceFinishedWithTrigger*/) {
                           : static_cast<int>(std::distance(player, CharactersPositions.rend()));
     IsRaceSuccess = true;
     IsFirst = place == 1;
+    FillResultRows();
     UpdateLast10Plays(IsRaceSuccess, false);
     if (RaceScore* score = m_Score.get()) score->RaceFinished();
+}
+
+// One row a racer in race order, as many as the view has; rows beyond the racers are hidden. Of equal kill counts
+// the earlier row holds the badge.
+void RaceManager::FillResultRows() {
+    RaceResultBoard* board = m_ResultBoard.get();
+    if (!board) return;
+    RaceScore* score = m_Score.get();
+    const int playerCoins = score ? score->PlayerRacePositionBonusCoins() : 0;
+    const CharController* racer = PlayerRacer();
+    int mostKillsRow = -1;
+    int mostKills = -1;
+    for (int row = 0; row < board->ResultRowCount(); ++row) {
+        if (row >= static_cast<int>(CharactersPositions.size())) {
+            board->HideResultRow(row);
+            continue;
+        }
+        // A bot's row needs its nickname from the bot controllers; until they run, the order holds the player alone.
+        if (CharactersPositions[static_cast<std::size_t>(row)] != kPlayerId) {
+            board->HideResultRow(row);
+            continue;
+        }
+        const int kills = racer ? racer->KilledAmount : 0;
+        board->ShowResultRow(row, true, DataManager::GetNickName(), playerCoins, kills);
+        if (kills > mostKills) {
+            mostKills = kills;
+            mostKillsRow = row;
+        }
+    }
+    board->PlayRaceFinishedPanel(IsRaceSuccess);
+    if (mostKillsRow >= 0) board->MarkMostKills(mostKillsRow);
 }
 
 void RaceManager::RecordGameStatus() {

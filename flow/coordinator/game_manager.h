@@ -19,6 +19,7 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "race/race_coordinator.h"
+#include "race/race_result_board.h"
 #include "screens/score_coordinator.h"
 #include "uikit/haptics_switch.h"
 
@@ -51,6 +52,7 @@ class FailureView;
 class FeverCoinsManager;
 class GameView;
 class LeaderBoardManager;
+class LeaderBoardPosUI;
 class LoadingView;
 class MainMenuView;
 class MapView;
@@ -68,6 +70,7 @@ class TouchManager;
 
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
+                    public RaceResultBoard,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator {
 public:
@@ -136,6 +139,13 @@ public:
     // The "completed" text with its "x%" standing for the percent; a text without it is kept as it is.
     static std::string CompletedText(const std::string& translation, int percent);
 
+    // The race-won view's ranking rows (game_manager_results.cpp).
+    int ResultRowCount() override;
+    void ShowResultRow(int row, bool isPlayer, const std::string& nickname, int coins, int kills) override;
+    void HideResultRow(int row) override;
+    void MarkMostKills(int row) override;
+    void PlayRaceFinishedPanel(bool success) override;
+
     // Result exits (game_manager_exits.cpp).
     void RestartContinueBtnClick();
     void ReviveRequested();
@@ -190,6 +200,7 @@ private:
     // Outcomes (game_manager_outcomes.cpp).
     engine::Routine RaceFinishedAnimations();
     void OfferRevive();
+    LeaderBoardPosUI* ResultRow(int row) const;
 
     // Exits (game_manager_exits.cpp).
     engine::Routine ReviveBtnAnimation();

@@ -59,6 +59,13 @@ TEST_P(AutoplayRacesTest, RidesARaceThroughTheWonViewIntoTheNext) {
     ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 600)) << "race 0 is won";
     const int raceTotal = ScoreManager::Instance()->m_TotalCurrentSessionCollectedCoins;
     EXPECT_GE(raceTotal, 50) << "first place is worth 50";
+    // Alone on the slide the player fills the first ranking row and no other row shows.
+    const auto& rows = SuccessView::Instance()->m_LeaderBoardPosUIs;
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->isplayer);
+    EXPECT_EQ(rows[0]->Nickname->text(), "玩家");
+    EXPECT_EQ(rows[0]->CoinsAmount->text(), std::to_string(raceTotal));
+    EXPECT_FALSE(rows[1]->object().activeSelf());
     int videos = 0;
     const bool next = world.StepUntil(
         [&] {
