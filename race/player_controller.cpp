@@ -70,7 +70,9 @@ void PlayerController::SetRacePosition(int NewPos) {
     onRacePositionChanged(currentRacePos);
 }
 
+// An endless run streams tubes ahead and ends only through its own game over, never as a won race.
 void PlayerController::ReachedLastTubeEnd() {
+    if (m_GameManager.CurrentGameMode() == GameMode::Endless) return;
     m_GameManager.RaceFinished(false);
     onReachedLastTubeEnd();
 }

@@ -39,12 +39,14 @@ struct OutcomeCase {
     std::function<void(PlayerController&, CharController&)> report;
     Calls expected;
     bool racerStopped;
+    GameMode mode = GameMode::Normal;
     friend void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OutcomeOrderTest : public PlayerOutcomesTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(OutcomeOrderTest, TellsTheCoordinatorInOrder) {
+    coordinator->mode = GetParam().mode;
     CharController& racer = StartRace();
     GetParam().report(*player, racer);
     EXPECT_EQ(coordinator->calls, GetParam().expected);
@@ -58,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutcomeCase{"EndOfTheSlide", [](PlayerController& p, CharController&) { p.ReachedLastTubeEnd(); },
                     {"RaceFinished(false)"}, false},
+        // The streamed run has no finish: its end is no won race.
+        OutcomeCase{"EndOfTheStreamedSlideInEndlessMode",
+                    [](PlayerController& p, CharController&) { p.ReachedLastTubeEnd(); }, {}, false, GameMode::Endless},
         OutcomeCase{"NoTubeBelow", [](PlayerController& p, CharController&) { p.NoTubesAtBottom(); }, kKnockOut,
                     false},
         // The zone's contact reaches the player through its racer's body.
