@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/pool_duck.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -10,6 +11,7 @@
 #include "engine/render/procedural_mesh.h"
 #include "flow/base/tags.h"
 #include "race/pool_controller.h"
+#include "race/pool_resizer.h"
 
 namespace content {
 
@@ -44,6 +46,7 @@ void AddFinishPool(engine::Object& piece, engine::Vector3 end, engine::Vector3 h
                                        engine::Vector3(0.0f, -kSurfaceBelowEnd, 0.0f));
     pool->transform().SetLocalRotation(engine::LookRotation(flat));
     auto* controller = pool->AddComponent<PoolController>();
+    pool->AddComponent<PoolResizer>()->m_DefaultLengthInUnits = kPoolLength;
 
     engine::Object* water = engine::Object::Create("PoolWater", pool);
     AddLook(*water, engine::ProceduralMesh::Plane(kPoolWidth, kPoolLength), kWaterColor);
@@ -58,6 +61,7 @@ void AddFinishPool(engine::Object& piece, engine::Vector3 end, engine::Vector3 h
     engine::Object* basin = engine::Object::Create("Basin", pool);
     basin->transform().SetLocalPosition({0.0f, -kPoolDepth / 2.0f - 0.05f, 0.0f});
     AddLook(*basin, engine::ProceduralMesh::Box({kPoolWidth, kPoolDepth, kPoolLength}), kBasinColor);
+    AddPoolDuck(*pool);
 }
 
 }  // namespace content

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/bot_prefab.h"
+#include "content/furniture_managers.h"
+#include "content/environment_scenes.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
 #include "engine/anim/particle_system.h"
@@ -14,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/coordinator/game_manager.h"
-#include "flow/environment_manager.h"
 #include "flow/localization.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
@@ -144,11 +146,11 @@ void BuildLocalization() {
 }
 
 void BuildRaceHelpers() {
-    Manager<BotManager>("BotManager");
+    SetBotTuning(Manager<BotManager>("BotManager"));
     SetContactTuning(Manager<CharsIteractionManager>("CharsIteractionManager"));
-    Manager<ObstacleTrampManager>("ObstacleTrampManager");
-    Manager<FeverCoinsManager>("FeverCoinsManager");
-    Manager<EnvironmentManager>("EnvironmentManager");
+    SetUpObstaclePlacer(Manager<ObstacleTrampManager>("ObstacleTrampManager"));
+    SetUpFeverCoins(Manager<FeverCoinsManager>("FeverCoinsManager"));
+    BuildEnvironmentManager();
     BuildCameraController();
 }
 

@@ -1,6 +1,7 @@
 #include "content/game_scenes.h"
 
 #include "content/edition_layouts.h"
+#include "content/environment_scenes.h"
 #include "content/game_managers.h"
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
@@ -8,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/core/scene.h"
 #include "flow/data_manager.h"
+#include "flow/environment_light_manager.h"
 #include "flow/force_preload.h"
 #include "flow/frame_rate.h"
 #include "flow/fsm_manager.h"
@@ -20,6 +22,7 @@ namespace content {
 void RegisterGameScenes() {
     engine::SceneRegistry::Register("Preload", BuildPreloadScene);
     engine::SceneRegistry::Register("game", BuildGameScene);
+    RegisterEnvironmentScenes();
 }
 
 void BuildPreloadScene() {
@@ -39,6 +42,7 @@ void BuildSun() {
     engine::Object* sun = engine::Object::Create("Directional Light");
     sun->transform().SetEulerAngles(kSunAngles);
     sun->AddComponent<engine::Light>();
+    sun->AddComponent<EnvironmentLightManager>()->m_DefaultDirectionalLight = sun;
 }
 
 // The channel edition's own screens and the screen-shape helpers; the race flow's canvas holds the event system.

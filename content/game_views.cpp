@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "content/level_map_views.h"
 #include "content/liveops_views.h"
 #include "content/score_views.h"
+#include "content/totalizer_views.h"
 #include "content/view_builders.h"
+#include "content/wheel_views.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,16 +20,13 @@
 #include "engine/ui/text.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/translator.h"
-#include "screens/bonus_mode_success_view.h"
 #include "screens/buy_coin_view.h"
 #include "screens/failure_view.h"
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/map_view.h"
-#include "screens/new_level_map_view.h"
 #include "screens/news_ticker.h"
 #include "screens/shop_view.h"
-#include "screens/wheel_of_fortune_view.h"
 
 namespace content {
 
@@ -81,6 +81,8 @@ engine::Object& BuildMainMenu(engine::Object& canvas) {
     menu.m_MarketingButton = &Hidden(engine::DefaultControls::CreateButton(root, "Marketing").object());
     menu.m_RVBoostButton = &Hidden(engine::DefaultControls::CreateButton(root, "Boost").object());
     BuildNewsTicker(root);
+    BuildWheelOfFortuneButton(root);
+    menu.totalizer = &BuildTotalizer(root, menu.m_CoinsText->rectTransform());
     return root;
 }
 
@@ -97,12 +99,6 @@ void BuildFailureView(engine::Object& canvas) {
     loading.SetType(engine::Image::Type::Filled);
     view.ReviveLoading() = &loading;
     ButtonAt(root, "no_thanks", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::OnExitFromFailureClick);
-}
-
-void BuildBonusModeSuccessView(engine::Object& canvas) {
-    auto& view = ViewRoot<Kestrune::UI::View::BonusModeSuccessView>(canvas, "BonusModeSuccessView", true);
-    view.m_SpinsText = &Label(view.object(), "", Vector2(0.5f), Vector2(0.0f, 300.0f), kTitleFontSize);
-    ButtonAt(view.object(), "continue", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::RestartContinueBtnClick);
 }
 
 void BuildLoadingView(engine::Object& canvas) {
@@ -138,9 +134,9 @@ void BuildGameViews() {
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
     BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap);
-    BuildClosableView<NewLevelMapView>(canvas, "NewLevelMapView", &GameManager::CloseMap);
+    BuildNewLevelMapView(canvas);
     BuildClosableView<BuyCoinView>(canvas, "BuyCoinView", &GameManager::BuyCoinsClosed);
-    ViewRoot<Kestrune::UI::View::WheelOfFortuneView>(canvas, "WheelOfFortuneView", true);
+    BuildWheelOfFortuneView(canvas);
     BuildLiveopsViews(canvas, menu);
 }
 

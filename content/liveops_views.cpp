@@ -1,9 +1,9 @@
 #include "content/liveops_views.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
 
+#include "content/liveops_views_parts.h"
 #include "engine/core/object.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
@@ -13,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "flow/translator.h"
 #include "liveops/chest/chest_panel_view.h"
 #include "liveops/daily_reward/daily_reward_popup_view.h"
 #include "liveops/tickets/ticket_popup_view.h"
@@ -23,32 +22,12 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::Color32;
-using engine::DefaultControls;
-using engine::Vector2;
+using namespace liveops_views;
 
-constexpr Color kPopupColor{0.08f, 0.2f, 0.4f, 0.96f};
-constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kCellColor{0.2f, 0.45f, 0.8f, 1.0f};
 constexpr Color kCollected{0.1f, 0.1f, 0.1f, 0.55f};
 constexpr Color kSelected{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr int kTitleSize = 64;
 constexpr int kChestButtons = 6;
 constexpr int kCalendarDays = 7;
-
-// A texture of `size` x `size` whose pixel colours `paint` gives from the point's offset to the centre, in
-// units of the half side, y up (texture rows run top down).
-engine::SpritePtr PaintedSprite(int size, const std::function<Color32(float x, float y)>& paint) {
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float half = size / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            texture->SetPixel(x, y, paint((x + 0.5f - half) / half, (half - y - 0.5f) / half));
-        }
-    }
-    return engine::Sprite::Create(texture);
-}
 
 constexpr Color32 kNone(0, 0, 0, 0);
 
@@ -80,71 +59,6 @@ engine::SpritePtr ChestSprite() {
         if (std::abs(y - 0.05f) < 0.07f || std::abs(x) > 0.82f) return Color32(110, 60, 25, 255);
         return Color32(165, 95, 40, 255);
     });
-}
-
-engine::RectTransform& Place(engine::RectTransform& rect, Vector2 position, Vector2 size) {
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::Object& Stretched(engine::Object& object) {
-    engine::RectTransform& rect = engine::RectTransform::On(object);
-    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect.SetOffsetMin(Vector2(0.0f));
-    rect.SetOffsetMax(Vector2(0.0f));
-    return object;
-}
-
-engine::Text& Label(engine::Object& parent, const std::string& text, Vector2 position, int fontSize = 40) {
-    engine::Text& label = DefaultControls::CreateText(parent, text);
-    Place(label.rectTransform(), position, Vector2(600.0f, fontSize * 1.6f));
-    label.SetFontSize(fontSize);
-    label.SetColor(Color::white);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label.raycastTarget = false;
-    return label;
-}
-
-engine::Text& Translated(engine::Text& label, const std::string& key) {
-    label.object().AddComponent<PelmakPackages::Tool::Translator>()->key = key;
-    return label;
-}
-
-engine::Image& Box(engine::Object& parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
-    engine::Image& image = DefaultControls::CreateImage(parent);
-    image.object().SetName(name);
-    Place(image.rectTransform(), position, size);
-    image.SetColor(color);
-    return image;
-}
-
-engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 position, float side) {
-    engine::Image& icon = Box(parent, "Icon", position, Vector2(side), Color::white);
-    icon.SetSprite(std::move(sprite));
-    icon.raycastTarget = false;
-    return icon;
-}
-
-template <typename T>
-engine::Button& ButtonOn(engine::Object& parent, const std::string& label, Vector2 position, engine::Ref<T> target,
-                         void (T::*handler)()) {
-    engine::Button& button = DefaultControls::CreateButton(parent, label);
-    Place(engine::RectTransform::On(button.object()), position, Vector2(360.0f, 110.0f));
-    button.onClick.Add([target, handler] {
-        if (T* shown = target.get()) (shown->*handler)();
-    });
-    return button;
-}
-
-// A popup: a full-screen blocker that stops touches reaching the menu, and a framed window in the middle.
-template <typename TView>
-std::pair<TView*, engine::Object*> Popup(engine::Object& canvas, const std::string& name, Vector2 windowSize) {
-    engine::Object& root = Stretched(DefaultControls::CreateUIObject(name, &canvas).object());
-    root.AddComponent<engine::Image>()->SetColor(kBlocker);
-    engine::Image& window = Box(root, "Window", Vector2(0.0f), windowSize, kPopupColor);
-    return {root.AddComponent<TView>(), &window.object()};
 }
 
 void BuildTicketCounter(engine::Object& menu) {
@@ -312,6 +226,7 @@ void BuildLiveopsViews(engine::Object& canvas, engine::Object& menu) {
     BuildTicketPopup(canvas);
     BuildDailyRewardPopup(canvas);
     BuildChestPanel(canvas);
+    BuildNewsfeedViews(canvas, menu);
 }
 
 }  // namespace content

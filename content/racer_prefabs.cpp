@@ -2,15 +2,13 @@
 
 #include <memory>
 
+#include "content/racer_sensors.h"
+#include "content/racer_figure.h"
 #include "engine/anim/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline_follower.h"
 #include "flow/base/tags.h"
 #include "flow/tube_scene_controller.h"
@@ -62,25 +60,12 @@ constexpr float kBumpForceK = 1.5f;
 constexpr engine::Vector2 kMinMaxBumpForce{6.0f, 14.0f};
 constexpr float kBumpForceDecreasingK = 60.0f;  // per second
 
-constexpr float kFigureRadius = 0.35f;
-constexpr float kFigureHeight = 1.2f;
-const engine::Color kPlayerColor{0.95f, 0.35f, 0.20f, 1.0f};
-
 engine::Object* Child(const char* name, engine::Object& parent) { return engine::Object::Create(name, &parent); }
 
 engine::Object* Placeholder(const char* name, engine::Object& parent) {
     engine::Object* placeholder = Child(name, parent);
     placeholder->SetActive(false);
     return placeholder;
-}
-
-void AddFigure(engine::Object& visual) {
-    engine::Object* figure = Child("Figure", visual);
-    figure->transform().SetLocalPosition({0.0f, kFigureHeight / 2.0f, 0.0f});
-    figure->AddComponent<engine::MeshFilter>(engine::ProceduralMesh::Capsule(kFigureRadius, kFigureHeight));
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(kPlayerColor);
-    figure->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
 }
 
 // The spark and the trail of a bump; the visuals give them their look.
@@ -147,7 +132,6 @@ engine::Object* BuildPlayerRacer() {
 
     engine::Object* visual = Child("CharVisual", *body);
     visual->transform().SetLocalPosition(kVisualOffset);
-    AddFigure(*visual);
 
     racer->pathFollower = follower;
     racer->SplineFollowerGO = followerObject;
@@ -156,16 +140,16 @@ engine::Object* BuildPlayerRacer() {
     racer->charRigidController = &rigid;
     racer->CharVisualContainer = visual;
     racer->rb = rigid.rb;
-    racer->flightUltraSonicContainer = Placeholder("FlightUltraSonic", *root);
+    racer->flightUltraSonicContainer = BuildFlightProbes(*root, *body);
     racer->charWaterJetVisual = Placeholder("WaterJet", *visual);
     racer->FeverTrail = Placeholder("FeverTrail", *visual);
     racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);
     racer->MyBowler = Placeholder("Bowler", *visual);
-    Placeholder("Glider", *visual);
     racer->boosterTrails = Placeholder("BoosterTrails", *visual);
     racer->m_RidingRootPosition = Child("RidingRoot", *visual);
     racer->CollectGliderEffects = Placeholder("CollectGliderEffects", *visual);
     AddBumpEffects(rigid, *body);
+    AddRacerVisuals(*visual, *racer);
     return root;
 }
 

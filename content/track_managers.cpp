@@ -1,5 +1,6 @@
 #include "content/track_managers.h"
 
+#include "content/booster_prefab.h"
 #include "content/mid_air_collectable.h"
 #include "content/track_layouts.h"
 #include "content/tube_materials.h"
@@ -36,6 +37,7 @@ void BuildSceneManager() {
     track->LevelPatterns360 = LevelPatternCodes360();
     track->midAirCollectable = MidAirCollectablePrefab();
     track->BoosterSpawnTimerSeconds = kBoosterSpawnSeconds;
+    track->BoosterPrefab = BoosterPrefab();
     track->AccelerationCurve = kAccelerationCurve;
     track->MaxAcceleration = kMaxAcceleration;
     track->AccelerationDuration = kAccelerationDuration;

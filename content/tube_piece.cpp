@@ -1,5 +1,6 @@
 #include "content/tube_piece.h"
 
+#include "content/pendulum_obstacle.h"
 #include "content/tube_body.h"
 #include "engine/spline/spline.h"
 #include "flow/tube_scene_controller.h"
@@ -35,6 +36,12 @@ engine::Object* BuildTubePiece(const TubePieceShape& shape) {
     SetFlags(*tube, shape);
     if (shape.backward) AddConnector(*piece, *tube, shape);
     AddTubeBody(*piece, *tube, shape);
+    // Neighbouring pendulums swing half a beat apart.
+    float phase = 0.0f;
+    for (const float fraction : shape.pendulumsAt) {
+        AddPendulum(*piece, *spline, fraction, phase);
+        phase += 0.5f;
+    }
     return piece;
 }
 

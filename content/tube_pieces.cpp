@@ -58,9 +58,11 @@ TubePieceShape Booster() {
     return shape;
 }
 
+// Racers slowed down here have to time their way past two pendulums.
 TubePieceShape Brake() {
     TubePieceShape shape = SpeedPiece(7, "BrakeTube", BrakeTubeMaterial());
     shape.flags.isBrake = true;
+    shape.pendulumsAt = {0.4f, 0.75f};
     return shape;
 }
 
@@ -75,6 +77,7 @@ TubePieceShape BackwardDrop() {
     path.Turn(45.0f, 50.0f, 14.0f);
     TubePieceShape shape = Middle(9, "BackwardDropTube", path);
     shape.backward = true;
+    shape.pendulumsAt = {0.5f};
     return shape;
 }
 

@@ -1,8 +1,22 @@
 #pragma once
+// The environments that dress the slide: 15 of 5 races each, chosen by the race number, and one for each bonus
+// mode. After every track assembly it loads the race's pair of scenes (when the environment changed, and for
+// every bonus-mode race), places their roots at the ends of the track and reports the environment ready once
+// both roots have registered; an unchanged environment is only placed again, and ready at once.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+#include "flow/base/game_mode.h"
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
+#include "flow/environment_settings.h"
+#include "flow/track_peers.h"
+
+class EnvironmentController;
 
 // The race-won view's continue, as the environment bar reaches it: the score keeper, which lives above the flow,
 // implements it.
@@ -12,26 +26,51 @@ public:
     virtual void EnableContinueBtn() = 0;
 };
 
-// The environments that dress the slide, five races each. Loading and placing their scenes comes with the
-// environment work; until then every race runs on the bare slide, so the environment is ready as soon as it is
-// asked for.
 class EnvironmentManager : public SingletonMB<EnvironmentManager> {
 public:
-    int M_EnvironmentsDeltaLevels = 5;  // races per environment (designer value)
+    std::vector<EnvironmentSettings> environments;  // designer-set: the 15 environments in order
+    EnvironmentSettings targetModeSettings, bowlingModeSettings, endlessModeSettings;  // designer-set
     int m_EnvAmount = 15;               // environments before the progression starts over
+    int M_EnvironmentsDeltaLevels = 5;  // races per environment
+    int m_CurrentEnvironmentIndex = -1;  // the loaded normal environment; -1: none or a bonus mode's
+    engine::Ref<EnvironmentController> m_StartEnvironmentController;
+    engine::Ref<EnvironmentController> finishEnvironmentController;
+    int loadedEnvironmentsAmount = 0;  // roots that registered since the last load began
+    std::string currentStartScene, currentEndScene;
 
     // The coordinator subscribes: the race's environment is in place.
     engine::Event<void()> onEnvironmentsReady;
 
-    // Nothing to load yet: reports ready at once.
-    void InitEnvironemnt() { onEnvironmentsReady.Invoke(); }
+    void InitEnvironemnt();
+    // Called by each root of a newly loaded scene, once before its first frame.
+    void EnvironmentLoaded(EnvironmentController& controller);
 
-    // The race-won view's environment bar comes with the environment work; until then the continue is usable
-    // as soon as the coins are collected.
-    void LevelPassed() {
-        if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
-    }
+    int GetEnvironmentIndex();
+    int GetEnvironmentIndexRaw() const;
+    float getNextEnvironmentPercentage() const;
+    const EnvironmentSettings* GetCurrentEnvironment() const;
+    const EnvironmentSettings* GetNextEnvironmentSettings() const;
+    bool IsLoading() const { return m_Loading; }
+
+    // The race-won view's environment bar comes later; until then the continue is usable as soon as the coins
+    // are collected.
+    void LevelPassed();
 
 private:
+    static constexpr int kRootsPerEnvironment = 2;
+
+    GameMode Mode();
+    const EnvironmentSettings* SettingsFor(GameMode mode, int index) const;
+    void StartLoading(GameMode mode);
+    engine::Routine LoadEnvironment(EnvironmentSettings settings);
+    void PlaceRoot(EnvironmentController& root);
+    void PlaceLoadedRoots();
+    void ReportReady();
+    bool BelongsToCurrentLoad(const EnvironmentController& root) const;
+
+    PeerRef<TrackCoordinator> m_GameManager;
     PeerRef<ContinueGate> m_ContinueGate;
+    engine::RoutineHandle m_LoadRoutine;
+    GameMode m_LoadMode = GameMode::Normal;
+    bool m_Loading = false;  // a load began and has not reported ready yet
 };

@@ -28,6 +28,7 @@ void SceneManager::RetireHead() {
     TubeSceneController* head = m_TubeScenes[static_cast<std::size_t>(headIndex)].get();
     if (!head) return;
     head->object().SetActive(false);
+    head->DestroyFurniture();
     const bool middle = !head->isFirstScene && !head->isFinishScene;
     const bool known = head->TubeSceneIndex >= 0 && head->TubeSceneIndex < static_cast<int>(m_TubeObjects.size());
     if (middle && known) tubePool[head->TubeSceneIndex].emplace_back(head);

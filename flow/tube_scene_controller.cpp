@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "flow/color_manager.h"
 #include "flow/scene_manager.h"
@@ -78,6 +79,21 @@ bool TubeSceneController::IsStable() const { return transform().position().y == 
 
 void TubeSceneController::CarryWhileRising(engine::Object& rider) {
     if (!IsStable()) m_Riders.emplace_back(&rider);
+}
+
+// Furniture the scene reset destroyed already is dropped here, so a piece that stays from race to race does not
+// gather dead entries.
+void TubeSceneController::HoldFurniture(engine::Object& furniture) {
+    std::erase_if(m_Furniture, [](const engine::Ref<engine::Object>& held) { return !held; });
+    m_Furniture.emplace_back(&furniture);
+    CarryWhileRising(furniture);
+}
+
+void TubeSceneController::DestroyFurniture() {
+    for (const engine::Ref<engine::Object>& held : m_Furniture) {
+        if (held) engine::Destroy(held.get());
+    }
+    m_Furniture.clear();
 }
 
 // The rise moves a fixed share per rendered frame, so it takes the same number of frames at any frame rate.

@@ -59,6 +59,9 @@ public:
     bool IsStable() const;
     // An object placed on the piece while it rises (an obstacle) rises with it and rests where it belongs.
     void CarryWhileRising(engine::Object& rider);
+    // Furniture placed on the piece rises with it and is destroyed when the piece is retired to the pool.
+    void HoldFurniture(engine::Object& furniture);
+    void DestroyFurniture();
 
     float GetLength() const { return m_Length; }
     bool IsBooster() const { return isBooster; }
@@ -81,4 +84,5 @@ private:
 
     engine::Ref<Kestrune::SceneManager> m_SceneManager;
     std::vector<engine::Ref<engine::Object>> m_Riders;
+    std::vector<engine::Ref<engine::Object>> m_Furniture;
 };

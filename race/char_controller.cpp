@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 #include "race/camera_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
+#include "race/glider_controller.h"
 #include "race/path_follower.h"
 
 void CharController::InitCharacter(CharType type) {
@@ -38,6 +40,11 @@ void CharController::InitCharacter(CharType type) {
 
     if (!IsPlayer()) SetBowler(false);
     skinIndex = ChooseSkinIndex(m_ShopManager.get(), IsPlayer());
+    if (charVisualController) {
+        charVisualController->SetVisual(skinIndex, IsPlayer());
+        charVisualController->CharacterAnimationIdle();
+    }
+    CloseGlider();
     if (IsPlayer() && isEndless) lives = kEndlessLives;
 
     characterStatus = CharacterStatus::OnTube;
@@ -70,6 +77,7 @@ void CharController::ReviveCharacter(float distance) {
     characterStatus = CharacterStatus::OnTube;
     SetFollowOffset(distance);
     SetCurrentRot(0.0f, false);
+    if (charVisualController) charVisualController->CharacterAnimationIdle();
     charRigidController->Init();
     charRigidController->StickToTube();
     characterStarted = true;
@@ -84,7 +92,14 @@ void CharController::StopCharacter() {
     CharacterAlive = false;
 }
 
-void CharController::RacePositionUpdated(int newPos) { CurrentRacePos = newPos; }
+void CharController::RacePositionUpdated(int newPos) {
+    CurrentRacePos = newPos;
+    if (charVisualController) charVisualController->UpdateFirst3Effects(newPos);
+}
+
+void CharController::CloseGlider() const {
+    if (gliderController) gliderController->CloseGlider();
+}
 
 void CharController::SetBowler(bool isBowling) { Show(MyBowler, isBowling); }
 

@@ -38,6 +38,9 @@ class BoosterController;
 class BotController;
 class CameraController;
 class CharRigidController;
+class CharUltrasonicController;
+class CharVisualController;
+class GliderController;
 class PathFollower;
 class TubeSceneController;
 
@@ -111,6 +114,7 @@ public:
     float m_MaxGliderRotation = 45.0f;  // largest glider pitch, degrees
     float m_MaxGliderFallSpeed = 5.0f;  // glide-control gravity factor at the largest pitch
     float m_RidingBoostTime = 3.0f;  // seconds a ride lasts
+    bool m_UseSurfAnimations = false;  // designer-set: a rider takes the surf pose
     float sharkTimeLimit = 99.0f;  // seconds a shark run lasts
     bool activateSharkAtStart = false;  // a reward: shark mode at the next race's start
     // Fever transitions: rising into the run and coming back down, each with its progress 0..1.
@@ -153,6 +157,8 @@ public:
     engine::Ref<engine::Object> charRigidContainer;
     engine::Ref<CharRigidController> charRigidController;
     engine::Ref<engine::Object> CharVisualContainer;
+    engine::Ref<CharVisualController> charVisualController;  // may be empty: a racer without a figure
+    engine::Ref<GliderController> gliderController;  // may be empty
     engine::Ref<engine::Object> flightUltraSonicContainer;
     engine::Ref<engine::Object> charWaterJetVisual;
     engine::Ref<engine::Object> FeverTrail;
@@ -162,6 +168,7 @@ public:
     engine::Ref<engine::Object> CollectGliderEffects;
     engine::Ref<engine::Object> m_RidingRootPosition;  // the seat a ridden racer's body is carried on
     engine::Ref<BotController> botController;  // empty on the player
+    engine::Ref<CharUltrasonicController> charUltrasonicController;  // a bot's sensor set; empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
     // Raised after every follow step outside endless mode that moves a progress slider: the player's, or a bot's
@@ -311,6 +318,7 @@ private:
     void HoldBodyAtRadius();
     void MeasureVelocity();
     void ReportProgress();
+    void ReportBotStep();
     float NormalSide(engine::Vector3 right, engine::Vector3 normal) const;
 
     // The glider pitch asked for, brought into [0, m_MaxGliderRotation]; a pitch inside that range also sets the
@@ -325,6 +333,7 @@ private:
     void ResetPose();
     void HideEffects();
     static void Show(const engine::Ref<engine::Object>& object, bool visible);
+    void CloseGlider() const;
     // The race camera, for the player's racer only; nothing for a bot or without a camera.
     CameraController* PlayerCamera() const;
 

@@ -10,9 +10,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "flow/base/tags.h"
+#include "race/bot_controller.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_ultrasonic_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -39,6 +42,8 @@ void CharController::FollowStep() {
     if (CastTubeRay() && characterStatus == CharacterStatus::OnTube) StickBodyToHit();
     MeasureVelocity();
     ReportProgress();
+    ReportBotStep();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 // On a 360-degree tube the roll is applied at once and the body moves through the physics body, so it keeps
@@ -48,6 +53,8 @@ void CharController::FollowStep360() {
     if (CastTubeRay() && characterStatus == CharacterStatus::OnTube) StickBodyToHit360();
     MeasureVelocity();
     ReportProgress();
+    ReportBotStep();
+    if (charVisualController) charVisualController->RollAnimation();
 }
 
 void CharController::PlaceControlFrame() {
@@ -127,4 +134,11 @@ void CharController::ReportProgress() {
     RaceScore* score = IsPlayer() ? m_Score.get() : nullptr;
     if (score) score->UpdatePlayerSliderPos();
     if (IsPlayer() || CurrentRacePos == 0) onProgressMoved(*this);
+}
+
+// A bot's sensors ride along with it, and its driver hears how far it has come.
+void CharController::ReportBotStep() {
+    if (IsPlayer()) return;
+    if (CharUltrasonicController* sensors = charUltrasonicController.get()) sensors->UpdatePos();
+    if (BotController* driver = botController.get()) driver->UpdatePassedDistance(pathFollower->FollowerDistancePassed);
 }

@@ -4,12 +4,16 @@
 #include "engine/math/mathf.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
+#include "race/glider_controller.h"
 
 void CharController::OpenGlider() {
     Show(CollectGliderEffects, false);
     Show(CollectGliderEffects, true);
     isGliderOpened = true;
     charRigidController->GliderPhysics();
+    if (gliderController) gliderController->OpenGlider(true);
+    if (charVisualController) charVisualController->CharacterAnimationGlider();
 }
 
 void CharController::ControlCharacterGlider(engine::Vector2 deltaFromStart) {

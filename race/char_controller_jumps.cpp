@@ -9,6 +9,7 @@
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -89,6 +90,7 @@ void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jets
     isDoingSelfJump = false;
     pathFollower->StopFollow();
     TubeCollisionCheckingEnabled = false;
+    if (charVisualController) charVisualController->CharacterAnimationFall();
 
     const engine::Transform& body = charRigidContainer->transform();
     const engine::Vector3 along = body.TransformDirection({0.0f, -2.0f, JumpForwardSpeed(base, isGamePlayJump, playerBumpedBot)});

@@ -17,6 +17,7 @@
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -133,6 +134,8 @@ void CharController::CharacterLanded() {
     JumpingEnabled = false;
     EnableJumpTimer();
     isGliderOpened = false;
+    CloseGlider();
+    if (charVisualController) charVisualController->IdleAnimation();
 }
 
 void CharController::BounceToNearestSpline() {
@@ -183,6 +186,7 @@ void CharController::SetLandAheadPosition(float pos) {
     const float side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
     charRigidContainer->transform().SetPosition(follower.position() + kLandAheadDrop + engine::Vector3(side * kLandAheadSide, 0.0f, 0.0f));
     characterStatus = CharacterStatus::ControlJumped;
+    if (charVisualController) charVisualController->CharacterAnimationFall();
     charRigidContainer->transform().SetLocalEulerAngles({0.0f, follower.localEulerAngles().y, 0.0f});
     engine::Transform& figure = CharVisualContainer->transform();
     const engine::Vector3 pose = figure.localEulerAngles();

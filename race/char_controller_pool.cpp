@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/pool_controller.h"
 
 namespace {
@@ -20,17 +21,22 @@ void CharController::PoolWaterEntered() {
     if (IsPlayer()) {
         if (poolWaterEnteredCallback) finishedByThePool = poolWaterEnteredCallback();
         m_GameManager.EnteredPool();
+        if (charVisualController) charVisualController->CharacterAnimationDiveJump(true);
+        CloseGlider();
     }
     charRigidController->PoolWaterEntered(finishedByThePool);
 }
 
 void CharController::PoolWaterExit() {
     if (IsPlayer()) m_GameManager.ExitedPool();
+    if (charVisualController) charVisualController->CharacterAnimationIdleSwim();
 }
 
-void CharController::StandUp(bool /*stars*/) {
+void CharController::StandUp(bool stars) {
     const PoolController* pool = PoolController::Find();
     if (!pool) return;
+    if (charVisualController) charVisualController->CharacterAnimationStandUp(stars);
+    CloseGlider();
     engine::Transform& body = charRigidContainer->transform();
     const engine::Vector3 at = body.position();
     body.SetPosition({at.x, pool->transform().position().y - kStandUpBelowPool, at.z});

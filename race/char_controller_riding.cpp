@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/path_follower.h"
 
 namespace {
@@ -21,6 +22,7 @@ void CharController::RideCharacter(CharController& character) {
     character.charRidingStatus = CharRidingStatus::Rode;
     if (IsPlayer()) m_GameManager.PlayHaptic(engine::HapticKind::LightImpact);
     if (RaceScore* score = m_Score.get()) score->BonusRideCoin();
+    if (m_UseSurfAnimations && charVisualController) charVisualController->CharacterAnimationSurf();
     engine::Transform& ridden = character.charRigidContainer->transform();
     if (auto* box = ridden.object().GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     ridden.SetParent(&m_RidingRootPosition->transform(), false);

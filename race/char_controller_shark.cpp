@@ -3,21 +3,25 @@
 
 #include "engine/time/routine.h"
 #include "race/char_controller.h"
+#include "race/char_visual_controller.h"
 
 void CharController::StartSharkMode() {
     m_SharkModeEnabled = true;
+    if (charVisualController) charVisualController->ShowShark();
     StopCoroutine(SharkTimerC);
     SharkTimerC = StartCoroutine(SharkTimer());
 }
 
 void CharController::StopSharkMode() {
     m_SharkModeEnabled = false;
+    if (charVisualController) charVisualController->HideShark();
     StopCoroutine(SharkTimerC);
 }
 
 void CharController::SharkKill(CharController& victim) {
     ++KilledAmount;
     if (killedCallback) killedCallback(&victim);
+    if (charVisualController) charVisualController->SharkKill();
 }
 
 void CharController::SharkBoostAtStart() {

@@ -12,6 +12,7 @@
 #include "race/booster_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/chars_iteraction_manager.h"
 
 namespace {
@@ -40,6 +41,7 @@ void CharController::Boost(BoosterController* booster, float duration) {
                      duration < 0.0f ? track->AccelerationDuration : duration, [this] { BoostingFinished(); });
     charRigidController->StopBumpTrail();
     Show(boosterTrails, true);
+    if (charVisualController) charVisualController->BoostAnimation();
 }
 
 void CharController::Accelerate(CharController& bumper) {
@@ -101,6 +103,7 @@ void CharController::BoostingFinished() {
     Show(boosterTrails, false);
     Show(charWaterJetVisual, false);
     charRigidController->StopBumpTrail();
+    if (charVisualController) charVisualController->StopBoostAnimation();
 }
 
 void CharController::AccelerationFinished() {

@@ -15,6 +15,7 @@
 #include "flow/base/optional_object.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
+#include "race/char_visual_controller.h"
 #include "race/chars_iteraction_manager.h"
 #include "race/pool_controller.h"
 
@@ -276,6 +277,7 @@ engine::Routine CharRigidController::PoolWaterEnteredRoutine(bool isFinishedWith
         SetPitch(engine::Mathf::LerpAngle(startPitch, 0.0f, t));
         co_await engine::NextFixedStep();
     }
+    if (CharVisualController* visual = charController->charVisualController.get()) visual->CharacterAnimationSwim();
     co_await engine::WaitSeconds(kPoolPauseSeconds);
 
     start = transform().position();

@@ -8,10 +8,15 @@ void MainMenuView::Show() {
     const int held = DataManager::HeldBonusPoints;
     DataManager::HeldBonusPoints = 0;
     if (held != 0) DataManager::AddBonusPoints(held);
+    if (UI::Totalizer::Totalizer* track = totalizer.get(); track && track->object().activeSelf()) track->SetProgress();
 }
 
 void MainMenuView::HideNewsfeedButton() {
     SetActiveIfPresent(m_NewsfeedButton, false);
+}
+
+void MainMenuView::SetNewsButtonPulse(bool running) {
+    if (Pelmak::UI::PonPulse* pulse = m_NewsButtonPulse.get()) pulse->SetEnabled(running);
 }
 
 std::optional<std::string> MainMenuView::TypedNickName() const {

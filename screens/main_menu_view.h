@@ -8,9 +8,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "liveops/Newsfeed/news_button_pulse.h"
+#include "liveops/Newsfeed/news_popup_view.h"
+#include "screens/totalizer.h"
 #include "screens/view.h"
+#include "uikit/pon_pulse.h"
 
-class MainMenuView : public View<MainMenuView> {
+class MainMenuView : public View<MainMenuView>, public Pelmak::Newsfeed::UI::NewsButtonPulse {
 public:
     engine::Ref<engine::InputField> m_InputField;  // the nickname as typed
     engine::Ref<engine::Object> m_MarketingButton;
@@ -20,9 +24,13 @@ public:
     engine::Ref<engine::Object> m_TapticLines;
     engine::Ref<engine::Object> NotificationPrePanel;
     engine::Ref<engine::Object> m_NewsfeedButton;
+    engine::Ref<Pelmak::UI::PonPulse> m_NewsButtonPulse;
+    engine::Ref<Pelmak::Newsfeed::UI::View::NewsPopupView> newsPopupView;
+    engine::Ref<UI::Totalizer::Totalizer> totalizer;  // the milestone track, shown while it is started
 
     void Show() override;
     void HideNewsfeedButton();
+    void SetNewsButtonPulse(bool running) override;
 
     // The nickname as typed, or nothing when the menu has no nickname field.
     std::optional<std::string> TypedNickName() const;

@@ -10,6 +10,7 @@ struct OptionHelp {
     const char* name;
     const char* value;  // "" for a flag
     const char* meaning;
+    AppFlavour flavour = AppFlavour::Game;  // the development app takes every option, the game only its own
 };
 
 constexpr OptionHelp kOptions[] = {
@@ -19,12 +20,19 @@ constexpr OptionHelp kOptions[] = {
     {"--screenshot", "FILE", "write the window's last frame to FILE as a PNG"},
     {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/kestrune)"},
     {"--channel", "NAME", "report NAME as the distribution channel (default: desktop)"},
+    {"--console", "", "open the model console once the menu is up, or at once in a --scene (F9 opens and closes it)",
+     AppFlavour::Development},
+    {"--scene", "NAME", "start the scene NAME (TestApp, ConfigDemoApp) in place of the game", AppFlavour::Development},
     {"--help", "", "print this help and exit"},
 };
 
-const OptionHelp* FindOption(const std::string& name) {
+bool Offered(const OptionHelp& option, AppFlavour flavour) {
+    return option.flavour == AppFlavour::Game || flavour == AppFlavour::Development;
+}
+
+const OptionHelp* FindOption(const std::string& name, AppFlavour flavour) {
     for (const OptionHelp& option : kOptions) {
-        if (name == option.name) return &option;
+        if (name == option.name && Offered(option, flavour)) return &option;
     }
     return nullptr;
 }
@@ -68,6 +76,8 @@ std::string ApplyValue(const std::string& name, const std::string& value, AppOpt
         options.screenshotPath = value;
     } else if (name == "--data-dir") {
         options.dataDir = value;
+    } else if (name == "--scene") {
+        options.scene = value;
     } else {
         options.channel = value;
     }
@@ -81,11 +91,13 @@ std::string Synopsis(const OptionHelp& option) {
 
 }  // namespace
 
-ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
+const char* ProgramName(AppFlavour flavour) { return flavour == AppFlavour::Development ? "kestrune-dev" : "kestrune"; }
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments, AppFlavour flavour) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
         const std::string name = arguments[i] == "-h" ? "--help" : arguments[i];
-        const OptionHelp* option = FindOption(name);
+        const OptionHelp* option = FindOption(name, flavour);
         if (!option) {
             parsed.error = "unknown option \"" + arguments[i] + "\"";
         } else if (name == "--help") {
@@ -94,6 +106,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
             parsed.options.headless = true;
         } else if (name == "--autoplay") {
             parsed.options.autoplay = true;
+        } else if (name == "--console") {
+            parsed.options.console = true;
         } else if (const std::string* value = TakeValue(arguments, i, *option, parsed.error)) {
             parsed.error = ApplyValue(name, *value, parsed.options);
         }
@@ -101,17 +115,20 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-std::string AppUsage() {
-    std::string usage = "usage: kestrune";
-    for (const OptionHelp& option : kOptions) usage += " [" + Synopsis(option) + "]";
+std::string AppUsage(AppFlavour flavour) {
+    std::string usage = std::string("usage: ") + ProgramName(flavour);
+    for (const OptionHelp& option : kOptions) {
+        if (Offered(option, flavour)) usage += " [" + Synopsis(option) + "]";
+    }
     return usage + "\n";
 }
 
-std::string AppHelp() {
+std::string AppHelp(AppFlavour flavour) {
     std::size_t width = 0;
     for (const OptionHelp& option : kOptions) width = std::max(width, Synopsis(option).size());
-    std::string help = AppUsage();
+    std::string help = AppUsage(flavour);
     for (const OptionHelp& option : kOptions) {
+        if (!Offered(option, flavour)) continue;
         std::string synopsis = Synopsis(option);
         synopsis.resize(width + 2, ' ');
         help += "  " + synopsis + option.meaning + "\n";

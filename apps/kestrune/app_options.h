@@ -12,7 +12,13 @@ struct AppOptions {
     std::string screenshotPath;       // written after the last frame
     std::string dataDir;              // persistent folder; empty: the per-user default
     std::string channel = "desktop";  // what the channel service reports
+    // The development app's own.
+    bool console = false;             // open the model console once the menu is up
+    std::string scene;                // start this scene in place of the game; empty: the game
 };
+
+// The game itself, or the development app with the tools and their options.
+enum class AppFlavour { Game, Development };
 
 // Options from argv; an error text naming the option for anything it does not understand: an unknown option, or
 // a value that is missing, empty, itself an option or out of range.
@@ -22,8 +28,10 @@ struct ParsedOptions {
     bool help = false;
 };
 
-ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments, AppFlavour flavour = AppFlavour::Game);
 // The one-line synopsis, printed with every command-line error.
-std::string AppUsage();
+std::string AppUsage(AppFlavour flavour = AppFlavour::Game);
 // The synopsis and a line for each option (--help).
-std::string AppHelp();
+std::string AppHelp(AppFlavour flavour = AppFlavour::Game);
+// "kestrune" or "kestrune-dev".
+const char* ProgramName(AppFlavour flavour);

@@ -1,5 +1,6 @@
 // What the racers cost in one race frame: every racer's path follower step, its tube ray and its speed sum, on
-// the game's own track pieces assembled to 2,000 units. A frame is measured whole (spline followers, follow
+// the game's own track pieces assembled to 2,000 units and furnished with the game's obstacles (and the pendulums
+// of the pieces that carry them). A frame is measured whole (spline followers, follow
 // steps, the physics step the kinematic bodies ride in); the racer count is the argument, so 1 against 21 shows
 // the share per racer and 21 against 64 how the racer pairs grow. Every count rides the same stretch of track:
 // racer i starts at the same grid place each time, and the grid is put back once the leader has ridden the
@@ -12,15 +13,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/track_managers.h"
+#include "content/furniture_managers.h"
 #include "content/racer_prefabs.h"
+#include "content/track_managers.h"
+#include "engine/core/find.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
+#include "engine/physics/box_collider.h"
 #include "engine/testing/test_world.h"
 #include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
 #include "race/chars_iteraction_manager.h"
+#include "race/obstacle_controller.h"
+#include "race/obstacle_tramp_manager.h"
 #include "race/path_follower.h"
 #include "race/race_manager.h"
 
@@ -56,6 +62,9 @@ struct Race {
         director->m_SceneLengthOverwrite = kTrackLength;
         director->CalculateRaceHardness();
         Kestrune::SceneManager::Instance()->InitScene();
+        auto* placer = engine::Object::Create("ObstacleTrampManager")->AddComponent<ObstacleTrampManager>();
+        content::SetUpObstaclePlacer(*placer);
+        placer->SpawnObstaclesAndTramps(kFullRaceNum, Kestrune::SceneManager::kFirstObstacleDistance);
         for (int i = 0; i < racerCount; ++i) {
             engine::Object* racer = engine::Instantiate(content::PlayerRacerPrefab());
             racers.push_back(racer->GetComponent<CharController>());
@@ -72,10 +81,11 @@ struct Race {
 
     static float GridPlace(std::size_t i) { return kGridStart + kStartSpacing * static_cast<float>(i); }
 
-    // Once the leader is through the stretch the whole grid starts over; a racer that stopped (off a cut piece)
-    // starts over at once, so every measured frame has them all riding.
+    // Once the leader is through the stretch the whole grid starts over, to obstacles standing again; a racer that
+    // stopped (off a cut piece) starts over at once, so every measured frame has them all riding.
     void KeepOnStretch() {
         const bool through = leader().FollowerDistancePassed > GridPlace(racers.size() - 1) + kStretchLength;
+        if (through) RestoreObstacles();
         for (std::size_t i = 0; i < racers.size(); ++i) {
             PathFollower& follower = *racers[i]->pathFollower;
             if (follower.isFollowing() && !through) continue;
@@ -85,6 +95,14 @@ struct Race {
     }
 
     const PathFollower& leader() const { return *racers.back()->pathFollower; }
+
+    static void RestoreObstacles() {
+        for (ObstacleController* obstacle : engine::FindObjectsOfType<ObstacleController>()) {
+            for (const auto& collider : obstacle->boxColliders) collider->SetEnabled(true);
+            obstacle->VisualContainer->SetActive(true);
+            obstacle->BreakParticles->SetActive(false);
+        }
+    }
 
     engine::testing::TestWorld world;
     std::vector<CharController*> racers;

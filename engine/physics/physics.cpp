@@ -17,6 +17,8 @@ void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 bool GetIgnoreLayerCollision(int layer1, int layer2) { return Current().GetIgnoreLayerCollision(layer1, layer2); }
 
+void SyncTransforms() { Current().SyncTransforms(); }
+
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
              QueryTriggerInteraction triggers) {
     return Current().Raycast(Ray(origin, direction), maxDistance, layerMask, triggers, &hit);

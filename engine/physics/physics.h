@@ -31,6 +31,11 @@ void SetGravity(Vector3 gravity);
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
 
+// Queries see the colliders without a body that game code moved since the last step where they now are, rather
+// than where that step left them. For placing things on geometry just moved, not for every frame: it visits
+// every such collider.
+void SyncTransforms();
+
 // The nearest hit along the ray within `maxDistance`. Triangle meshes are hit on their front faces only.
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::kInfinity,
              int layerMask = kAllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);

@@ -39,6 +39,8 @@ public:
     ~PhysicsWorld() override;
 
     void OnPhysicsStep(float dt) override;
+    // Colliders without a body go to their transforms now rather than at the next step.
+    void SyncTransforms();
 
     Vector3 gravity() const { return m_Gravity; }
     void SetGravity(Vector3 gravity);

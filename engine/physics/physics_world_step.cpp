@@ -13,13 +13,17 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
         if (ShapeOutdated(*collider)) Rebuild(*collider);
     }
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
-    for (Collider* collider : m_Colliders) {
-        if (collider->m_Standalone) PushStandalone(*collider);
-    }
+    SyncTransforms();
     m_TriggerMeshTouches.clear();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider* collider : m_Colliders) {
+        if (collider->m_Standalone) PushStandalone(*collider);
+    }
 }
 
 PhysicsWorld::Pose PhysicsWorld::FramePose(const Collider& collider) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <regex>
 #include <sstream>
 
 #include <date/date.h>
@@ -66,6 +67,16 @@ std::optional<DateTime> ParseRfc1123(const std::string& text) {
     const auto time = ParseWhole<SysTicks>(text, "%a, %d %b %Y %H:%M:%S GMT");
     if (!time) return std::nullopt;
     return InRange(time->time_since_epoch(), DateTimeKind::Utc);
+}
+
+// The shapes the two readers accept. The date library is handed only these: on some malformed zones (a '-' after
+// the date followed by no digits) it negates its "no offset" sentinel, an overflow.
+bool HasDateShape(const std::string& text) {
+    static const std::regex kIso(R"(\d{4}-\d{1,2}-\d{1,2})"
+                                 R"(([T ]\d{1,2}:\d{1,2}(:\d{1,2}(\.\d{1,9})?)?)?(Z|[+-]\d{2}(:?\d{2})?)?)");
+    static const std::regex kRfc1123(R"([A-Za-z]{3}, \d{1,2} [A-Za-z]{3} \d{4} \d{1,2}:\d{1,2}:\d{1,2} GMT)");
+    constexpr std::size_t kLongest = 64;
+    return text.size() <= kLongest && (std::regex_match(text, kIso) || std::regex_match(text, kRfc1123));
 }
 
 std::optional<DateTime> ParseIso8601(std::string text) {
@@ -146,6 +157,7 @@ std::string DateTime::Format(std::string_view pattern) const {
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string trimmed(Trimmed(text));
+    if (!HasDateShape(trimmed)) return std::nullopt;
     if (auto parsed = ParseRfc1123(trimmed)) return parsed;
     return ParseIso8601(trimmed);
 }

@@ -70,8 +70,18 @@ Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldM
 Matrix4 Camera::projectionMatrix() const {
     const float nearPlane = std::max(nearClipPlane, kMinimumDepth);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.0001f);
+    if (orthographic) {
+        const Vector2 half = halfExtentAtUnitDepth();
+        return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    }
     const float fov = std::clamp(fieldOfView, 0.01f, 179.0f) * kDeg2Rad;
     return glm::perspectiveLH_NO(fov, aspect(), nearPlane, farPlane);
+}
+
+Vector2 Camera::halfExtentAtUnitDepth() const {
+    const float halfHeight = orthographic ? orthographicSize
+                                          : std::tan(std::clamp(fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
+    return {halfHeight * aspect(), halfHeight};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -85,10 +95,9 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    const float halfHeight = std::tan(std::clamp(fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
-    const float halfWidth = halfHeight * aspect();
-    const Vector3 view{(viewport.x * 2.0f - 1.0f) * halfWidth * viewport.z,
-                       (viewport.y * 2.0f - 1.0f) * halfHeight * viewport.z, viewport.z};
+    // A perspective view widens with the distance; a parallel one does not.
+    const Vector2 half = halfExtentAtUnitDepth() * (orthographic ? 1.0f : viewport.z);
+    const Vector3 view{(viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z};
     return Vector3(cameraToWorldMatrix() * Vector4(view, 1.0f));
 }
 
@@ -106,6 +115,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 onNearPlane = ViewportToWorldPoint({viewport.x, viewport.y, std::max(nearClipPlane, kMinimumDepth)});
+    if (orthographic) return Ray(onNearPlane, transform().rotation() * Vector3(0.0f, 0.0f, 1.0f));
     return Ray(onNearPlane, onNearPlane - transform().position());
 }
 

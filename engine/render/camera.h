@@ -20,6 +20,9 @@ public:
     static constexpr std::string_view kMainCameraTag = "MainCamera";
 
     float fieldOfView = 60.0f;  // vertical, degrees
+    // Parallel projection: the view is 2 x orthographicSize world units high, whatever the depth.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;         // draw order: lower first
@@ -60,6 +63,8 @@ public:
 
 private:
     Vector2 targetSize() const;
+    // Half the view's width and height at one unit of depth (perspective) or at any depth (orthographic).
+    Vector2 halfExtentAtUnitDepth() const;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@
 #include "race/race_coordinator.h"
 #include "race/race_result_board.h"
 #include "screens/score_coordinator.h"
+#include "screens/level_map_coordinator.h"
+#include "screens/wheel_coordinator.h"
 #include "uikit/haptics_switch.h"
 
 namespace Kestrune {
@@ -72,7 +74,9 @@ class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
                     public RaceResultBoard,
                     public Pelmak::UI::HapticsSwitch,
-                    public ScoreCoordinator {
+                    public ScoreCoordinator,
+                    public WheelCoordinator,
+                    public LevelMapCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -118,7 +122,8 @@ public:
     void EnvironmentsReady();
     void SpawnObstacles(float startingPosition, bool force);
     void OpenMap();
-    void CloseMap();
+    void CloseMap() override;
+    bool IsMapToShow() const override { return ShouldShowMap; }
     void OpenShop();
     void CloseShop();
     void OpenBuyCoins();
@@ -147,9 +152,17 @@ public:
     void PlayRaceFinishedPanel(bool success) override;
 
     // Result exits (game_manager_exits.cpp).
-    void RestartContinueBtnClick();
+    void RestartContinueBtnClick() override;
     void ReviveRequested();
     void OnExitFromFailureClick() { RestartContinueBtnClick(); }
+
+    // Daily wheel (game_manager_wheel.cpp).
+    static bool SpinReady();
+    void OpenWheelOfFortune();
+    void CloseWheelOfFortune() override;
+    void GiveSharkAtStart() override;
+    void OnNotificationsPrePanelOkClick();
+    void OnNotificationsPrePanelCancelClick();
 
     // Controls and small requests (game_manager.cpp).
     void DisableTouch() override;

@@ -1,6 +1,7 @@
 #include "liveops/Config/config_utils.h"
 
 #include <array>
+#include <charconv>
 
 #include "engine/core/log.h"
 #include "engine/platform/app_folders.h"
@@ -78,12 +79,24 @@ path ConfigUtils::GetCachedConfigFileUri(int v) { return WithVersion(CachedConfi
 path ConfigUtils::GetCachedConfigModelFileUri(int v) { return WithVersion(CachedConfigModelFileUri().string(), v); }
 
 std::string ConfigUtils::ReplacePlaceholders(std::string_view pattern, std::string_view zero, std::string_view one) {
-    std::string text(pattern);
-    for (const auto& [placeholder, value] :
-         {std::pair{std::string_view("{0}"), zero}, std::pair{std::string_view("{1}"), one}}) {
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + value.size())) {
-            text.replace(at, placeholder.size(), value);
+    return ReplacePlaceholders(pattern, {zero, one});
+}
+
+std::string ConfigUtils::ReplacePlaceholders(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const std::size_t close = pattern[at] == '{' ? pattern.find('}', at) : std::string_view::npos;
+        const std::string_view inside = close == std::string_view::npos ? "" : pattern.substr(at + 1, close - at - 1);
+        std::size_t index = 0;
+        const bool placeholder = !inside.empty() && inside.size() < 3 &&
+                                 std::from_chars(inside.data(), inside.data() + inside.size(), index).ptr ==
+                                     inside.data() + inside.size() &&
+                                 index < values.size();
+        if (placeholder) {
+            text += values.begin()[index];
+            at = close + 1;
+        } else {
+            text += pattern[at++];
         }
     }
     return text;

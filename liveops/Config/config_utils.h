@@ -3,6 +3,7 @@
 // conversion of a value's text by its type text.
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     // {0} and {1} replaced by the texts. Not a format call: a user's folder may hold braces of its own.
     static std::string ReplacePlaceholders(std::string_view pattern, std::string_view zero, std::string_view one);
+    // {0}, {1}, ... replaced by the texts in one pass, so a text's own braces stay as they are.
+    static std::string ReplacePlaceholders(std::string_view pattern, std::initializer_list<std::string_view> values);
 
     // The packaged settings asset; nothing when it is absent or not such a document.
     static std::optional<ConfigAdminModel> LoadRuntimeConfigModel();

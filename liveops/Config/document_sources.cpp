@@ -9,9 +9,11 @@ namespace Pelmak::Config {
 
 namespace Log = engine::Log;
 
-engine::Routine FetchRemoteDocument(std::string uri, std::string tag, std::string emptyLine, std::string& text) {
+engine::Routine FetchRemoteDocument(std::string uri, std::string tag, std::string emptyLine, std::string& text,
+                                    bool* requestFailed) {
     auto request = engine::HttpClient::Get(uri, {.timeoutSeconds = kRemoteTimeoutSeconds});
     co_await request;
+    if (requestFailed) *requestFailed = !request->error().empty();
     if (!request->error().empty()) {
         Log::Warning(tag + request->error());
         co_return;

@@ -25,8 +25,9 @@ struct LocalDocumentLines {
 inline constexpr double kRemoteTimeoutSeconds = 3.0;
 
 // Gets the block at `uri` and decodes it into `text`, which stays empty when the request fails (a warning after
-// `tag`) or the block gives no text (the error `tag` + `emptyLine`).
-engine::Routine FetchRemoteDocument(std::string uri, std::string tag, std::string emptyLine, std::string& text);
+// `tag`; `requestFailed`, when given, is set) or the block gives no text (the error `tag` + `emptyLine`).
+engine::Routine FetchRemoteDocument(std::string uri, std::string tag, std::string emptyLine, std::string& text,
+                                    bool* requestFailed = nullptr);
 
 // The cached copy when it is there and processes, else the packaged one. `accept` processes a text and says
 // whether it served. The error text of the outcome, or nothing when a copy served.

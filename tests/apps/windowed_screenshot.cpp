@@ -155,7 +155,12 @@ private:
 constexpr int kInkTolerance = 30;
 
 // The player's racer wears orange-red: red well above green and blue, lit or in shade.
-bool RacerColoured(engine::Color32 c, int, int) { return c.r > 120 && c.r > c.g + 70 && c.r > c.b + 90; }
+// The player's figure: its warm top and skin, or its blue shorts; neither is a colour of the cyan tube or the sky.
+bool RacerColoured(engine::Color32 c, int, int) {
+    const bool warm = c.r > 120 && c.r > c.b + 60;
+    const bool shorts = c.b > 100 && c.g < 110 && c.b > c.g + 60;
+    return warm || shorts;
+}
 
 TEST_F(WindowedScreenshotTest, TheMenuShowsItsTextsAndTheRacerWhereTheStartPosePutsIt) {
     OpenMenu();

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(RaceResultsTest, TheStartFillsTheLastTenAndPutsThePlayerInTheField) {
     EXPECT_EQ(record.last10Plays->size(), kLastTen);
-    EXPECT_EQ(race.CharactersPositions, std::vector<int>{kPlayer}) << "no bots yet";
+    EXPECT_EQ(race.CharactersPositions, (std::vector<int>{kPlayer, 0, 1, 2})) << "the player, then race 0's three bots";
 }
 
 TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {

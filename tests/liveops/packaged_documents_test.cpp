@@ -13,6 +13,7 @@
 #include "liveops/Config/config_manager.h"
 #include "liveops/Config/config_model.h"
 #include "liveops/Config/config_utils.h"
+#include "liveops/Newsfeed/newsfeed_utils.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST(PackagedDocumentsTest, SettingsNameOneProfileAndNoCredential) {
                                     settings->Profile()->S3RuntimeCredentialFileUri,
                                     settings->Profile()->GoogleSpreadsheetCredentialFileUri}) {
         EXPECT_EQ(std::filesystem::path(name).filename().string(), name);
+    }
+}
+
+TEST(PackagedDocumentsTest, NewsfeedSettingsNameBothAddressesOfTheBucketPath) {
+    engine::AppFolders::SetPackagedPath(Data());
+    const auto settings = Pelmak::Newsfeed::NewsfeedUtils::LoadRuntimeNewsfeedModel();
+    engine::AppFolders::ResetForTests();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->Enable);
+    EXPECT_EQ(settings->S3BucketPath, "newsfeed");
+    for (const std::string& uri : {settings->NewsfeedUri, settings->NewsfeedFallbackUri}) {
+        EXPECT_TRUE(uri.ends_with("/{2}/newsfeed.dat")) << uri;
     }
 }
 

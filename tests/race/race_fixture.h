@@ -147,7 +147,7 @@ protected:
         auto* racer = object->GetComponent<CharController>();
         auto* controller = object->AddComponent<BotController>();
         controller->botIndex = index;
-        controller->charController = racer;
+        controller->characterController = racer;
         racer->botController = controller;
         owner.Install(*racer);
         world().Step(1);

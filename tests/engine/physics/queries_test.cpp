@@ -9,6 +9,20 @@ namespace {
 
 class QueriesTest : public PhysicsTest {};
 
+// A wall moved between steps is found where the step left it, and where it now stands once synced.
+TEST_F(QueriesTest, SyncedQueriesSeeAMovedWallWhereItNowStands) {
+    Object* wall = Make("Wall", Vector3(0.0f, 0.0f, 5.0f));
+    AddBox(wall, Vectors::one);
+    world().Step();
+    wall->transform().SetPosition({0.0f, 0.0f, 8.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vectors::zero, Vectors::forward, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Vectors::zero, Vectors::forward, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
 TEST_F(QueriesTest, RaysHonourTheLayerMaskAndTriggersAndReportTheTag) {
     Object* wall = Make("Wall", Vector3(0.0f, 0.0f, 5.0f));
     wall->SetLayer(8);

@@ -86,7 +86,9 @@ TEST(DateTimeTest, ParsesIsoAndHttpDates) {
 TEST(DateTimeTest, RejectsTextsThatAreNotDates) {
     for (const char* text : {"", "tomorrow", "2023-02-30", "2023-13-01", "2023-01-01T25:00:00",
                              "2023-01-01T00:00:00Zjunk", "Sun, 06 Nov 1994 08:49:37 PST",
-                             "Mon, 06 Nov 1994 08:49:37 GMT", "06 Nov 1994 08:49:37 GMT"}) {
+                             "Mon, 06 Nov 1994 08:49:37 GMT", "06 Nov 1994 08:49:37 GMT",
+                             // a zone sign with no digits behind it once overflowed inside the date library
+                             "2026-01-0-1e400T00:00:00Z", "2026-01-01-", "2026-01-01T10:00:00-x"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }

@@ -69,6 +69,22 @@ TEST_P(CameraProjectionTest, ProjectionMapsClipPlanesToGlDepth) {
     }
 }
 
+TEST_P(CameraProjectionTest, OrthographicViewIsTheSizeHighAtEveryDepth) {
+    camera->orthographic = true;
+    camera->orthographicSize = 4.0f;
+    camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera->transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    const float halfWidth = 4.0f * GetParam().width / GetParam().height;
+    // The corner at depth 0 is the camera's plane itself: a perspective view would give the eye.
+    for (float depth : {0.0f, 10.0f, 50.0f}) {
+        ExpectNear(camera->ViewportToWorldPoint({1.0f, 1.0f, depth}), {halfWidth, 4.0f, depth - 10.0f});
+        ExpectNear(camera->WorldToViewportPoint({-halfWidth, -4.0f, depth - 10.0f}), {0.0f, 0.0f, depth});
+    }
+    ExpectNear(camera->ViewportPointToRay({0.25f, 0.5f, 0.0f}).direction, {0.0f, 0.0f, 1.0f});
+    const Vector4 far = camera->projectionMatrix() * Vector4(0.0f, 0.0f, camera->farClipPlane, 1.0f);
+    EXPECT_NEAR(far.z / far.w, 1.0f, 1e-4f);
+}
+
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }

@@ -14,6 +14,8 @@
 #include "liveops/Config/config_manager.h"
 #include "liveops/Config/config_model_manager.h"
 #include "liveops/Config/config_utils.h"
+#include "liveops/Newsfeed/newsfeed_config_model.h"
+#include "liveops/Newsfeed/newsfeed_model.h"
 #include "liveops/support/compression_utils.h"
 
 namespace liveops_fuzz {
@@ -113,6 +115,30 @@ std::string CheckConfigChain(const std::string& mutated) {
     return {};
 }
 
+// Good newsfeed documents: the settings and a list of two items, one of each kind of call to action.
+constexpr const char* kNewsfeedSettings = R"({"Enabled": true, "Version": 3, "FileURL": "https://x/news_3.dat"})";
+constexpr const char* kNewsfeedList = R"({"S3BaseUri": "https://x/static", "News": [
+    {"Id": 1, "TitleEn": "One", "ContentEn": "First", "TitleZhsi": "一", "ThumbImage": "1t.png", "MainImage": "1m.png",
+     "Resource": "cta:playendless", "StartDate": "2026-01-01T00:00:00Z", "EndDate": "2027-01-01", "Pinned": true},
+    {"Id": 2, "TitleEn": "Two", "ContentEn": "Second", "ThumbImage": "2t.png", "MainImage": "2m.png",
+     "Resource": "https://example.com", "StartDate": "2026-02-01T10:00:00+02:00", "EndDate": "2026-12-31T23:59:59"}]})";
+
+// The newsfeed readers throw std::runtime_error for anything that is not their document, and nothing else.
+void ReadNewsfeedDocuments(Mutator& mutator) {
+    try {
+        Pelmak::Newsfeed::NewsfeedConfigModel::Parse(mutator.Mutate(kNewsfeedSettings)).ToString();
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        const auto list = Pelmak::Newsfeed::NewsfeedModel::Parse(mutator.Mutate(kNewsfeedList));
+        for (const auto& news : list.News) {
+            news.IsActive();
+            news.ToString();
+        }
+    } catch (const std::runtime_error&) {
+    }
+}
+
 std::string RunCase(const FuzzSeeds& seeds, const std::string& block, Mutator& mutator, bool chains) {
     const std::string decoded = Pelmak::Util::CompressionUtils::Uncompress(Bytes(mutator.Mutate(block)));
     if (engine::RepairUtf8(decoded) != decoded) return "Uncompress gave malformed UTF-8";
@@ -120,6 +146,7 @@ std::string RunCase(const FuzzSeeds& seeds, const std::string& block, Mutator& m
     const std::string model = mutator.Mutate(seeds.model);
     ConfigManager::ProcessConfigData(config);
     ConfigModel::Read(model);
+    ReadNewsfeedDocuments(mutator);
     if (!chains) return {};
     if (auto failure = CheckConfigChain(config); !failure.empty()) return failure;
     return CheckModelChain(model, seeds.model);

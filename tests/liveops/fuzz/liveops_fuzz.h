@@ -1,8 +1,9 @@
 #pragma once
 // Hostile documents for the live-ops readers: seeded mutations of a good configuration and model document (bit
 // flips, truncation, insertion, deep nesting, huge numbers, invalid UTF-8, random blocks) fed to Uncompress, both
-// processors and both load chains. A case fails when something escapes, a decoded text is not valid UTF-8, or a
-// load does not end in exactly one event with the document or its fallback in use.
+// processors, both load chains and the newsfeed's settings and list readers. A case fails when something escapes
+// (the newsfeed readers may only throw std::runtime_error), a decoded text is not valid UTF-8, or a load does not
+// end in exactly one event with the document or its fallback in use.
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,33 @@
+// The development app: the game with development mode on from the start and the configuration tools linked in.
+// F9 opens the model console over any screen; --scene starts a demo scene in place of the game.
+
+#include "apps/kestrune/game_main.h"
+#include "content/tools/console_switch.h"
+#include "content/tools/config_console_builder.h"
+#include "content/tools/config_demo_scenes.h"
+#include "engine/core/object.h"
+#include "engine/platform/app_folders.h"
+
+namespace {
+
+void AddConsole(const AppOptions& options) {
+    Pelmak::Config::ConfigModelConsole& console = content::tools::BuildConfigModelConsole();
+    auto* consoleSwitch = console.object().AddComponent<content::tools::ConsoleSwitch>();
+    consoleSwitch->console = &console;
+    // A demo scene has no menu to wait for.
+    if (options.console && !options.scene.empty()) {
+        console.Open();
+    } else {
+        consoleSwitch->openWithMenu = options.console;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::AppFolders::SetDevelopmentBuild(true);
+    return RunGame(argc, argv,
+                   GameStart{.flavour = AppFlavour::Development,
+                             .registerScenes = content::tools::RegisterConfigDemoScenes,
+                             .afterFirstScene = AddConsole});
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One environment that dresses the slide: the scene placed at its first piece and the one at its finish piece,
+// its name key, its icons and its sky.
+
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+
+struct EnvironmentSettings {
+    std::string StartSceneName;
+    std::string EndSceneName;
+    std::string environmentName;  // translation key
+    engine::TexturePtr environmentIcon;
+    engine::TexturePtr NewEnvironmentIcon;
+    engine::MaterialPtr skybox;  // empty: the current sky stays
+};
