@@ -7,6 +7,8 @@
 #include "flow/data_manager.h"
 #include "flow/difficulty_manager.h"
 #include "flow/scene_manager.h"
+#include "race/bot_controller.h"
+#include "race/bot_logic.h"
 #include "race/bot_manager.h"
 #include "race/race_coordinator.h"
 
@@ -91,10 +93,8 @@ void RaceManager::Init() {
     BotsStatusesAtJump.clear();
     PlayerRacePosBeforeJump = -1;
     PlayerPositionBeforeJump = 0.0f;
-    const BotManager* bots = BotManager::Instance();
-    const int botsCount = bots ? bots->BotsCount() : 0;
     CharactersPositions.assign(1, kPlayerId);
-    for (int bot = 0; bot < botsCount; ++bot) CharactersPositions.push_back(bot);
+    for (int bot = 0; bot < BotsCount(); ++bot) CharactersPositions.push_back(bot);
     const GameMode mode = Mode();
     ShowScoreDisplay(mode);
     if (mode == GameMode::Endless) {
@@ -103,6 +103,7 @@ void RaceManager::Init() {
         m_CheckCharsPositionsRoutineC = StartCoroutine(CheckCharsPositionsRoutine());
     }
     m_RaceManagerRoutineC = StartCoroutine(RaceManagerRoutine());
+    DoOnboarding();
     m_IsJumperBotJumped = false;
 }
 
@@ -132,6 +133,24 @@ void RaceManager::ShowScoreDisplay(GameMode mode) {
 
 // Bot place labels come with the racer visuals; with no bots on the slide there is no label to refresh.
 void RaceManager::CheckBotsNameVisibility() {}
+
+// The first race shows one bot riding high on the wall and one at the bottom; the third shows an avoider and two
+// bots that leave the player alone.
+void RaceManager::DoOnboarding() {
+    const GameMode mode = Mode();
+    if (mode == GameMode::TargetMode || mode == GameMode::Endless) return;
+    if (m_RaceNum == 0) {
+        if (BotController* bot = BotAt(1)) bot->SetDefaultControlAngle(40.0f);
+        if (BotController* bot = BotAt(2)) bot->SetDefaultControlAngle(0.0f);
+    } else if (m_RaceNum == 2) {
+        for (const auto& [id, type] : {std::pair{0, BotLogic::BotIteractionType::Avoider},
+                                       std::pair{1, BotLogic::BotIteractionType::Disabled},
+                                       std::pair{2, BotLogic::BotIteractionType::Disabled}}) {
+            const BotController* bot = BotAt(id);
+            if (BotLogic* brain = bot ? bot->botLogic.get() : nullptr) brain->SetDefaultIteractionType(type);
+        }
+    }
+}
 
 GameMode RaceManager::Mode() {
     const TrackCoordinator* coordinator = m_GameManager.get();

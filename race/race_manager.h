@@ -16,6 +16,7 @@
 #include "race/race_result_board.h"
 #include "race/race_score.h"
 
+class BotController;
 class CharController;
 class PathFollower;
 
@@ -100,12 +101,18 @@ private:
     void StartRaceRoutines();
     void SortCharactersPositions();
     void ControlCharactersSpeeds();
+    void PlayerLeads(float now);
+    void DoOnboarding();
+    void ReviveBots();
     void ShowScoreDisplay(GameMode mode);
 
     // The follower of the racer with id `racerId`, the player or a bot; null for a racer that is gone.
     static PathFollower* FollowerOf(int racerId);
     static float DistanceOf(int racerId);
     static CharController* PlayerRacer();
+    // Bot `botId` of the bot manager's list; null for an id beyond the race's bots.
+    static BotController* BotAt(int botId);
+    static int BotsCount();
 
     void RestoreOrder(int racerId, int place);
     void FillResultRows();

@@ -143,6 +143,7 @@ TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
 TEST_F(RaceFlowTest, ARaceOutcomeActsOncePerRace) {
     OpenMenu();
     StartRace();
+    RaceManager::Instance()->CharactersPositions = {RaceManager::kPlayerId, 0, 1, 2};  // the player leads
     coordinator().RaceFinished(false);
     coordinator().RaceFinished(true);
     coordinator().PreGameOver();

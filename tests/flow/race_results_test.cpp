@@ -19,7 +19,8 @@ protected:
 
 TEST_F(RaceResultsTest, TheStartFillsTheLastTenAndPutsThePlayerInTheField) {
     EXPECT_EQ(record.last10Plays->size(), kLastTen);
-    EXPECT_EQ(race.CharactersPositions, (std::vector<int>{kPlayer, 0, 1, 2})) << "the player, then race 0's three bots";
+    // The first sort runs at the start: race 0's three bots stand ahead of the player, the last spawned furthest.
+    EXPECT_EQ(race.CharactersPositions, (std::vector<int>{2, 1, 0, kPlayer}));
 }
 
 TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {
