@@ -69,7 +69,8 @@ public:
 
     // The player's race outcomes: each tells the coordinator in the order it needs.
     void ReachedLastTubeEnd();
-    void EndlessModeGameOver() { onEndlessModeGameOver(); }
+    // Too long off the tube: the end of an endless run, a knock-out in any other race.
+    void EndlessModeGameOver();
     void NoTubesAtBottom();
     // The racer entered the pool water; true when that finished its race.
     bool TriggeredFinishCollider();

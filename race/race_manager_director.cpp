@@ -43,6 +43,9 @@ engine::Routine RaceManager::CheckCharsPositionsRoutine() {
     for (;;) {
         SortCharactersPositions();
         SendCharPositions();
+        // A player knocked off the slide that touches nothing again would fall for ever: as in an endless run,
+        // too long off the tube puts it out.
+        if (CharController* racer = PlayerRacer()) racer->CheckOutOfTubeTimer();
         co_await engine::WaitSeconds(kSortSeconds);
     }
 }
