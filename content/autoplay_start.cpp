@@ -5,9 +5,11 @@
 #include "content/autoplay.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "flow/coordinator/game_manager.h"
+#include "screens/chest_manager.h"
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
 #include "screens/success_view.h"
@@ -33,8 +35,16 @@ bool Settled(const engine::Object* control) {
     return !selectable || selectable->interactable();
 }
 
-// The won race's way on: the plain collect once (a video would wait for its answer in real time), then, once the
-// coins have landed, the continue.
+// The environment-unlocked popup while it shows: the panel its name label sits on.
+engine::Object* UnlockedPopupOf(const SuccessView& view) {
+    const engine::Text* name = view.m_NewEnvUnlockedPopupName.get();
+    engine::Transform* panel = name ? name->object().transform().parent() : nullptr;
+    return panel && panel->object().activeInHierarchy() ? &panel->object() : nullptr;
+}
+
+// The won race's way on: the plain collect once; when only the video's collect is offered, that one first, whose
+// press puts the plain collect in its place (the video's answer, which comes in real time, then pays nothing). Once
+// the coins have landed, the continue.
 bool TapResultControl(bool& collected) {
     const SuccessView* view = SuccessView::Instance();
     if (!view || !view->IsVisible()) {
@@ -44,13 +54,29 @@ bool TapResultControl(bool& collected) {
     if (view->InTransition()) return false;
     const CollectButtons* buttons = view->m_CollectButtons.get();
     if (buttons && !collected) {
-        for (const engine::Ref<engine::Object>& collect : {buttons->m_CollectBtn, buttons->m_CollectAndRVBtn}) {
-            if (Settled(collect.get())) {
-                Tap(ScreenCentreOf(*collect));
-                collected = true;
-                return true;
-            }
+        if (Settled(buttons->m_CollectBtn.get())) {
+            Tap(ScreenCentreOf(*buttons->m_CollectBtn));
+            collected = true;
+            return true;
         }
+        if (Settled(buttons->m_CollectAndRVBtn.get())) {
+            Tap(ScreenCentreOf(*buttons->m_CollectAndRVBtn));
+            return true;
+        }
+    }
+    // A race that completed an environment ends on the chest, which covers the view until it is claimed.
+    const PelmakChest::ChestManager* chest = PelmakChest::ChestManager::Instance.get();
+    if (chest && chest->BgCanvas && chest->BgCanvas->activeInHierarchy()) {
+        if (!Settled(chest->ClaimButton.get())) return false;
+        Tap(ScreenCentreOf(*chest->ClaimButton));
+        return true;
+    }
+    // A race that completed an environment then announces the next one, whose popup holds the way on.
+    if (engine::Object* popup = UnlockedPopupOf(*view)) {
+        auto* great = popup->GetComponentInChildren<engine::Button>();
+        if (!great || !Settled(&great->object())) return false;
+        Tap(ScreenCentreOf(great->object()));
+        return true;
     }
     const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();
     const Pelmak::UI::PonCurrencyExplosion* burst = reward ? reward->ponCurrencyExplosion.get() : nullptr;

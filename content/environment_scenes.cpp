@@ -5,14 +5,17 @@
 
 #include "content/environment_props.h"
 #include "content/racer_figure.h"
+#include "content/racer_labels.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "flow/base/tags.h"
 #include "flow/environment_controller.h"
 #include "flow/environment_light_manager.h"
 #include "flow/environment_manager.h"
@@ -41,6 +44,10 @@ struct EnvironmentTheme {
 // Designer values: each environment's palette, fog and props. The ground lies this far below each root.
 constexpr float kGroundDepth = 40.0f;
 constexpr float kGroundSize = 3000.0f;
+// Under the ground lies the knock-out: far wider than the ground, so a racer off any length of slide meets it, and
+// deep enough that no fall passes through it in one physics step.
+constexpr float kKnockOutSize = 20000.0f;
+constexpr float kKnockOutDepth = 60.0f;
 constexpr int kPropsPerScene = 28;
 constexpr int kAudience = 8;
 
@@ -61,12 +68,12 @@ const std::array<EnvironmentTheme, kEnvironmentCount> kThemes{{
      150, 700, {0.95f, 0.80f, 0.50f, 1}, false, PropKind::Cacti, {{0.30f, 0.60f, 0.25f, 1}, {0.30f, 0.60f, 0.25f, 1}}},
     {"Volcano", {0.25f, 0.08f, 0.08f, 1}, {0.85f, 0.35f, 0.15f, 1}, {0.20f, 0.05f, 0.02f, 1}, {0.55f, 0.20f, 0.10f, 1},
      50, 380, {0.95f, 0.35f, 0.05f, 1}, true, PropKind::Lava, {{0.20f, 0.15f, 0.15f, 1}, {1.00f, 0.45f, 0.05f, 1}}},
-    {"Candy", {0.95f, 0.55f, 0.80f, 1}, {1.00f, 0.88f, 0.95f, 1}, {0.98f, 0.75f, 0.85f, 1}, {1.00f, 0.85f, 0.93f, 1},
-     100, 550, {0.98f, 0.70f, 0.85f, 1}, false, PropKind::Candy, {{0.95f, 0.25f, 0.45f, 1}, {0.30f, 0.85f, 0.95f, 1}}},
+    {"Candy", {0.80f, 0.35f, 0.85f, 1}, {1.00f, 0.80f, 0.90f, 1}, {0.90f, 0.50f, 0.80f, 1}, {0.98f, 0.75f, 0.90f, 1},
+     100, 550, {0.85f, 0.45f, 0.75f, 1}, false, PropKind::Candy, {{0.95f, 0.25f, 0.45f, 1}, {0.30f, 0.85f, 0.95f, 1}}},
     {"Islands", {0.10f, 0.55f, 0.95f, 1}, {0.65f, 0.95f, 1.00f, 1}, {0.10f, 0.60f, 0.75f, 1}, {0.70f, 0.95f, 1.00f, 1},
      150, 750, {0.05f, 0.55f, 0.75f, 1}, true, PropKind::Islands, {{0.95f, 0.88f, 0.60f, 1}, {0.55f, 0.40f, 0.22f, 1}}},
-    {"Autumn", {0.55f, 0.65f, 0.85f, 1}, {0.98f, 0.85f, 0.65f, 1}, {0.60f, 0.45f, 0.25f, 1}, {0.95f, 0.82f, 0.65f, 1},
-     70, 450, {0.55f, 0.45f, 0.20f, 1}, false, PropKind::Autumn, {{0.95f, 0.45f, 0.10f, 1}, {0.35f, 0.22f, 0.12f, 1}}},
+    {"Autumn", {0.30f, 0.50f, 0.80f, 1}, {0.85f, 0.90f, 0.80f, 1}, {0.35f, 0.40f, 0.15f, 1}, {0.75f, 0.80f, 0.70f, 1},
+     70, 450, {0.30f, 0.35f, 0.12f, 1}, false, PropKind::Autumn, {{0.95f, 0.45f, 0.10f, 1}, {0.35f, 0.22f, 0.12f, 1}}},
     {"Arctic", {0.15f, 0.35f, 0.65f, 1}, {0.75f, 0.90f, 0.98f, 1}, {0.20f, 0.40f, 0.60f, 1}, {0.78f, 0.88f, 0.95f, 1},
      80, 500, {0.15f, 0.35f, 0.55f, 1}, true, PropKind::Icebergs, {{0.92f, 0.97f, 1.00f, 1}, {0.70f, 0.88f, 0.98f, 1}}},
     {"Farm", {0.35f, 0.70f, 0.95f, 1}, {0.88f, 0.96f, 0.85f, 1}, {0.50f, 0.70f, 0.30f, 1}, {0.85f, 0.95f, 0.85f, 1},
@@ -143,6 +150,17 @@ void BuildGround(engine::Object& root, const EnvironmentTheme& theme) {
     renderer->SetSharedMaterial(material);
 }
 
+// The finish piece is the lowest of the chain and the end root sits on it, so a racer that falls past the slide
+// without touching a tube comes down here.
+void BuildKnockOut(engine::Object& root) {
+    engine::Object* zone = engine::Object::Create("KnockOut", &root);
+    zone->SetTag(Tags::kGameOver);
+    zone->transform().SetLocalPosition({0.0f, -kGroundDepth - kKnockOutDepth / 2.0f, 0.0f});
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({kKnockOutSize, kKnockOutDepth, kKnockOutSize});
+    trigger->SetIsTrigger(true);
+}
+
 // Props stand on the ground on both sides of the slide, never in its way: the slide runs along +Z from the root.
 void ScatterProps(engine::Object& root, const EnvironmentTheme& theme, unsigned seed) {
     std::minstd_rand random(seed);
@@ -199,18 +217,37 @@ void BuildAudience(engine::Object& root) {
 void BuildStartScene(const EnvironmentTheme& theme, unsigned seed) {
     EnvironmentController& root = BuildRoot(theme, true);
     ScatterProps(root.object(), theme, seed);
+    BuildNicknameBoard(root.object());
 }
 
 void BuildEndScene(const EnvironmentTheme& theme, unsigned seed, bool withAudience) {
     EnvironmentController& root = BuildRoot(theme, false);
     BuildGround(root.object(), theme);
+    BuildKnockOut(root.object());
     ScatterProps(root.object(), theme, seed + 1000u);
     if (withAudience) BuildAudience(root.object());
 }
 
+// The icon is the environment in miniature: its sky over its ground, with a disc of its props' colour.
+engine::SpritePtr Icon(const EnvironmentTheme& theme) {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        const float height = 1.0f - static_cast<float>(y) / kSize;  // rows run from the top
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x - kSize / 2), dy = static_cast<float>(y - kSize * 3 / 5);
+            Color color = height < 0.3f ? theme.ground : engine::Lerp(theme.skyHorizon, theme.skyTop, height);
+            if (dx * dx + dy * dy < 100.0f) color = theme.propColors.main;
+            texture->SetPixel(x, y, engine::Color32(color));
+        }
+    }
+    return engine::Sprite::Create(texture);
+}
+
 EnvironmentSettings SettingsOf(const EnvironmentTheme& theme) {
     const std::string key = theme.key;
-    return {key + "_Start", key + "_End", "ENV_" + key, nullptr, nullptr, SkyMaterial(theme)};
+    const engine::SpritePtr icon = Icon(theme);
+    return {key + "_Start", key + "_End", "ENV_" + key, icon, icon, SkyMaterial(theme)};
 }
 
 }  // namespace

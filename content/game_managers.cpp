@@ -5,8 +5,10 @@
 #include "content/bot_prefab.h"
 #include "content/furniture_managers.h"
 #include "content/environment_scenes.h"
+#include "content/game_scenery.h"
 #include "content/game_views.h"
 #include "content/racer_prefabs.h"
+#include "content/shop_catalog.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/find.h"
 #include "engine/core/object.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/localization.h"
+#include "flow/racing_lights_controller.h"
 #include "race/bot_manager.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
@@ -25,20 +28,16 @@
 #include "race/fever_coins_manager.h"
 #include "race/obstacle_tramp_manager.h"
 #include "race/player_controller.h"
-#include "screens/achievements_manager.h"
 #include "screens/buy_coins_manager.h"
 #include "screens/leader_board_manager.h"
 #include "screens/marketing_version_manager.h"
 #include "screens/score_manager.h"
-#include "screens/shop_manager.h"
 
 namespace content {
 
 namespace {
 
-constexpr int kStartLamps = 3;
 constexpr engine::Color kWaterOverlay{0.2f, 0.55f, 0.9f, 0.35f};
-constexpr engine::Color kLampColor{0.95f, 0.2f, 0.15f, 1.0f};
 
 // Race camera. The rates are per second; the camera node sits above and behind the tube's centre line, high
 // enough to look over the wall at the racer on the bottom (the tube's radius is 4).
@@ -60,21 +59,6 @@ constexpr engine::Color kSpeedLinesColor{1.0f, 1.0f, 1.0f, 0.6f};
 template <typename TComponent>
 TComponent& Manager(const std::string& name) {
     return *engine::Object::Create(name)->AddComponent<TComponent>();
-}
-
-// The free default skins and a few to earn: each earned one waits for its achievement goal.
-void BuildShopAndAchievements() {
-    auto& achievements = Manager<AchievementsManager>("AchievementsManager");
-    achievements.achievements = {{AchievementTypes::Free, 0},
-                                 {AchievementTypes::PlayXGames, 10},
-                                 {AchievementTypes::DoXKills, 25},
-                                 {AchievementTypes::FinishFirstXTimes, 5},
-                                 {AchievementTypes::Play3Consecutive, 3}};
-    auto& shop = Manager<ShopManager>("ShopManager");
-    shop.shopItemsSettings = {{ShopItemSellType::Coins, 0, 0},        {ShopItemSellType::Coins, 0, 250},
-                              {ShopItemSellType::Coins, 0, 500},      {ShopItemSellType::Achievement, 1, 0},
-                              {ShopItemSellType::Achievement, 2, 0},  {ShopItemSellType::Achievement, 3, 0},
-                              {ShopItemSellType::Achievement, 4, 0}};
 }
 
 // The race camera: the rig carries the controller, the main camera hangs below it at the follow offset with the
@@ -112,8 +96,8 @@ void BuildCameraRig(CameraController& camera) {
     camera.SpeedParticleSystem = particles;
 }
 
-// The camera's overlays sit on their own canvas above the views: the water of the finish pool and the start
-// lights of the countdown.
+// The camera's overlay sits on its own canvas above the views: the water of the finish pool. The start lights
+// stand by the slide.
 void BuildCameraController() {
     auto& camera = Manager<CameraController>("CameraController");
     BuildCameraRig(camera);
@@ -126,18 +110,7 @@ void BuildCameraController() {
     engine::Object* particle = engine::Object::Create("RaceCompletedParticle", &camera.object());
     particle->SetActive(false);
     camera.m_RaceCompletedParticle = particle;
-    engine::RectTransform& lights = engine::DefaultControls::CreateUIObject("StartLights", &canvas);
-    lights.SetAnchors(engine::Vector2(0.5f, 1.0f), engine::Vector2(0.5f, 1.0f));
-    lights.SetAnchoredPosition(engine::Vector2(0.0f, -420.0f));
-    for (int lamp = 0; lamp < kStartLamps; ++lamp) {
-        engine::Image& image = engine::DefaultControls::CreateImage(lights.object());
-        image.SetColor(kLampColor);
-        image.raycastTarget = false;
-        image.rectTransform().SetAnchoredPosition(engine::Vector2(static_cast<float>(lamp - 1) * 140.0f, 0.0f));
-        camera.m_Lamps.push_back(&image.object());
-    }
-    lights.object().SetActive(false);
-    camera.m_StartLights = &lights.object();
+    camera.m_RacingLights = &BuildStartLights();
 }
 
 void BuildLocalization() {

@@ -3,6 +3,7 @@
 #include "content/edition_layouts.h"
 #include "content/environment_scenes.h"
 #include "content/game_managers.h"
+#include "content/game_scenery.h"
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
 #include "engine/core/object.h"
@@ -60,6 +61,7 @@ void BuildGameScene() {
     engine::Object::Create("FSMManager")->AddComponent<FSMManager>();
     BuildSun();
     BuildTrackManagers();
+    BuildMusic();
     BuildPlayerControl();
     BuildRaceFlow();
     BuildEditionLayer();

@@ -29,8 +29,8 @@ constexpr engine::Vector3 kFlightProbeSize{0.4f, 0.4f, 6.0f};
 
 // Frontal sensors: lanes on the wall ahead of the racer's point on the centre line.
 constexpr float kFrontalSensorRadius = kTubeRadius - 0.6f;  // centre of a lane, from the tube's axis
-constexpr float kFrontalSensorAhead = 6.0f;
-constexpr engine::Vector3 kFrontalSensorSize{1.4f, 1.5f, 8.0f};
+constexpr float kFrontalSensorAhead = 5.0f;
+constexpr engine::Vector3 kFrontalSensorSize{1.0f, 1.2f, 4.0f};
 
 // Local sensors in the body's frame (+y away from the wall, +x the side of increasing roll).
 struct LocalSensor {
@@ -39,30 +39,39 @@ struct LocalSensor {
 };
 // 0 ahead (obstacles), 1 beside on the side of increasing roll, 2 behind, 3 beside on the other side.
 constexpr LocalSensor kLocalSensors[] = {
-    {{0.0f, 0.6f, 5.0f}, {1.2f, 1.2f, 6.0f}},
+    {{0.0f, 0.6f, 4.0f}, {1.2f, 1.2f, 4.0f}},
     {{1.6f, 0.6f, 0.0f}, {1.6f, 1.2f, 2.4f}},
     {{0.0f, 0.6f, -2.2f}, {1.2f, 1.2f, 2.4f}},
     {{-1.6f, 0.6f, 0.0f}, {1.6f, 1.2f, 2.4f}},
 };
 
 void IgnoreAllLayersBut(int layer, int kept) {
-    for (int other = 0; other < kPhysicsLayers; ++other) engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
+    for (int other = 0; other < kPhysicsLayers; ++other) {
+        engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
+    }
 }
 
-// The layer rules come with the first sensing part built in a world.
+// The layer rules come with the first sensing part built in a world. Sensors never meet one another.
 void SetSensingLayers() {
     if (engine::Physics::GetIgnoreLayerCollision(kSensorLayer, TubeSceneController::kTubeLayer)) return;
-    engine::Physics::IgnoreLayerCollision(kSensorLayer, TubeSceneController::kTubeLayer);
-    engine::Physics::IgnoreLayerCollision(kSensorLayer, kSensorLayer);
     IgnoreAllLayersBut(kFlightProbeLayer, TubeSceneController::kTubeLayer);
+    for (const int sensors : {kSensorLayer, kFrontalSensorLayer}) {
+        for (const int other : {TubeSceneController::kTubeLayer, kSensorLayer, kFrontalSensorLayer}) {
+            engine::Physics::IgnoreLayerCollision(sensors, other);
+        }
+    }
+    engine::Physics::IgnoreLayerCollision(kFrontalSensorLayer, kCharacterLayer);
 }
 
-// A mount the racer's steps move: a kinematic body whose sensors are the parts of one compound shape.
-engine::Object* Mount(const char* name, engine::Object& parent) {
+// A mount the racer's steps move: a kinematic body that carries its volumes, parts of its compound shape when
+// `sensesOnly` (the sensor mounts), each standing alone otherwise (the probes, which meet the tube meshes on the
+// triggers' cheap path).
+engine::Object* Mount(const char* name, engine::Object& parent, bool sensesOnly) {
     engine::Object* mount = engine::Object::Create(name, &parent);
     auto* body = mount->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
     body->SetIsKinematic(true);
+    body->SetSensesOnly(sensesOnly);
     return mount;
 }
 
@@ -74,8 +83,10 @@ void AddVolume(engine::Object& sensor, engine::Vector3 center, engine::Vector3 s
     volume->SetIsTrigger(true);
 }
 
-UltrasonicCollider& AddSensor(engine::Object& mount, UltrasonicCollider::UltrasonicColliderType type, int index,
-                              CharUltrasonicController& set, engine::Object& ownBody) {
+using SensorType = UltrasonicCollider::UltrasonicColliderType;
+
+UltrasonicCollider& AddSensor(engine::Object& mount, SensorType type, int index, CharUltrasonicController& set,
+                              engine::Object& ownBody) {
     engine::Object* object = engine::Object::Create("Sensor" + std::to_string(index), &mount);
     auto* sensor = object->AddComponent<UltrasonicCollider>();
     sensor->type = type;
@@ -87,18 +98,18 @@ UltrasonicCollider& AddSensor(engine::Object& mount, UltrasonicCollider::Ultraso
 
 void AddFrontalSensors(engine::Object& mount, CharUltrasonicController& set, engine::Object& ownBody) {
     for (int i = 0; i < kFrontalSensorCount; ++i) {
-        UltrasonicCollider& sensor = AddSensor(mount, UltrasonicCollider::UltrasonicColliderType::Frontal, i, set, ownBody);
+        UltrasonicCollider& sensor = AddSensor(mount, SensorType::Frontal, i, set, ownBody);
         const engine::Quaternion roll = engine::Euler(0.0f, 0.0f, FrontalSensorRoll(i));
         sensor.transform().SetLocalPosition(roll * engine::Vector3(0.0f, -kFrontalSensorRadius, kFrontalSensorAhead));
         sensor.transform().SetLocalRotation(roll);
-        AddVolume(sensor.object(), engine::Vectors::zero, kFrontalSensorSize, kSensorLayer);
+        AddVolume(sensor.object(), engine::Vectors::zero, kFrontalSensorSize, kFrontalSensorLayer);
         set.FrontalUltrasonicColliders.emplace_back(&sensor);
     }
 }
 
 void AddLocalSensors(engine::Object& mount, CharUltrasonicController& set, engine::Object& ownBody) {
     for (int i = 0; i < static_cast<int>(std::size(kLocalSensors)); ++i) {
-        UltrasonicCollider& sensor = AddSensor(mount, UltrasonicCollider::UltrasonicColliderType::Local, i, set, ownBody);
+        UltrasonicCollider& sensor = AddSensor(mount, SensorType::Local, i, set, ownBody);
         const LocalSensor& shape = kLocalSensors[i];
         AddVolume(sensor.object(), shape.center, shape.size, kSensorLayer);
     }
@@ -113,7 +124,7 @@ float FrontalSensorRoll(int index) {
 
 engine::Object* BuildFlightProbes(engine::Object& root, engine::Object& body) {
     SetSensingLayers();
-    engine::Object* fan = Mount("FlightUltraSonic", root);
+    engine::Object* fan = Mount("FlightUltraSonic", root, false);
     auto* container = fan->AddComponent<FlightUltraSonicContainer>();
     container->CharRigidContainer = &body;
     container->deltaAngle = kFlightProbeSpacing;
@@ -136,8 +147,8 @@ CharUltrasonicController& BuildSensorSet(engine::Object& root, CharController& r
     set->SplineFollowerGO = racer.SplineFollowerGO;
     set->CharRigid = racer.charRigidContainer;
     engine::Object& ownBody = *racer.charRigidContainer;
-    engine::Object* frontal = Mount("Frontal", *setObject);
-    engine::Object* local = Mount("Local", *setObject);
+    engine::Object* frontal = Mount("Frontal", *setObject, true);
+    engine::Object* local = Mount("Local", *setObject, true);
     set->Frontal = frontal;
     set->Local = local;
     AddFrontalSensors(*frontal, *set, ownBody);

@@ -10,9 +10,11 @@ class CharUltrasonicController;
 
 namespace content {
 
-// Bot sensors meet racers, obstacles and water jets; flight probes meet only tubes.
+// A bot's local sensors meet racers, obstacles and water jets; its frontal sensors, which only look for free lanes,
+// meet obstacles and water jets alone; flight probes meet only tubes.
 inline constexpr int kSensorLayer = 10;
 inline constexpr int kFlightProbeLayer = 11;
+inline constexpr int kFrontalSensorLayer = 12;
 inline constexpr int kFrontalSensorCount = 10;
 inline constexpr float kFrontalSensorSpacing = 22.0f;  // degrees of roll between neighbouring frontal lanes
 

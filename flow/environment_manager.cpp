@@ -17,9 +17,9 @@ constexpr int kRootWaitFrames = 3;
 constexpr engine::Vector3 kBowlingEndDrop{0.0f, -10.0f, 0.0f};
 constexpr engine::Vector3 kTargetEndPosition{0.0f, -100.0f, 0.0f};
 
-int RaceNum() { return DataManager::GetRaceSettings().RaceNum; }
-
 }  // namespace
+
+int EnvironmentManager::RaceNum() { return DataManager::GetRaceSettings().RaceNum; }
 
 int EnvironmentManager::GetEnvironmentIndexRaw() const {
     return RaceNum() / M_EnvironmentsDeltaLevels % m_EnvAmount;
@@ -48,12 +48,12 @@ void EnvironmentManager::InitEnvironemnt() {
     if (index == -1 || index != m_CurrentEnvironmentIndex) {
         m_CurrentEnvironmentIndex = index;
         StartLoading(Mode());
-        return;
+    } else if (!m_Loading) {
+        // A load still under way places its roots on this track's pieces as they register, and reports then.
+        PlaceLoadedRoots();
+        ReportReady();
     }
-    // A load still under way places its roots on this track's pieces as they register, and reports then.
-    if (m_Loading) return;
-    PlaceLoadedRoots();
-    ReportReady();
+    if (index != -1) PrepareEnvironmentBar();
 }
 
 void EnvironmentManager::EnvironmentLoaded(EnvironmentController& controller) {
@@ -65,10 +65,6 @@ void EnvironmentManager::EnvironmentLoaded(EnvironmentController& controller) {
     }
     PlaceRoot(controller);
     if (++loadedEnvironmentsAmount == kRootsPerEnvironment) ReportReady();
-}
-
-void EnvironmentManager::LevelPassed() {
-    if (ContinueGate* gate = m_ContinueGate.get()) gate->EnableContinueBtn();
 }
 
 GameMode EnvironmentManager::Mode() {

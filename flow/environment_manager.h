@@ -13,6 +13,8 @@
 #include "flow/base/game_mode.h"
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
+#include "flow/environment_bar.h"
+#include "flow/environment_map_element.h"
 #include "flow/environment_settings.h"
 #include "flow/track_peers.h"
 
@@ -24,6 +26,14 @@ class ContinueGate {
 public:
     virtual ~ContinueGate() = default;
     virtual void EnableContinueBtn() = 0;
+};
+
+// The race-won view's environment-unlocked popup, which lives above the flow: the result screen implements it.
+class EnvironmentUnlockedPopupView {
+public:
+    virtual ~EnvironmentUnlockedPopupView() = default;
+    virtual void OpenEnvironmentUnlockedPopup() = 0;
+    virtual void CloseEnvironmentUnlockedPopup() = 0;
 };
 
 class EnvironmentManager : public SingletonMB<EnvironmentManager> {
@@ -52,12 +62,26 @@ public:
     const EnvironmentSettings* GetNextEnvironmentSettings() const;
     bool IsLoading() const { return m_Loading; }
 
-    // The race-won view's environment bar comes later; until then the continue is usable as soon as the coins
-    // are collected.
+    // The race-won view's environment bar (environment_manager_progress.cpp): a won race's collect fills it.
     void LevelPassed();
+    void UpdateEnvironmentSlider();
+    void EnvironmentUnlockedPopup();
+    void GreatBtnClicked();
+    // The map's nodes, filled once with the environments (the extra ones as coming soon) and updated on opening.
+    void SetMapData(std::vector<engine::Ref<EnvironmentMapElement>> elements);
+    void UpdateMap();
+    // Development builds: five races on, and the game scene again.
+    void DEBUG_IncrementEnvironment();
+
+    engine::RoutineHandle EnvironmentSliderRoutineC;
+
+protected:
+    void Start() override;
 
 private:
     static constexpr int kRootsPerEnvironment = 2;
+
+    static int RaceNum();
 
     GameMode Mode();
     const EnvironmentSettings* SettingsFor(GameMode mode, int index) const;
@@ -67,9 +91,17 @@ private:
     void PlaceLoadedRoots();
     void ReportReady();
     bool BelongsToCurrentLoad(const EnvironmentController& root) const;
+    engine::Routine EnvironmentSliderRoutine(float target);
+    void PrepareEnvironmentBar();
+    void FillMap();
+    void ShowCheckpoint(int index);
+    void EnableContinue();
+    static std::string Translate(const std::string& key);
 
     PeerRef<TrackCoordinator> m_GameManager;
     PeerRef<ContinueGate> m_ContinueGate;
+    PeerRef<EnvironmentBar> m_EnvironmentBar;
+    std::vector<engine::Ref<EnvironmentMapElement>> m_MapElements;
     engine::RoutineHandle m_LoadRoutine;
     GameMode m_LoadMode = GameMode::Normal;
     bool m_Loading = false;  // a load began and has not reported ready yet

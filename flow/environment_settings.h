@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/render/material.h"
-#include "engine/render/texture2d.h"
+#include "engine/ui/sprite.h"
 
 struct EnvironmentSettings {
     std::string StartSceneName;
     std::string EndSceneName;
     std::string environmentName;  // translation key
-    engine::TexturePtr environmentIcon;
-    engine::TexturePtr NewEnvironmentIcon;
+    engine::SpritePtr environmentIcon;
+    engine::SpritePtr NewEnvironmentIcon;
     engine::MaterialPtr skybox;  // empty: the current sky stays
 };

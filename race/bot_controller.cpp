@@ -130,7 +130,8 @@ void BotController::InstallRacerCallbacks() {
     CharController& racer = *characterController;
     racer.SetDisableControlCallback([this] { DisableControl(); });
     racer.SetEnableControlCallback([this] { EnableControl(); });
-    racer.SetJumpedCallback([this](bool, CharController*, bool playerBumpedBot, bool) { CharacterJumped(playerBumpedBot); });
+    racer.SetJumpedCallback(
+        [this](bool, CharController*, bool playerBumpedBot, bool) { CharacterJumped(playerBumpedBot); });
     racer.SetKilledCallback([](CharController*) {});
     racer.SetImpactCallback([this] {
         ImpactCallback();
@@ -180,7 +181,8 @@ void BotController::StartSmoothControl() {
 // Runs whether or not control is enabled: a bumped bot keeps easing toward the last target it accepted.
 engine::Routine BotController::SmoothControlCoroutine() {
     for (;;) {
-        const float roll = Lerp(NormalisedRoll(), targetControlRotation, SmoothControlDelay * engine::Time::fixedDeltaTime());
+        const float step = SmoothControlDelay * engine::Time::fixedDeltaTime();
+        const float roll = Lerp(NormalisedRoll(), targetControlRotation, step);
         if (!characterController->isDoingSelfJump) characterController->ControlCharacter(roll, 0.0f, false);
         co_await engine::NextFixedStep();
     }

@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
+#include "flow/racing_lights_controller.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/path_follower.h"
@@ -49,17 +50,17 @@ void CameraController::InitCamera() {
 
 // The follow routine outlives the race: a later race's start keeps the one already running.
 void CameraController::StartCamera() {
-    LightLamps(0);
-    SetActiveIfPresent(m_StartLights, true);
+    if (RacingLightsController* lights = m_RacingLights.get()) lights->OnGameStarted();
     if (!CameraFollowRoutineC.IsRunning()) CameraFollowRoutineC = StartCoroutine(CameraFollowRoutine());
 }
 
 void CameraController::ShowSecLeft(int secLeft) {
-    const int lamps = static_cast<int>(m_Lamps.size());
-    LightLamps(secLeft <= 0 ? lamps : std::clamp(lamps + 1 - secLeft, 0, lamps));
+    if (RacingLightsController* lights = m_RacingLights.get()) lights->ShowSecLeft(secLeft);
 }
 
-void CameraController::HideLights() { SetActiveIfPresent(m_StartLights, false); }
+void CameraController::HideLights() {
+    if (RacingLightsController* lights = m_RacingLights.get()) lights->Hide();
+}
 
 void CameraController::ShowWaterOverlay(bool shown) { SetActiveIfPresent(m_WaterOverlay, shown); }
 
@@ -140,10 +141,6 @@ void CameraController::ApplyBackground() {
 }
 
 engine::Camera* CameraController::ViewCamera() const { return cam ? cam->GetComponent<engine::Camera>() : nullptr; }
-
-void CameraController::LightLamps(int count) {
-    for (std::size_t i = 0; i < m_Lamps.size(); ++i) SetActiveIfPresent(m_Lamps[i], static_cast<int>(i) < count);
-}
 
 engine::Routine CameraController::FeverCamRoutine(float from, float to, float seconds) {
     const float start = engine::Time::time();

@@ -25,6 +25,7 @@ class ParticleSystem;
 }  // namespace engine
 class CharController;
 class PlayerController;
+class RacingLightsController;
 
 class CameraController : public SingletonMB<CameraController> {
 public:
@@ -47,8 +48,7 @@ public:
     engine::Ref<CharController> characterController;
     engine::Ref<engine::Object> cam;
     engine::Ref<engine::Object> PlayerSplineFollowerGO;
-    engine::Ref<engine::Object> m_StartLights;          // the lights' root
-    std::vector<engine::Ref<engine::Object>> m_Lamps;  // lit one by one as the countdown runs
+    engine::Ref<RacingLightsController> m_RacingLights;  // the countdown's start lights; may be empty
     float gliderCameraRotationDamping = 0.3f;  // rotation blend of the glider air follow, per step
     float gliderCameraLookAtDamping = 0.5f;  // position blend of the glider air follow, per step
     float gliderLookPositionOffsetMultiplier = 0.1f;  // sideways lead per degree of glider turn
@@ -115,7 +115,6 @@ private:
     // Poses and background (camera_controller.cpp).
     void ApplyBackground();
     engine::Camera* ViewCamera() const;
-    void LightLamps(int count);
     // The fever lift (0 to FeverCamDistance) or drop (back to 0) over `seconds`, stepped at the end of frames.
     engine::Routine FeverCamRoutine(float from, float to, float seconds);
 

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "race/camera_controller.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/char_visual_controller.h"
 #include "race/glider_controller.h"
@@ -95,6 +96,7 @@ void CharController::StopCharacter() {
 void CharController::RacePositionUpdated(int newPos) {
     CurrentRacePos = newPos;
     if (charVisualController) charVisualController->UpdateFirst3Effects(newPos);
+    if (charPositionIndicatorController) charPositionIndicatorController->UpdatePosNum(newPos);
 }
 
 void CharController::CloseGlider() const {

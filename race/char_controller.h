@@ -37,6 +37,7 @@ class Rigidbody;
 class BoosterController;
 class BotController;
 class CameraController;
+class CharPositionIndicatorController;
 class CharRigidController;
 class CharUltrasonicController;
 class CharVisualController;
@@ -159,6 +160,7 @@ public:
     engine::Ref<engine::Object> CharVisualContainer;
     engine::Ref<CharVisualController> charVisualController;  // may be empty: a racer without a figure
     engine::Ref<GliderController> gliderController;  // may be empty
+    engine::Ref<CharPositionIndicatorController> charPositionIndicatorController;  // bots only
     engine::Ref<engine::Object> flightUltraSonicContainer;
     engine::Ref<engine::Object> charWaterJetVisual;
     engine::Ref<engine::Object> FeverTrail;

@@ -24,7 +24,8 @@ engine::Routine FlightUltraSonicContainer::CalculateAngleCoroutine() {
         const float pitch = engine::Angle(transform().position() - p0, transform().forward());
         for (int i = 0; i < n; ++i) {
             engine::Object* mount = Containers[static_cast<std::size_t>(i)].get();
-            if (mount) mount->transform().SetLocalEulerAngles({pitch, deltaAngle * static_cast<float>(i - n / 2), 0.0f});
+            const float yaw = deltaAngle * static_cast<float>(i - n / 2);
+            if (mount) mount->transform().SetLocalEulerAngles({pitch, yaw, 0.0f});
         }
         p0 = transform().position();
         co_await engine::NextFixedStep();

@@ -1,5 +1,6 @@
 #include "race/humanoid_pose.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -7,6 +8,13 @@
 #include "engine/time/time.h"
 
 namespace {
+
+constexpr float kSettledDegrees = 0.2f;  // a limb this close to its pose has reached it
+
+float TurnDegrees(engine::Quaternion from, engine::Quaternion to) {
+    const float cosine = std::min(1.0f, std::abs(glm::dot(from, to)));
+    return 2.0f * std::acos(cosine) * engine::kRad2Deg;
+}
 
 bool IsLeft(int limb) { return limb == HumanoidPose::ArmLeft || limb == HumanoidPose::LegLeft; }
 
@@ -18,9 +26,12 @@ const HumanoidPose::Pose* HumanoidPose::CurrentPose() const {
     return found == poses->end() ? nullptr : &found->second;
 }
 
+// Most frames a racer holds its pose; once its limbs have reached a still pose they are left alone.
 void HumanoidPose::LateUpdate() {
     const Pose* pose = CurrentPose();
-    if (!pose) return;
+    if (!pose || pose == m_SettledPose) return;
+    m_SettledPose = nullptr;
+    float largestTurn = 0.0f;
     const float phase = animator->CurrentState().normalizedTime * engine::kPi * 2.0f;
     const float share = 1.0f - std::exp(-blendRate * engine::Time::deltaTime());
     for (int limb = 0; limb < kLimbCount; ++limb) {
@@ -30,6 +41,15 @@ void HumanoidPose::LateUpdate() {
         const float wave = std::sin(IsLeft(limb) ? phase : phase + engine::kPi);
         const engine::Quaternion target = engine::Euler(pose->angles[index] + pose->swing[index] * wave);
         engine::Transform& transform = part->transform();
+        largestTurn = std::max(largestTurn, TurnDegrees(transform.localRotation(), target));
         transform.SetLocalRotation(engine::Slerp(transform.localRotation(), target, share));
     }
+    if (largestTurn < kSettledDegrees && !Swings(*pose)) m_SettledPose = pose;
+}
+
+bool HumanoidPose::Swings(const Pose& pose) {
+    for (const engine::Vector3& swing : pose.swing) {
+        if (swing != engine::Vector3(0.0f)) return true;
+    }
+    return false;
 }

@@ -33,4 +33,9 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    static bool Swings(const Pose& pose);
+
+    const Pose* m_SettledPose = nullptr;  // the limbs rest in this pose: nothing to do until the state changes
 };

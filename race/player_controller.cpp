@@ -77,14 +77,6 @@ void PlayerController::ReachedLastTubeEnd() {
     onReachedLastTubeEnd();
 }
 
-void PlayerController::EndlessModeGameOver() {
-    if (m_GameManager.CurrentGameMode() != GameMode::Endless) {
-        NoTubesAtBottom();
-        return;
-    }
-    onEndlessModeGameOver();
-}
-
 void PlayerController::NoTubesAtBottom() {
     m_GameManager.KnockOut();
     onNoTubesAtBottom();

@@ -69,8 +69,7 @@ public:
 
     // The player's race outcomes: each tells the coordinator in the order it needs.
     void ReachedLastTubeEnd();
-    // Too long off the tube: the end of an endless run, a knock-out in any other race.
-    void EndlessModeGameOver();
+    void EndlessModeGameOver() { onEndlessModeGameOver(); }
     void NoTubesAtBottom();
     // The racer entered the pool water; true when that finished its race.
     bool TriggeredFinishCollider();

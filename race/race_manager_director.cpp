@@ -29,7 +29,6 @@ constexpr float kPullUpGap = 13.0f;              // the nearest pursuer further 
 constexpr float kPullUpSpacing = 6.5f;           // between the pulled-up bots
 constexpr float kPullUpSpeed = 10.0f;            // over the player's race speed
 
-
 }  // namespace
 
 void RaceManager::StartRaceRoutines() {
@@ -43,9 +42,6 @@ engine::Routine RaceManager::CheckCharsPositionsRoutine() {
     for (;;) {
         SortCharactersPositions();
         SendCharPositions();
-        // A player knocked off the slide that touches nothing again would fall for ever: as in an endless run,
-        // too long off the tube puts it out.
-        if (CharController* racer = PlayerRacer()) racer->CheckOutOfTubeTimer();
         co_await engine::WaitSeconds(kSortSeconds);
     }
 }

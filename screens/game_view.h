@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::Object> m_FullFlipTextContainer;
     engine::Ref<engine::Object> m_FullFlipCoin;
     std::vector<engine::Ref<engine::Text>> m_FullFlipTexts;
+    std::vector<engine::Ref<engine::Text>> m_BonusCoinsTexts;  // nothing writes them yet
+    engine::Ref<engine::Object> m_BonusCoinsContainer;          // nothing shows it yet
     engine::Ref<engine::Object> m_DuckHitPanel;
     engine::Ref<engine::Object> m_GliderTimerContainer;
     engine::Ref<engine::Image> m_GliderTimerSlider;

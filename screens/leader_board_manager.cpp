@@ -11,5 +11,9 @@ void LeaderBoardManager::Start() {
 
 void LeaderBoardManager::ReportScore(int score, const std::string& leaderboardId) {
     engine::Log::Info("Reporting score " + std::to_string(score) + " on leaderboard " + leaderboardId);
-    engine::Services::Game().ReportScore(leaderboardId, score);
+    engine::Services::Game().ReportScore(leaderboardId, score, ReportScoreCompleted);
+}
+
+void LeaderBoardManager::ReportScoreCompleted(bool success) {
+    engine::Log::Info(success ? "Reported score successfully" : "Failed to report score");
 }

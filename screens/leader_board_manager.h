@@ -15,4 +15,8 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // Every report's answer.
+    static void ReportScoreCompleted(bool success);
 };

@@ -11,8 +11,7 @@ void LevelMapElement::Awake() {
 
 void LevelMapElement::SetEnv(const EnvironmentSettings* settings) {
     if (!m_Picture) return;
-    m_Picture->SetSprite(settings && settings->NewEnvironmentIcon ? engine::Sprite::Create(settings->NewEnvironmentIcon)
-                                                                   : m_DefaultImage);
+    m_Picture->SetSprite(settings && settings->NewEnvironmentIcon ? settings->NewEnvironmentIcon : m_DefaultImage);
 }
 
 void LevelMapElement::SetAvailable(bool available, float accomplishPercent) {

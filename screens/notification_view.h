@@ -8,6 +8,7 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/notification.h"
 #include "screens/view.h"
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     Notification* Add(std::shared_ptr<const NotifInfo> info);
+    void PlaceUnderView(engine::RectTransform& toast);
 
     std::vector<engine::Ref<Notification>> m_NotifList;
 };

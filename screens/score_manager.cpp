@@ -19,6 +19,7 @@
 #include "screens/notification_view.h"
 #include "screens/optional_text.h"
 #include "screens/success_view.h"
+#include "screens/target_success_view.h"
 
 namespace {
 
@@ -62,16 +63,24 @@ void ScoreManager::Awake() {
     m_NotificationView = NotificationView::Instance();
 }
 
-// The player's racer may be made after the score keeper.
+// The player's racer and the environments may be made after the score keeper.
 PlayerController* ScoreManager::Player() {
     if (!m_PlayerController) m_PlayerController = PlayerController::Instance();
     return m_PlayerController.get();
+}
+
+EnvironmentManager* ScoreManager::Environments() {
+    if (!m_EnvironmentManager) m_EnvironmentManager = EnvironmentManager::Instance();
+    return m_EnvironmentManager.get();
 }
 
 void ScoreManager::Start() {
     const SuccessView* view = m_SuccessView.get();
     CoinFinishRewardContainer* reward = view ? view->m_CoinFinishRewardContainer.get() : nullptr;
     if (reward) reward->OnEveryCoinCollected.Add([this] { OnEveryCoinCollected(); });
+    const TargetSuccessView* target = TargetSuccessView::Instance();
+    CoinFinishRewardContainer* targetReward = target ? target->m_CoinFinishRewardContainer.get() : nullptr;
+    if (targetReward) targetReward->OnEveryCoinCollected.Add([this] { OnEveryCoinCollectedTargetMode(); });
 }
 
 void ScoreManager::InitScore() {

@@ -4,10 +4,12 @@
 // timer follow; at the finish the race total is fixed once, and the collect on the race-won view pays it once,
 // saving the new balance before the coins fly.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/time/routine.h"
+#include "engine/ui/text.h"
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
 #include "flow/environment_manager.h"
@@ -93,6 +95,15 @@ public:
     void EnableContinueBtn() override;
     // One coin of a per-coin roll-up has landed, of `coinsInFlight`.
     void FinishCollectAnimationCallBack(int coinsInFlight);
+    void FinishCollectAnimationCallBackTargetMode(int coinsInFlight);
+
+    // The bonus runs' result view: a burst of up to 20 coins for the run's score times the multiplier, and the
+    // continue. Nothing is paid here: a bonus run's coins are paid as they are picked up.
+    void TargetModeFinishCollectClicked(int multiplier);
+    void TargetModeFinishCollectClickedRV();
+    void BonusModeFinishCollectClicked(int multiplier);
+    void BonusModeFinishCollectClickedRV();
+    void OnEveryCoinCollectedTargetMode();
 
     void RefreshCoinsAmountText();
     void ShopClosed() { RefreshCoinsAmountText(); }
@@ -101,6 +112,15 @@ public:
     // Kill combo and fever.
     void KillComboProcess();
     void ActivateFeverBtn();
+    // The fever button: the player's fever run.
+    void DoFever();
+
+    // The glider timer: shown, it fills over 4.5 s of game time and then opens the player's glider.
+    void InitGliderTimer();
+    void StartGliderTimer();
+    void StopGliderTimer();
+    void GliderTimeout();
+    void OpenGlider();
 
     // The place text: "第1名" for the leader.
     static std::string PlaceText(int place);
@@ -123,8 +143,15 @@ private:
     void StopComboRoutine();
     engine::Routine KillComboRise();
     engine::Routine KillComboDecay();
+    void SetGliderTimerShown(bool shown);
+    engine::Routine GliderTimer();
     PlayerController* Player();
+    EnvironmentManager* Environments();
     void FixRaceTotal(int placeBonus);
+    void RollUp(const engine::Ref<engine::Text>& text, int coinsInFlight);
+    void BonusRunCollect(int multiplier);
+    // Shows the rewarded video, then collects twice when it was watched, else once.
+    void CollectWithVideo(const char* video, std::function<void(int multiplier)> collect);
     bool BonusModesOn();
     // Bonus modes are on and the video that offers one is ready.
     bool BonusModeOffered(const char* video);
@@ -135,6 +162,7 @@ private:
     engine::Ref<PlayerController> m_PlayerController;
     engine::Ref<NotificationView> m_NotificationView;
     engine::RoutineHandle m_KillComboSliderRoutineC;
+    engine::RoutineHandle GliderTimerRoutineC;
     CoordinatorView m_Coordinator;
     PeerRef<ScoreCoordinator> m_ScoreCoordinator;
     bool m_RaceTotalFixed = false;  // the place bonus is in the race total

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/selectable.h"
 #include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
 #include "race/player_controller.h"
+#include "screens/chest_manager.h"
 #include "screens/optional_text.h"
 #include "screens/score_manager.h"
 #include "screens/success_view.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kBonusModeVideo = "BounsModeMultiReward";
 constexpr const char* kPlayAgainVideo = "TargetModePlayAgain";
+constexpr const char* kTargetModeVideo = "TargetModeMultiReward";
 
 void ShowBalance(const engine::Ref<engine::Text>& text, int balance) {
     SetTextIfPresent(text, std::to_string(balance));
@@ -32,13 +34,6 @@ void SetInteractableIfPresent(const engine::Ref<engine::Object>& object, bool in
     if (engine::Selectable* control = target ? target->GetComponent<engine::Selectable>() : nullptr) {
         control->SetInteractable(interactable);
     }
-}
-
-// A balance near the int maximum stays there rather than wrapping negative.
-int AddSaturated(int balance, int amount) {
-    const long long sum = static_cast<long long>(balance) + amount;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The first row that shows the player, or the view's source for a player outside the rows.
@@ -81,6 +76,8 @@ void ScoreManager::RaceFinished() {
     // both are still paid what they earned.
     PlayerRacePositionBonusCoins();
     FixRaceTotal(0);
+    // Each finished race has one collect of its own, also when no new menu set the score up in between.
+    m_RewardPaid = false;
     m_CoinsBeforeSession = DataManager::GetGems();
     if (const TargetSuccessView* target = TargetSuccessView::Instance()) {
         ShowBalance(target->m_CoinsAmountText, m_CoinsBeforeSession);
@@ -117,20 +114,26 @@ void ScoreManager::FinishCollectClicked(int multiplier) {
         reward->AnimateCoins(kRewardBurstCoins, *source);
     }
     m_Coordinator.PlayHaptic(engine::HapticKind::LightImpact);
-    if (EnvironmentManager* environments = m_EnvironmentManager.get()) environments->LevelPassed();
-    DataManager::SetGems(AddSaturated(DataManager::GetGems(), m_MultipliedCurrentSessionCollectedCoins));
+    if (EnvironmentManager* environments = Environments()) environments->LevelPassed();
+    // A balance near the int maximum stays there rather than wrapping negative.
+    const int balance = engine::Mathf::SaturatingAdd(DataManager::GetGems(), m_MultipliedCurrentSessionCollectedCoins);
+    DataManager::SetGems(balance);
 }
 
 void ScoreManager::FinishCollectClickedRV() {
-    Halvex::ShowRewardedVideo(kDoubleVideo, [this](bool watched) {
-        engine::Log::Info(std::string("RV DISPLAY SUCCESS : ") + (watched ? "True" : "False"));
-        FinishCollectClicked(watched ? 2 : 1);
-    });
+    CollectWithVideo(kDoubleVideo, [this](int multiplier) { FinishCollectClicked(multiplier); });
 }
 
+// A race that completes an environment ends on the chest, whose claim brings the ending buttons.
 void ScoreManager::OnEveryCoinCollected() {
     if (SuccessView* view = m_SuccessView.get()) ShowBalance(view->m_CoinsAmountText, DataManager::GetGems());
-    ShowEndingButtons();
+    const EnvironmentManager* environments = Environments();
+    PelmakChest::ChestManager* chest = PelmakChest::ChestManager::Instance.get();
+    if (chest && environments && environments->getNextEnvironmentPercentage() == 0.0f) {
+        chest->ShowChest();
+    } else {
+        ShowEndingButtons();
+    }
 }
 
 void ScoreManager::ShowEndingButtons() {
@@ -164,12 +167,62 @@ bool ScoreManager::BonusModesOn() {
 bool ScoreManager::BonusModeOffered(const char* video) { return BonusModesOn() && MyAD::IsVideoReady(video, false); }
 
 void ScoreManager::FinishCollectAnimationCallBack(int coinsInFlight) {
+    const SuccessView* view = m_SuccessView.get();
+    RollUp(view ? view->m_CoinsAmountText : nullptr, coinsInFlight);
+}
+
+void ScoreManager::FinishCollectAnimationCallBackTargetMode(int coinsInFlight) {
+    const TargetSuccessView* view = TargetSuccessView::Instance();
+    RollUp(view ? view->m_CoinsAmountText : nullptr, coinsInFlight);
+}
+
+void ScoreManager::RollUp(const engine::Ref<engine::Text>& text, int coinsInFlight) {
     m_CoinsCollectedAmount += 1.0f;
-    SuccessView* view = m_SuccessView.get();
-    if (!view) return;
     // With nothing in flight there is no share to roll up: the whole new balance shows.
     const float landed = coinsInFlight > 0 ? m_CoinsCollectedAmount / static_cast<float>(coinsInFlight) : 1.0f;
     const float reward = static_cast<float>(m_MultipliedCurrentSessionCollectedCoins);
     const int rolledUp = static_cast<int>(std::floor(landed * reward));
-    ShowBalance(view->m_CoinsAmountText, AddSaturated(m_CoinsBeforeSession, rolledUp));
+    ShowBalance(text, engine::Mathf::SaturatingAdd(m_CoinsBeforeSession, rolledUp));
+}
+
+// The bonus runs' collects: their coins were paid at pickup, so the burst and the continue are all there is.
+void ScoreManager::TargetModeFinishCollectClicked(int multiplier) {
+    BonusRunCollect(multiplier);
+    engine::Log::Info(fmt::format("<color=cyan>[ScoreManager:TargetModeFinishCollectClicked] {0}</color>",
+                                  m_MultipliedCurrentSessionCollectedCoins));
+}
+
+void ScoreManager::BonusModeFinishCollectClicked(int multiplier) { BonusRunCollect(multiplier); }
+
+void ScoreManager::TargetModeFinishCollectClickedRV() {
+    CollectWithVideo(kTargetModeVideo, [this](int multiplier) { TargetModeFinishCollectClicked(multiplier); });
+}
+
+void ScoreManager::BonusModeFinishCollectClickedRV() {
+    CollectWithVideo(kBonusModeVideo, [this](int multiplier) { BonusModeFinishCollectClicked(multiplier); });
+}
+
+void ScoreManager::OnEveryCoinCollectedTargetMode() {
+    if (const TargetSuccessView* view = TargetSuccessView::Instance()) {
+        ShowBalance(view->m_CoinsAmountText, DataManager::GetGems());
+    }
+}
+
+void ScoreManager::BonusRunCollect(int multiplier) {
+    m_CoinsCollectedAmount = 0.0f;
+    TargetSuccessView* view = TargetSuccessView::Instance();
+    if (view) SetActiveIfPresent(view->m_RestartButton, true);
+    m_Coordinator.PlayHaptic(engine::HapticKind::LightImpact);
+    if (EnvironmentManager* environments = Environments()) environments->LevelPassed();
+    m_MultipliedCurrentSessionCollectedCoins = multiplier * TargetModeScore;
+    Pelmak::UI::PonCurrencyExplosion* burst = view ? view->TargetModeCurrencyExploder.get() : nullptr;
+    if (burst) burst->Trigger(std::min(m_MultipliedCurrentSessionCollectedCoins, kRewardBurstCoins));
+}
+
+// A watched video doubles the collect; any other answer collects once.
+void ScoreManager::CollectWithVideo(const char* video, std::function<void(int multiplier)> collect) {
+    Halvex::ShowRewardedVideo(video, [collect = std::move(collect)](bool watched) {
+        engine::Log::Info(std::string("RV DISPLAY SUCCESS : ") + (watched ? "True" : "False"));
+        collect(watched ? 2 : 1);
+    });
 }

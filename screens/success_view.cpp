@@ -1,5 +1,6 @@
 #include "screens/success_view.h"
 
+#include "engine/platform/services.h"
 #include "flow/base/optional_object.h"
 
 void SuccessView::Awake() {
@@ -10,10 +11,39 @@ void SuccessView::Awake() {
         m_LeaderBoardPosUIs.emplace_back(row);
     }
     m_CoinFinishRewardContainer = GetComponentInChildren<CoinFinishRewardContainer>(true);
+    m_KeyContainerView = GetComponentInChildren<Kestrune::UI::View::KeyContainerView>(true);
+    if (engine::Button* moreGames = m_MorGameButton.get()) {
+        moreGames->onClick.Add([] { engine::Services::Channel().OpenMoreGames(); });
+        moreGames->object().SetActive(engine::Services::Channel().IsMoreGameBtn());
+    }
 }
 
 void SuccessView::Show() {
     View<SuccessView>::Show();
     SetActiveIfPresent(m_OldEnvSlider, true);
     if (CollectButtons* buttons = m_CollectButtons.get()) buttons->CheckWhatButtonToDisplay();
+    if (Kestrune::UI::View::KeyContainerView* keys = m_KeyContainerView.get()) keys->object().SetActive(false);
+}
+
+void SuccessView::OnGreatButtonClicked() {
+    if (EnvironmentManager* environments = EnvironmentManager::Instance()) environments->GreatBtnClicked();
+    if (ScoreCoordinator* coordinator = m_Coordinator.get()) {
+        coordinator->ShowMapOnNextMenu();
+        coordinator->LeaveResultScreen();
+    }
+}
+
+void SuccessView::OpenEnvironmentUnlockedPopup() {
+    if (engine::Animator* popup = m_EnvironmentUnlockedPopupAnimator.get()) {
+        popup->object().SetActive(true);
+        popup->Play("open", 0.0f);
+    }
+}
+
+// The popup's button leaves the screen at once, so the popup goes with its "close".
+void SuccessView::CloseEnvironmentUnlockedPopup() {
+    if (engine::Animator* popup = m_EnvironmentUnlockedPopupAnimator.get()) {
+        popup->Play("close", 0.0f);
+        popup->object().SetActive(false);
+    }
 }

@@ -23,8 +23,12 @@ constexpr OptionHelp kOptions[] = {
     {"--console", "", "open the model console once the menu is up, or at once in a --scene (F9 opens and closes it)",
      AppFlavour::Development},
     {"--scene", "NAME", "start the scene NAME (TestApp, ConfigDemoApp) in place of the game", AppFlavour::Development},
+    {"--capture-icons", "DIR", "write one PNG icon per skin into DIR/Img/CharacterIcons/, then quit (needs a window)",
+     AppFlavour::Development},
     {"--help", "", "print this help and exit"},
 };
+
+constexpr const char* kIconCaptureScene = "IconCapture";
 
 bool Offered(const OptionHelp& option, AppFlavour flavour) {
     return option.flavour == AppFlavour::Game || flavour == AppFlavour::Development;
@@ -78,6 +82,10 @@ std::string ApplyValue(const std::string& name, const std::string& value, AppOpt
         options.dataDir = value;
     } else if (name == "--scene") {
         options.scene = value;
+    } else if (name == "--capture-icons") {
+        options.captureIcons = true;
+        options.dataDir = value;
+        options.scene = kIconCaptureScene;
     } else {
         options.channel = value;
     }
@@ -111,6 +119,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments, AppFlav
         } else if (const std::string* value = TakeValue(arguments, i, *option, parsed.error)) {
             parsed.error = ApplyValue(name, *value, parsed.options);
         }
+    }
+    if (parsed.error.empty() && parsed.options.captureIcons && parsed.options.headless) {
+        parsed.error = "--capture-icons photographs what the window draws; it cannot run with --headless";
     }
     return parsed;
 }

@@ -15,6 +15,7 @@ struct AppOptions {
     // The development app's own.
     bool console = false;             // open the model console once the menu is up
     std::string scene;                // start this scene in place of the game; empty: the game
+    bool captureIcons = false;        // photograph the racer models into the data folder, then quit
 };
 
 // The game itself, or the development app with the tools and their options.

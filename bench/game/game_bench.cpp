@@ -1,5 +1,6 @@
-// A whole headless game frame on the real game scene, as `kestrune --headless` runs it: at the main menu with no
-// input, and during the first race ridden by the scripted finger (its first ten seconds after the countdown).
+// The start of the game to its menu, and a whole headless game frame on the real game scene, as
+// `kestrune --headless` runs it: at the main menu with no input, and during the first race ridden by the scripted
+// finger (its first ten seconds after the countdown).
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,15 @@ struct Game {
 
     engine::testing::TestWorld world;
 };
+
+// From a new world to the menu shown: the game scene's build and the menu routine's frames (and the world's end).
+void BM_StartToMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        if (!MainMenuView::Instance() || !MainMenuView::Instance()->IsVisible()) state.SkipWithError("no menu");
+    }
+}
+BENCHMARK(BM_StartToMenu)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrameAtMenu(benchmark::State& state) {
     Game game;

@@ -9,27 +9,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/race/race_bench_support.h"
 #include "content/autoplay.h"
 #include "content/autoplay_start.h"
 #include "content/bot_prefab.h"
 #include "content/game_scenes.h"
 #include "content/racer_prefabs.h"
-#include "content/track_managers.h"
 #include "engine/core/object.h"
 #include "engine/input/screen.h"
 #include "engine/time/time.h"
 #include "engine/testing/test_world.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
-#include "flow/scene_manager.h"
 #include "race/bot_controller.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
-#include "race/chars_iteraction_manager.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
-#include "race/race_manager.h"
-#include "screens/main_menu_view.h"
 
 namespace {
 
@@ -41,18 +37,8 @@ constexpr float kStretchLength = 300.0f;  // units the leader rides before the g
 
 struct BotRace {
     BotRace() {
-        engine::Object::Create("DataManager")->AddComponent<DataManager>();
-        content::BuildTrackManagers();
-        content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
+        bench::BuildRaceTrack(kFullRaceNum, kTrackLength);
         content::BuildPlayerControl();
-        RaceManager* director = RaceManager::Instance();
-        director->GetRaceSettings();
-        director->m_RaceNum = kFullRaceNum;
-        director->m_GenerateNewScene = true;
-        director->m_OverwriteHardness = true;
-        director->m_SceneLengthOverwrite = kTrackLength;
-        director->CalculateRaceHardness();
-        Kestrune::SceneManager::Instance()->InitScene();
         bots = engine::Object::Create("BotManager")->AddComponent<BotManager>();
         content::SetBotTuning(*bots);
         world.Step(1);
@@ -67,7 +53,9 @@ struct BotRace {
 
     std::vector<CharController*> Racers() const {
         std::vector<CharController*> racers{player->characterController.get()};
-        for (const engine::Ref<BotController>& bot : bots->botControllers) racers.push_back(bot->characterController.get());
+        for (const engine::Ref<BotController>& bot : bots->botControllers) {
+            racers.push_back(bot->characterController.get());
+        }
         return racers;
     }
 
@@ -83,7 +71,8 @@ struct BotRace {
             return racer->pathFollower->FollowerDistancePassed > kGridStart + kStretchLength + 100.0f;
         });
         for (CharController* racer : racers) {
-            if (!through && racer->characterStatus == CharacterStatus::OnTube && racer->pathFollower->isFollowing()) continue;
+            const bool riding = racer->characterStatus == CharacterStatus::OnTube && racer->pathFollower->isFollowing();
+            if (riding && !through) continue;
             racer->ReviveCharacter(GridPlace(*racer));
         }
     }
@@ -94,20 +83,8 @@ struct BotRace {
 };
 
 void BM_BotRaceFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BotRace race;
-    std::vector<double> frameMicros;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        race.world.Step(1);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        state.PauseTiming();
-        race.KeepOnStretch();
-        state.ResumeTiming();
-    }
-    const auto p99 = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() * 99 / 100);
-    std::nth_element(frameMicros.begin(), p99, frameMicros.end());
-    state.counters["p99_us"] = *p99;
+    bench::TimeRaceFrames(state, race.world, [&] { race.KeepOnStretch(); });
     state.counters["racers"] = static_cast<double>(race.Racers().size());
 }
 BENCHMARK(BM_BotRaceFrame)->Unit(benchmark::kMicrosecond);

@@ -6,13 +6,12 @@
 // racer i starts at the same grid place each time, and the grid is put back once the leader has ridden the
 // stretch, so a count never samples pieces another count does not.
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/race/race_bench_support.h"
 #include "content/furniture_managers.h"
 #include "content/racer_prefabs.h"
 #include "content/track_managers.h"
@@ -21,14 +20,14 @@
 #include "engine/core/prefab.h"
 #include "engine/physics/box_collider.h"
 #include "engine/testing/test_world.h"
-#include "flow/data_manager.h"
 #include "flow/scene_manager.h"
 #include "race/char_controller.h"
+#include "race/char_visual_controller.h"
+#include "race/character_visual_container.h"
 #include "race/chars_iteraction_manager.h"
 #include "race/obstacle_controller.h"
 #include "race/obstacle_tramp_manager.h"
 #include "race/path_follower.h"
-#include "race/race_manager.h"
 
 namespace {
 
@@ -49,19 +48,7 @@ void InstallIdleOwner(CharController& racer) {
 
 struct Race {
     explicit Race(int racerCount) {
-        // The track's managers without the coordinator, whose menu would rebuild the track for race 0.
-        engine::Object::Create("DataManager")->AddComponent<DataManager>();
-        content::BuildTrackManagers();
-        // The racers' speed changes read the contacts' tuning (brake and booster pieces start them).
-        content::SetContactTuning(*engine::Object::Create("CharsIteractionManager")->AddComponent<CharsIteractionManager>());
-        RaceManager* director = RaceManager::Instance();
-        director->GetRaceSettings();
-        director->m_RaceNum = kFullRaceNum;
-        director->m_GenerateNewScene = true;
-        director->m_OverwriteHardness = true;
-        director->m_SceneLengthOverwrite = kTrackLength;
-        director->CalculateRaceHardness();
-        Kestrune::SceneManager::Instance()->InitScene();
+        bench::BuildRaceTrack(kFullRaceNum, kTrackLength);
         auto* placer = engine::Object::Create("ObstacleTrampManager")->AddComponent<ObstacleTrampManager>();
         content::SetUpObstaclePlacer(*placer);
         placer->SpawnObstaclesAndTramps(kFullRaceNum, Kestrune::SceneManager::kFirstObstacleDistance);
@@ -108,25 +95,31 @@ struct Race {
     std::vector<CharController*> racers;
 };
 
-// Besides the mean, the slowest 1 % of frames (p99) in microseconds: the frames a player sees stutter.
-void BM_RaceFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    Race race(static_cast<int>(state.range(0)));
-    std::vector<double> frameMicros;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        race.world.Step(1);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        state.PauseTiming();
-        race.KeepOnStretch();
-        state.ResumeTiming();
-    }
-    const auto p99 = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() * 99 / 100);
-    std::nth_element(frameMicros.begin(), p99, frameMicros.end());
-    state.counters["p99_us"] = *p99;
+// Race frames on the fixed stretch, with the track's length beside them.
+void MeasureFrames(benchmark::State& state, Race& race) {
+    bench::TimeRaceFrames(state, race.world, [&] { race.KeepOnStretch(); });
     state.counters["track"] = Kestrune::SceneManager::Instance()->SpawnedSceneLength();
 }
+
+void BM_RaceFrame(benchmark::State& state) {
+    Race race(static_cast<int>(state.range(0)));
+    MeasureFrames(state, race);
+}
 BENCHMARK(BM_RaceFrame)->Arg(1)->Arg(21)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same frames with the racers' figures switched off: against BM_RaceFrame/21, what posing 21 figures
+// (their animators and poses) costs.
+void BM_RaceFrameWithoutFigures(benchmark::State& state) {
+    Race race(21);
+    for (CharController* racer : race.racers) {
+        if (auto* figures = racer->charVisualController ? racer->charVisualController->characterVisualContainer.get()
+                                                        : nullptr) {
+            figures->object().SetActive(false);
+        }
+    }
+    MeasureFrames(state, race);
+}
+BENCHMARK(BM_RaceFrameWithoutFigures)->Unit(benchmark::kMicrosecond);
 
 // The speed sum alone, as the race director's speed control asks it of every racer.
 void BM_SpeedSum21(benchmark::State& state) {

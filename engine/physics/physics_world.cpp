@@ -3,6 +3,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -52,9 +53,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return (m_CollidingLayers[layer1] & (1u << layer2)) == 0;
 }
 
+// Asked for every overlapping pair of bounds every step, so it visits only the layers present.
 bool PhysicsWorld::LayersCollide(unsigned layers1, unsigned layers2) const {
-    for (int layer = 0; layer < 32; ++layer) {
-        if ((layers1 & (1u << layer)) && (m_CollidingLayers[layer] & layers2)) return true;
+    for (unsigned layers = layers1; layers != 0; layers &= layers - 1) {
+        if (m_CollidingLayers[std::countr_zero(layers)] & layers2) return true;
     }
     return false;
 }
@@ -146,7 +148,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (!collider.m_Shape) return;
     collider.m_Shape->setUserPointer(&collider);
     Rigidbody* body = collider.m_Body;
-    if (body && !collider.m_IsTrigger && collider.convex()) {
+    if (body && (!collider.m_IsTrigger || body->m_SensesOnly) && collider.convex()) {
         // Extract first so the body re-enters the broadphase with its new bounds and layers.
         Extract(*body);
         const Pose part = PartPose(collider, *body);
@@ -215,6 +217,8 @@ void PhysicsWorld::Insert(Rigidbody& body) {
     int flags =
         rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.m_IsKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = body.m_SensesOnly ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                              : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
     // Drag is applied by the step itself, in the form the engine documents.
     rigid.setDamping(0.0f, 0.0f);

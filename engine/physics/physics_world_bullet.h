@@ -44,6 +44,10 @@ struct PhysicsWorld::Bullet {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are kept asleep and their bounds refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
+        // Moved bounds are paired once a step, tree against tree, rather than each moved body searching both
+        // trees as it moves: with dozens of bodies moving every step (racers and their sensor mounts) the
+        // per-body searches were most of the step.
+        broadphase.m_deferedcollide = true;
     }
 
     btDefaultCollisionConfiguration configuration;

@@ -15,7 +15,7 @@ constexpr float kContactOffset = 0.01f;
 PhysicsWorld::Participant PhysicsWorld::Describe(const btCollisionObject& object) {
     if (object.getUserIndex() == kBodyObject) {
         const auto& body = *static_cast<const Rigidbody*>(object.getUserPointer());
-        return {body.m_LayerBits, false, &body, !body.m_IsKinematic};
+        return {body.m_LayerBits, body.m_SensesOnly, &body, !body.m_IsKinematic};
     }
     return ParticipantOf(*static_cast<const Collider*>(object.getUserPointer()));
 }

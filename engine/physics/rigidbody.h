@@ -58,6 +58,10 @@ public:
     void SetIsKinematic(bool isKinematic);
     int constraints() const { return m_Constraints; }
     void SetConstraints(int constraints);
+    // A body that only senses: its triggers join its compound shape (one broadphase entry however many there
+    // are, rather than one each) and it pushes nothing. Set before its colliders join.
+    bool sensesOnly() const { return m_SensesOnly; }
+    void SetSensesOnly(bool sensesOnly) { m_SensesOnly = sensesOnly; }
 
     Vector3 velocity() const;
     void SetVelocity(Vector3 velocity);
@@ -96,6 +100,7 @@ private:
     float m_AngularDrag = 0.05f;
     bool m_UseGravity = true;
     bool m_IsKinematic = false;
+    bool m_SensesOnly = false;
     int m_Constraints = RigidbodyConstraints::None;
     Vector3 m_Velocity{0.0f};         // kept while not simulated
     Vector3 m_AngularVelocity{0.0f};  // kept while not simulated

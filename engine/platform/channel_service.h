@@ -43,6 +43,8 @@ public:
     virtual void OpenPrivacyPolicy() = 0;
     virtual void OpenUserAgreement() = 0;
     virtual void OpenMoreGames() = 0;
+    // Whether the channel has a more-games page to offer a button for.
+    virtual bool IsMoreGameBtn() const = 0;
 
     // Whether the channel brings an exit dialog of its own, and opening it.
     virtual bool IsSupportExit() const = 0;

@@ -48,6 +48,7 @@ public:
     void OpenPrivacyPolicy() override;
     void OpenUserAgreement() override;
     void OpenMoreGames() override;
+    bool IsMoreGameBtn() const override { return !m_Settings.moreGamesUrl.empty(); }
 
     bool IsSupportExit() const override { return m_Settings.supportsExitDialog; }
     // The desktop's own exit dialog does not ask: it ends the run.

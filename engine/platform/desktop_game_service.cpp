@@ -18,13 +18,15 @@ void DesktopGameService::Authenticate(std::function<void(bool success)> onDone) 
     if (onDone) onDone(true);
 }
 
-void DesktopGameService::ReportScore(const std::string& leaderboardId, long long score) {
+void DesktopGameService::ReportScore(const std::string& leaderboardId, long long score,
+                                     std::function<void(bool success)> onDone) {
     std::vector<long long> scores = Scores(leaderboardId);
     scores.push_back(score);
     std::sort(scores.begin(), scores.end(), std::greater<>());
     if (scores.size() > kMaxScores) scores.resize(kMaxScores);
     Preferences::SetString(kKeyPrefix + leaderboardId, nlohmann::json(scores).dump());
     Log::Debug("[DesktopGameService] {} reported to {}", score, leaderboardId);
+    if (onDone) onDone(true);
 }
 
 void DesktopGameService::ShowLeaderboard(const std::string& leaderboardId) {

@@ -18,7 +18,8 @@ public:
 
     void Authenticate(std::function<void(bool success)> onDone = {}) override;
     bool IsAuthenticated() const override { return m_Authenticated; }
-    void ReportScore(const std::string& leaderboardId, long long score) override;
+    void ReportScore(const std::string& leaderboardId, long long score,
+                     std::function<void(bool success)> onDone = {}) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
 
     // Best first.

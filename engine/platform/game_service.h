@@ -12,7 +12,9 @@ public:
     // The callback learns whether the local player is signed in.
     virtual void Authenticate(std::function<void(bool success)> onDone = {}) = 0;
     virtual bool IsAuthenticated() const = 0;
-    virtual void ReportScore(const std::string& leaderboardId, long long score) = 0;
+    // The callback learns whether the score reached the leaderboard.
+    virtual void ReportScore(const std::string& leaderboardId, long long score,
+                             std::function<void(bool success)> onDone = {}) = 0;
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
 };
 

@@ -9,6 +9,7 @@ namespace {
 struct QualityState {
     std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
     int level = static_cast<int>(names.size()) - 1;
+    int antiAliasing = 0;
 };
 
 QualityState& State() {
@@ -30,6 +31,10 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
 }
 
 int QualitySettings::GetQualityLevel() { return State().level; }
+
+int QualitySettings::antiAliasing() { return State().antiAliasing; }
+
+void QualitySettings::SetAntiAliasing(int samples) { State().antiAliasing = std::max(samples, 0); }
 
 void QualitySettings::SetQualityLevel(int index) {
     const int level = std::clamp(index, 0, Highest());

@@ -24,7 +24,12 @@ public:
     // Raised with the new index when the level changes.
     static Event<void(int)>& levelChanged();
 
-    // Back to the default levels at the highest one, without raising levelChanged.
+    // Samples a pixel of a render-texture target takes: 0 (or 1) for none; the renderer clamps it to what the
+    // driver offers.
+    static int antiAliasing();
+    static void SetAntiAliasing(int samples);
+
+    // Back to the default levels at the highest one, no anti-aliasing, without raising levelChanged.
     static void Reset();
 };
 

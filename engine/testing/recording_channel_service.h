@@ -30,6 +30,7 @@ public:
     void OpenPrivacyPolicy() override;
     void OpenUserAgreement() override;
     void OpenMoreGames() override;
+    bool IsMoreGameBtn() const override { return offersMoreGames; }
 
     bool IsSupportExit() const override { return supportsExit; }
     void OpenExitGame() override;
@@ -50,6 +51,7 @@ public:
     std::set<std::string> readyAds;  // IsAdReady answers true for these
     bool allowedInLevel = true;
     bool supportsExit = false;
+    bool offersMoreGames = false;
     std::vector<std::string> calls;
 
 private:

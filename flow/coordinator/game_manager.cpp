@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/find.h"
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "engine/platform/services.h"
@@ -61,14 +62,17 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    MainMenuView::Publish(m_MainMenuView.get());
     m_MainMenuView->ShowMarketingButton(IsMarketingBuild());
     GameABMode = 0;
     startTimescale = engine::Time::timeScale();
     startFixedTimescale = engine::Time::fixedDeltaTime();
     OpenMenu();
+    InitializeNewsfeed();
 }
 
 void GameManager::OnDestroySpecific() {
+    UnsubscribeFromNewsfeed();
     if (Kestrune::SceneManager* track = m_SceneManager.get()) {
         track->onAllTubesLoaded.Remove(m_AllTubesLoadedHandler);
         track->onSpawnObstacles.Remove(m_SpawnObstaclesHandler);
@@ -98,7 +102,7 @@ void GameManager::CacheReferences() {
     m_MarketingVersionManager = MarketingVersionManager::Instance();
     m_FeverCoinsManager = FeverCoinsManager::Instance();
     m_Localization = PelmakPackages::Tool::Localization::Instance();
-    m_MainMenuView = MainMenuView::Instance();
+    m_MainMenuView = engine::FindObjectOfExactType<MainMenuView>();
     m_GameView = GameView::Instance();
     m_FailureView = FailureView::Instance();
     m_BonusModeSuccessView = Kestrune::UI::View::BonusModeSuccessView::Instance();

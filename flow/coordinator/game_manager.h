@@ -18,8 +18,11 @@
 #include "flow/base/game_mode.h"
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
+#include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
 #include "race/race_result_board.h"
+#include "screens/main_menu_coordinator.h"
+#include "race/race_start_hook.h"
 #include "screens/score_coordinator.h"
 #include "screens/level_map_coordinator.h"
 #include "screens/wheel_coordinator.h"
@@ -73,10 +76,12 @@ class TouchManager;
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
                     public RaceResultBoard,
+                    public RaceStartHook,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
                     public WheelCoordinator,
-                    public LevelMapCoordinator {
+                    public LevelMapCoordinator,
+                    public MenuCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -112,7 +117,11 @@ public:
     bool IsMarketingBuild() const override;
     bool IsBonusModeEnabled() const override { return BonusModeEnabled; }
     int CurrentGameABMode() const override { return GameABMode; }
-    void SetGameStartCallBack(GameStartCallBack callBack) { gameStartCallBack = std::move(callBack); }
+    bool IsTotalizerEnabled() const override { return TotalizerEnabled; }
+    bool IsTicketEnabled() const override { return TicketEnabled; }
+    void ShowMapOnNextMenu() override { ShouldShowMap = true; }
+    void LeaveResultScreen() override { RestartContinueBtnClick(); }
+    void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();
@@ -124,13 +133,14 @@ public:
     void OpenMap();
     void CloseMap() override;
     bool IsMapToShow() const override { return ShouldShowMap; }
-    void OpenShop();
-    void CloseShop();
+    void OpenShop() override;
+    void CloseShop() override;
+    void SetSkin() override;
     void OpenBuyCoins();
-    void BuyCoinsClosed();
+    void BuyCoinsClosed() override;
 
     // Start and countdown (game_manager_countdown.cpp).
-    void GameStartBtn();
+    void GameStartBtn() override;
 
     // Race outcomes (game_manager_outcomes.cpp).
     void RaceFinished(bool isRaceFinishedWithTrigger) override;
@@ -164,11 +174,20 @@ public:
     void OnNotificationsPrePanelOkClick();
     void OnNotificationsPrePanelCancelClick();
 
+    // Live-ops entry points (game_manager_liveops.cpp). A second call is ignored with a warning.
+    void InitializeNewsfeed();
+    // Debug and marketing entries (game_manager_liveops.cpp).
+    void showLeaderboard();
+    void MarketingSettingsUpdated();
+    void AbMenu();
+    // Keeps the cohort chosen for the next start and quits.
+    void SetAbTestIndex(int index);
+
     // Controls and small requests (game_manager.cpp).
     void DisableTouch() override;
     void EnableTouch();
     void SizeUp(int size);
-    void TriggerBtnTaptic();
+    void TriggerBtnTaptic() override;
     void ToggleTaptic();
     void TrampJumped();
 
@@ -214,6 +233,17 @@ private:
     engine::Routine RaceFinishedAnimations();
     void OfferRevive();
     LeaderBoardPosUI* ResultRow(int row) const;
+
+    // Newsfeed chain (game_manager_liveops.cpp).
+    void OnNewsfeedConfigManagerInit();
+    void OnNewsfeedConfigManagerError(const std::string& error);
+    void OnNewsfeedManagerInit();
+    void OnNewsfeedManagerError(const std::string& error);
+    void OnNewsfeedAction(Pelmak::Newsfeed::ActionType actionType, const std::string& action);
+    void HideNewsfeedButton();
+    void RemoveNewsfeedConfigHandlers();
+    void RemoveNewsfeedHandlers();
+    void UnsubscribeFromNewsfeed();
 
     // Exits (game_manager_exits.cpp).
     engine::Routine ReviveBtnAnimation();
@@ -268,4 +298,14 @@ private:
     engine::EventHandlerId m_EnvironmentsReadyHandler = 0;
     engine::EventHandlerId m_CharacterJumpedHandler = 0;
     engine::EventHandlerId m_KilledSomeoneHandler = 0;
+
+    engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
+    engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
+
+    bool m_NewsfeedChainStarted = false;
+    engine::EventHandlerId m_NewsfeedConfigInitHandler = 0;
+    engine::EventHandlerId m_NewsfeedConfigErrorHandler = 0;
+    engine::EventHandlerId m_NewsfeedInitHandler = 0;
+    engine::EventHandlerId m_NewsfeedErrorHandler = 0;
+    engine::EventHandlerId m_NewsfeedActionHandler = 0;
 };

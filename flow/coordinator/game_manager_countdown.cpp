@@ -81,10 +81,11 @@ engine::Routine GameManager::GameStartTimer() {
     co_await engine::WaitSeconds(kStartTextSeconds * engine::Time::timeScale());
     m_CameraController->HideLights();
     const bool hideUI = IsMarketingBuild() && DataManager::GetMarketingSettings().showUI != 1;
-    // A display already up is left alone: showing it again would restart its fade from transparent.
+    // A display already up is left alone: showing it again would restart its fade from transparent. A race that
+    // ended during the start text keeps its display hidden behind the result screen.
     if (hideUI) {
         m_GameView->Hide();
-    } else if (!m_GameView->IsVisible()) {
+    } else if (GameStarted && !m_GameView->IsVisible()) {
         m_GameView->Show();
     }
     m_GameView->HideCountdown();

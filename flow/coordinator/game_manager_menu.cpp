@@ -20,7 +20,9 @@
 #include "race/race_manager.h"
 #include "screens/achievements_manager.h"
 #include "screens/bonus_mode_success_view.h"
+#include "race/char_controller.h"
 #include "screens/buy_coin_view.h"
+#include "screens/buy_coins_manager.h"
 #include "screens/failure_view.h"
 #include "screens/game_view.h"
 #include "screens/loading_view.h"
@@ -171,6 +173,7 @@ void GameManager::MenuClosed() {
 void GameManager::OpenMap() {
     TriggerBtnTaptic();
     MenuClosed();
+    m_EnvironmentManager->UpdateMap();
     m_MapView->Show();
 }
 
@@ -198,15 +201,23 @@ void GameManager::SetShopRenderMode(engine::RenderMode mode) {
     m_ShopView->SetRenderMode(mode);
 }
 
+// The player's racer wears the current skin at once; the next race's racers take it from the shop as well.
+void GameManager::SetSkin() {
+    CharController* racer = PlayerRacer();
+    if (racer && m_ShopManager->CurrentSkin()) racer->skinIndex = m_ShopManager->CurrentSkinItemIndex();
+}
+
+// The coins popup opens over the menu, which stays as it is beneath.
 void GameManager::OpenBuyCoins() {
-    TriggerBtnTaptic();
-    MenuClosed();
     m_BuyCoinView->Show();
+    TriggerBtnTaptic();
+    m_BuyCoinsManager->OpenBuyCoins(true);
+    Halvex::HideCrossPromo();
 }
 
 void GameManager::BuyCoinsClosed() {
-    TriggerBtnTaptic();
     m_BuyCoinView->Hide();
+    TriggerBtnTaptic();
+    Halvex::ShowCrossPromo();
     m_ScoreManager->BuyCoinsClosed();
-    MenuOpened();
 }

@@ -4,11 +4,24 @@
 // which the processing step turns into its failure).
 
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/json_reader.h"
 
 namespace Pelmak::Newsfeed::Json {
+
+// The document of `text`, which must be an object.
+inline nlohmann::ordered_json ParseObject(std::string_view text) {
+    std::string error;
+    auto document = engine::ParseJson(text, &error);
+    if (!document) throw std::runtime_error(error);
+    if (!document->is_object()) throw std::runtime_error("the document is not an object");
+    return std::move(*document);
+}
 
 inline const nlohmann::ordered_json* Member(const nlohmann::ordered_json& object, const char* name) {
     const auto found = object.find(name);

@@ -1,7 +1,6 @@
 #include "liveops/Newsfeed/news_model.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"

@@ -1,23 +1,19 @@
 #include "liveops/Newsfeed/newsfeed_config_model.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
-#include "engine/platform/json_reader.h"
+#include <fmt/format.h>
+
 #include "liveops/Newsfeed/json_members.h"
 
 namespace Pelmak::Newsfeed {
 
 NewsfeedConfigModel NewsfeedConfigModel::Parse(std::string_view text) {
-    std::string error;
-    const auto document = engine::ParseJson(text, &error);
-    if (!document) throw std::runtime_error(error);
-    if (!document->is_object()) throw std::runtime_error("the document is not an object");
+    const auto document = Json::ParseObject(text);
     NewsfeedConfigModel model;
-    Json::Read(*document, "Enabled", model.Enabled);
-    Json::Read(*document, "Version", model.Version);
-    Json::Read(*document, "FileURL", model.FileURL);
+    Json::Read(document, "Enabled", model.Enabled);
+    Json::Read(document, "Version", model.Version);
+    Json::Read(document, "FileURL", model.FileURL);
     return model;
 }
 

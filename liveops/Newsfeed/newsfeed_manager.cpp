@@ -1,8 +1,8 @@
 #include "liveops/Newsfeed/newsfeed_manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "edition/halvex.h"
 #include "engine/core/log.h"
@@ -108,6 +108,9 @@ void NewsfeedManager::ProcessNewsfeedData(const std::string& text) {
         Log::Info("newsfeed deserailisation was ok: " + model.ToString());
         s_News = ActiveNewsInDisplayOrder(model);
         s_NewsfeedModel = std::move(model);
+        // Counted afresh: a list processed again in the same run (a new coordinator after a scene load) must not
+        // count its unread items twice.
+        s_RoosterNewsCount = 0;
         for (const NewsModel& news : s_News) {
             if (!engine::Preferences::HasKey(ReadKey(news.Id))) ++s_RoosterNewsCount;
         }

@@ -1,22 +1,18 @@
 #include "liveops/Newsfeed/newsfeed_model.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
-#include "engine/platform/json_reader.h"
+#include <fmt/format.h>
+
 #include "liveops/Newsfeed/json_members.h"
 
 namespace Pelmak::Newsfeed {
 
 NewsfeedModel NewsfeedModel::Parse(std::string_view text) {
-    std::string error;
-    const auto document = engine::ParseJson(text, &error);
-    if (!document) throw std::runtime_error(error);
-    if (!document->is_object()) throw std::runtime_error("the document is not an object");
+    const auto document = Json::ParseObject(text);
     NewsfeedModel model;
-    Json::Read(*document, "S3BaseUri", model.S3BaseUri);
-    const auto* news = Json::Member(*document, "News");
+    Json::Read(document, "S3BaseUri", model.S3BaseUri);
+    const auto* news = Json::Member(document, "News");
     if (!news || !news->is_array()) throw std::runtime_error("member \"News\" is not an array");
     model.News.reserve(news->size());
     for (const auto& item : *news) model.News.push_back(NewsModel::FromJson(item));

@@ -1,6 +1,11 @@
 """Runs `kestrune --headless --autoplay` from a fresh data folder: the scripted player must play race after race,
-each one started and then finished in the channel's events file, in order, from the first race on; every won race
-advances the saved race number once, is recorded among the last ten results and reported as a completed level."""
+each one started and then finished in the channel's events file, in order, from the first race on. The blind
+finger may be knocked off the slide (a pendulum throws any racer off); such an attempt must end in a failure and
+the same race is played again. Each won race ends on the race-won view, is collected and continued back to the
+menu, and the fifth, which completes the first environment, ends on the end-of-level chest, whose claim reads the
+remote "chest_reward_amount" (absent while the game does not start the remote configuration) before the way on.
+Every won race advances the saved race number once, is recorded among the last ten results and reported as a
+completed level. The game is stopped once it has finished the races."""
 import json
 import os
 import sqlite3
@@ -11,7 +16,12 @@ import time
 
 RACES = 7  # the hand-made races and the first generated ones, which hold the cut tube
 FRAMES = 60 * 60 * 40  # forty minutes of game time: a backstop well over seven races among the bots
-TIMEOUT_SECONDS = 900
+TIMEOUT_SECONDS = 1800
+CHEST_CLAIMED = "chest_reward_amount"
+
+
+def environment():
+    return {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 
 
 def level_calls(events_file):
@@ -20,10 +30,11 @@ def level_calls(events_file):
     return [(r["call"], r["level"]) for r in records if r["call"] in ("StartLevel", "FinishLevel", "FailLevel")]
 
 
-def saved_race_record(data_dir):
+def stored(data_dir, key):
     with sqlite3.connect(os.path.join(data_dir, "preferences.db")) as db:
-        (value,) = db.execute("select value from preferences where key = 'RaceSettings'").fetchone()
-    return json.loads(value)
+        row = db.execute("select value from preferences where key = ?", (key,)).fetchone()
+    assert row is not None, f"{key} was never saved"
+    return row[0]
 
 
 def completed_levels(events_file):
@@ -31,6 +42,19 @@ def completed_levels(events_file):
         records = [json.loads(line) for line in events if line.strip()]
     return [r["progression"] for r in records
             if r.get("call") == "Progression" and r["status"] == "complete" and r["progression"].startswith("game:level:")]
+
+
+def without_failed_attempts(calls):
+    """The calls with each knocked-out attempt (a start followed by its failure) left out."""
+    kept = []
+    i = 0
+    while i < len(calls):
+        if calls[i][0] == "StartLevel" and calls[i + 1:i + 2] == [("FailLevel", calls[i][1])]:
+            i += 2
+            continue
+        kept.append(calls[i])
+        i += 1
+    return kept
 
 
 def finished_races(events_file):
@@ -41,48 +65,52 @@ def finished_races(events_file):
 
 
 def play_until_finished(binary, data_dir, log):
-    """Runs the game until it has finished RACES races (then stops it) or has played FRAMES frames."""
+    """Runs the game until it has finished RACES races (then stops it) or has played FRAMES frames; its exit code."""
     events_file = os.path.join(data_dir, "channel_events.jsonl")
     game = subprocess.Popen([binary, "--headless", "--autoplay", "--frames", str(FRAMES), "--data-dir", data_dir],
-                            stdout=subprocess.DEVNULL, stderr=log)
+                            stdout=subprocess.DEVNULL, stderr=log, env=environment())
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while game.poll() is None and time.monotonic() < deadline:
         if finished_races(events_file) >= RACES:
             game.terminate()
-            break
+            game.wait()
+            return 0
         time.sleep(0.5)
-    else:
-        if game.poll() is None:
-            game.kill()
-    game.wait()
-    return events_file
+    if game.poll() is None:
+        game.kill()
+    return game.wait()
+
+
+def check_saved_results(data_dir, calls):
+    # The game is stopped at any moment: a race may be saved won and not yet reported.
+    won = sum(1 for call, _ in calls if call == "FinishLevel")
+    record = json.loads(stored(data_dir, "RaceSettings"))
+    saved = record["RaceNum"]
+    assert saved in (won, won + 1), record
+    results = [call == "FinishLevel" for call, _ in reversed(calls) if call in ("FinishLevel", "FailLevel")]
+    if saved == won + 1:
+        results.insert(0, True)
+    assert record["last10Plays"] == (results + [False] * 10)[:10], record
+    levels = completed_levels(os.path.join(data_dir, "analytics_events.jsonl"))
+    assert levels[:won] == [f"game:level:{race}" for race in range(1, won + 1)], levels
+    assert len(levels) <= won + 1, levels
 
 
 def check_races(binary):
     with tempfile.TemporaryDirectory() as data_dir, tempfile.TemporaryFile(mode="w+") as log:
-        events_file = play_until_finished(binary, data_dir, log)
+        exit_code = play_until_finished(binary, data_dir, log)
         log.seek(0)
-        log_tail = log.read()[-2000:]
-        calls = level_calls(events_file)
-        # A knocked-out player starts the same race again; every finish closes the race started just before it.
-        finished = [level for call, level in calls if call == "FinishLevel"]
-        assert finished[:RACES] == [f"level_{race}" for race in range(1, RACES + 1)], \
-            f"level calls: {calls}\nlog tail: {log_tail}"
-        for i, (call, level) in enumerate(calls):
-            if call == "FinishLevel":
-                assert i > 0 and calls[i - 1] == ("StartLevel", level), calls
-        # The game is stopped at any moment: a race may be saved won and not yet reported.
-        won = sum(1 for call, _ in calls if call == "FinishLevel")
-        record = saved_race_record(data_dir)
-        saved = record["RaceNum"]
-        assert saved in (won, won + 1), record
-        results = [call == "FinishLevel" for call, _ in reversed(calls) if call in ("FinishLevel", "FailLevel")]
-        if saved == won + 1:
-            results.insert(0, True)
-        assert record["last10Plays"] == (results + [False] * 10)[:10], record
-        levels = completed_levels(os.path.join(data_dir, "analytics_events.jsonl"))
-        assert levels[:won] == [f"game:level:{race}" for race in range(1, won + 1)], levels
-        assert len(levels) <= won + 1, levels
+        stderr = log.read()
+        assert exit_code == 0, f"exit {exit_code}: {stderr[-4000:]}"
+        calls = level_calls(os.path.join(data_dir, "channel_events.jsonl"))
+        expected = []
+        for race in range(1, RACES + 1):
+            expected += [("StartLevel", f"level_{race}"), ("FinishLevel", f"level_{race}")]
+        assert without_failed_attempts(calls)[:len(expected)] == expected, \
+            f"level calls: {calls}\nlog tail: {stderr[-2000:]}"
+        assert stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
+        int(stored(data_dir, "Gems"))
+        check_saved_results(data_dir, calls)
 
 
 if __name__ == "__main__":

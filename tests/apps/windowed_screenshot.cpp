@@ -19,6 +19,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/pictures/picture.h"
@@ -91,13 +92,24 @@ protected:
         return {text.text(), engine::Color32(text.color()), Picture::ScreenRect(area)};
     }
 
+    // A text wholly outside the rectangle of a mask above it is not drawn (the closed settings panel's).
+    static bool ClippedAway(const engine::Text& text) {
+        const engine::Rect area = Picture::ScreenRect(text.rectTransform());
+        for (const engine::Transform* up = text.object().transform().parent(); up; up = up->parent()) {
+            if (!up->object().GetComponent<engine::RectMask2D>()) continue;
+            const engine::Rect clip = Picture::ScreenRect(engine::RectTransform::On(up->object()));
+            if (clip.width <= 0.0f || clip.height <= 0.0f || !clip.Overlaps(area)) return true;
+        }
+        return false;
+    }
+
     // The menu's texts; the scrolling line of the start control may be anywhere inside its strip.
     std::vector<PlacedText> MenuTexts() {
         std::vector<PlacedText> texts;
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
         for (const engine::Text* text : menu().object().GetComponentsInChildren<engine::Text>()) {
-            if (text->text().empty()) continue;
-            const bool scrolls = &text->rectTransform() == ticker->m_Content.get();
+            if (text->text().empty() || ClippedAway(*text)) continue;
+            const bool scrolls = text == ticker->newsText.get() || text == ticker->newsText2.get();
             texts.push_back(Placed(*text, scrolls ? engine::RectTransform::On(ticker->object()) : text->rectTransform()));
         }
         return texts;
@@ -187,12 +199,25 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
     const std::optional<Picture>& raceShot = RaceShot();
     ASSERT_TRUE(menuShot && raceShot);
     EXPECT_GT(raceShot->CountDifferingFrom(*menuShot), kWidth * kHeight / 20) << "the race looks unlike the menu";
+    // The scenery may hold the ink's colour anywhere; the text's own strokes are the menu's inked pixels.
     for (const PlacedText& t : MenuTexts()) {
-        EXPECT_LT(raceShot->CountNear(t.rect, t.ink, kInkTolerance), 10) << "\"" << t.text << "\" has gone";
+        const int menuInk = menuShot->CountNear(t.rect, t.ink, kInkTolerance);
+        const int stillInked = raceShot->Count(t.rect, [&](engine::Color32 c, int x, int y) {
+            return Picture::ChannelDistance(c, t.ink) <= kInkTolerance &&
+                   Picture::ChannelDistance(menuShot->At(x, y), t.ink) <= kInkTolerance;
+        });
+        // A text still shown keeps nearly all its strokes; a few pixels of the scenery may share the ink by chance.
+        EXPECT_LT(stillInked, std::max(10, menuInk / 4)) << "\"" << t.text << "\" has gone";
     }
+    // The screen's texts stand still while the race moves on: racers and scenery may share the ink's colour by
+    // chance at 5 s, but not on the same pixels again at 20 s, as a text shown all race long would.
+    const std::optional<Picture>& lateShot = LateRaceShot();
+    ASSERT_TRUE(lateShot);
     const PlacedText instructions = Instructions();
-    EXPECT_LT(raceShot->CountNear(instructions.rect, instructions.ink, kInkTolerance), 10)
-        << "a normal race shows no target-mode instructions";
+    const auto inked = [&](engine::Color32 c) { return Picture::ChannelDistance(c, instructions.ink) <= kInkTolerance; };
+    const int inkedAllRace = raceShot->Count(
+        instructions.rect, [&](engine::Color32 c, int x, int y) { return inked(c) && inked(lateShot->At(x, y)); });
+    EXPECT_LT(inkedAllRace, 10) << "a normal race shows no target-mode instructions";
 }
 
 // The race camera follows the racer down the slide: early in the race and well into it, the racer stands in the

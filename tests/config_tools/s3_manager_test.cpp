@@ -12,6 +12,7 @@
 #include "engine/platform/app_folders.h"
 #include "engine/platform/http_client.h"
 #include "signed_store_peer.h"
+#include "spreadsheet_peer.h"
 
 namespace liveops_testing {
 namespace {
@@ -146,7 +147,7 @@ TEST(S3ListingTest, AKeyOutsideThePrefixIsListedWhole) {
             "application/xml");
     });
     const int port = canned.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { canned.listen_after_bind(); });
+    std::thread serving = ServeInBackground(canned);
     S3Manager client("key", "secret", "eu-west-1", "http://127.0.0.1:" + std::to_string(port));
     std::vector<std::string> files;
     bool done = false;

@@ -1,5 +1,7 @@
 #include "spreadsheet_peer.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <memory>
 
@@ -58,6 +60,13 @@ void Refuse(httplib::Response& response, int status, const std::string& message)
 
 }  // namespace
 
+std::thread ServeInBackground(httplib::Server& server) {
+    std::thread serving([&server] { server.listen_after_bind(); });
+    // Bounded: a server that cannot listen ends its thread at once and never runs.
+    for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return serving;
+}
+
 SpreadsheetPeer::SpreadsheetPeer() : m_Folder(MakeFolder("sheets")) {
     const auto privateKey = m_Folder / "key.pem";
     m_PublicKey = m_Folder / "public.pem";
@@ -71,7 +80,7 @@ SpreadsheetPeer::SpreadsheetPeer() : m_Folder(MakeFolder("sheets")) {
     m_Server.set_keep_alive_max_count(1);
     Route();
     m_Port = m_Server.bind_to_any_port("127.0.0.1");
-    m_Serving = std::thread([this] { m_Server.listen_after_bind(); });
+    m_Serving = ServeInBackground(m_Server);
     m_KeyFile = engine::AppFolders::UserConfigPath() / "sheets_service_account.json";
     WriteFile(m_KeyFile, nlohmann::json{{"type", "service_account"},
                                         {"client_email", kClientEmail},

@@ -14,6 +14,10 @@
 
 namespace liveops_testing {
 
+// Serves a bound server on a thread of its own, returning once it listens: a stop() that came before would be
+// ignored, and the thread would then wait for connections forever.
+std::thread ServeInBackground(httplib::Server& server);
+
 class SpreadsheetPeer {
 public:
     using Rows = std::vector<std::vector<std::string>>;

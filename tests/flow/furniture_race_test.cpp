@@ -59,7 +59,8 @@ TEST_F(FurnitureRaceTest, RaceThreeIsFurnishedAndTheNextRaceStartsClean) {
         << "a booster rides the slide within 20 s";
     const std::vector<engine::Ref<engine::Object>> boosters = Tagged(Tags::kBoosterContainer);
     EXPECT_TRUE(world.StepUntil([] { return Broken() > 0; }, 60 * 40)) << "racers run into obstacles";
-    EXPECT_GT(playerFollower().FollowerDistancePassed, 180.0f);
+    // The bots start ahead and may reach the first obstacles before the player does.
+    EXPECT_TRUE(world.StepUntil([this] { return playerFollower().FollowerDistancePassed > 180.0f; }, 60 * 40));
 
     coordinator().OpenMenu();
     world.Step();

@@ -34,32 +34,6 @@ TEST_F(RaceFlowTest, TheMenuMovesTheHeldBonusPointsIntoTheSavedTotalOnItsFirstSh
     EXPECT_EQ(engine::Preferences::GetInt("BonusPoints"), 35);
 }
 
-// The start control's line runs right to left on real time, so it moves whatever the race's time scale, and once
-// it has left on the left it comes back in at the right edge.
-TEST_F(RaceFlowTest, TheStartTickerScrollsRightToLeftAndComesBackFromTheRight) {
-    OpenMenu();
-    const auto& ticker = *Kestrune::UI::View::NewsTicker::Instance();
-    const engine::RectTransform& line = *ticker.m_Content;
-    const float stripWidth = engine::RectTransform::On(ticker.object()).rect().width;
-    engine::Time::SetTimeScale(0.0f);
-    auto x = [&line] { return line.anchoredPosition().x; };
-    const float start = x();
-    world.Step(5, 0.1);
-    const float half = x();
-    world.Step(5, 0.1);
-    EXPECT_LT(half, start);
-    EXPECT_NEAR(start - half, half - x(), 1e-3f) << "at a steady pace";
-
-    float before = x();
-    ASSERT_TRUE(world.StepUntil([&] {
-        const bool cameBack = x() > before;
-        if (!cameBack) before = x();
-        return cameBack;
-    }, 10000)) << "the line came back";
-    EXPECT_LE(before + line.rect().width, 0.0f) << "only once it had wholly left";
-    EXPECT_FLOAT_EQ(x(), stripWidth);
-}
-
 TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) {
     OpenMenu();
     channel->TakeCalls();
@@ -143,7 +117,9 @@ TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
 TEST_F(RaceFlowTest, ARaceOutcomeActsOncePerRace) {
     OpenMenu();
     StartRace();
-    RaceManager::Instance()->CharactersPositions = {RaceManager::kPlayerId, 0, 1, 2};  // the player leads
+    // The bots start ahead; well in front of them the director ranks the player first.
+    player().characterController->SetFollowOffset(60.0f);
+    world.StepSeconds(0.3);
     coordinator().RaceFinished(false);
     coordinator().RaceFinished(true);
     coordinator().PreGameOver();

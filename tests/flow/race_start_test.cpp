@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/autoplay_start.h"
+#include "flow/racing_lights_controller.h"
 #include "race/camera_controller.h"
 #include "race/race_manager.h"
 #include "screens/score_manager.h"
@@ -133,7 +134,7 @@ TEST_P(CountdownTest, CountsThreeTwoOneThenStartsTheRace) {
     EXPECT_TRUE(heldDuringCount && startedWithStartText) << "the racers start with the start text, and not before";
     EXPECT_TRUE(CameraOnPlayerFollower()) << "the camera holds the racer from the start control on";
     EXPECT_FALSE(gameView().m_Countdown->activeSelf());
-    EXPECT_FALSE(CameraController::Instance()->m_StartLights->activeSelf());
+    EXPECT_FALSE(CameraController::Instance()->m_RacingLights->object().activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
 }
 

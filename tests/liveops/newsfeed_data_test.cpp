@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/platform/app_folders.h"
+#include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "liveops/Newsfeed/newsfeed_config_manager.h"
@@ -177,10 +176,12 @@ TEST_F(NewsfeedListTest, ReadItemsAreNotCountedAndReadingCountsDown) {
     ASSERT_TRUE(
         LoadCachedList(ListJson("http://x", {NewsJson(1, kLongAgo, kFarAhead), NewsJson(2, kLongAgo, kFarAhead)})));
     EXPECT_EQ(NewsfeedManager::RoosterNewsCount(), 1);
+    NewsfeedManager::Init();  // the same list again, as after a scene load
+    EXPECT_EQ(NewsfeedManager::RoosterNewsCount(), 1);
     NewsfeedManager::ConsumeRooster();
     NewsfeedManager::ConsumeRooster();
     EXPECT_EQ(NewsfeedManager::RoosterNewsCount(), 0);
-    EXPECT_EQ(roosterCounts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(roosterCounts, (std::vector<int>{1, 1, 0}));
 }
 
 TEST_F(NewsfeedListTest, DownloadOutcomes) {
@@ -213,15 +214,16 @@ TEST_F(NewsfeedListTest, TitlesInTheDeviceLanguageFallBackToEnglish) {
     NewsModel news;
     news.Titles = {"Hello", "", "Bonjour"};
     news.Contents = {"Text"};
-    const char* saved = std::getenv("LC_ALL");
-    const std::string restore = saved ? saved : "";
     for (const auto& [locale, title] : {std::pair{"fr_FR.UTF-8", "Bonjour"}, std::pair{"zh_CN.UTF-8", "Hello"},
                                         std::pair{"es_ES.UTF-8", "Hello"}, std::pair{"nl_NL.UTF-8", "Hello"}}) {
-        setenv("LC_ALL", locale, 1);
+        engine::Environment::Use([locale](const std::string& name) -> std::optional<std::string> {
+            if (name == "LC_ALL") return std::string(locale);
+            return std::nullopt;
+        });
         EXPECT_EQ(NewsfeedManager::GetNewsTitle(news), title) << locale;
         EXPECT_EQ(NewsfeedManager::GetNewsContent(news), "Text") << locale;
     }
-    saved ? setenv("LC_ALL", restore.c_str(), 1) : unsetenv("LC_ALL");
+    engine::Environment::Use(nullptr);
     for (const auto& [tag, ending] :
          {std::pair{"zh-CN", "Zhsi"}, std::pair{"zh-TW", "Zhtr"}, std::pair{"zh-Hant-HK", "Zhtr"},
           std::pair{"pt-BR", "Pt"}, std::pair{"en-US", ""}}) {

@@ -5,7 +5,9 @@
 #include "content/game_scenes.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
+#include "game_at_race.h"
 #include "race/race_manager.h"
+#include "game_scene_race.h"
 #include "race_fixture.h"
 #include "race/char_rigid_controller.h"
 #include "screens/main_menu_view.h"
@@ -18,14 +20,7 @@ namespace {
 // finger from the first piece to the finish piece.
 TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     engine::testing::TestWorld world;
-    engine::Screen::SetSize(1080, 1920);
-    DataManager::ResetState();
-    GameManager::GameStarted = false;
-    content::RegisterGameScenes();
-    world.LoadScene("game");
-    GameManager* coordinator = GameManager::Instance();
-    ASSERT_NE(coordinator, nullptr);
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
+    ASSERT_TRUE(OpenGameSceneMenu(world));
 
     RaceManager* director = RaceManager::Instance();
     ASSERT_EQ(director->m_RaceNum, 0);
@@ -34,10 +29,8 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
     ASSERT_GE(chain.size(), 3u);
     ASSERT_TRUE(chain.back()->isFinishScene);
 
+    ASSERT_TRUE(StartGameSceneRace(world));
     PlayerController* player = PlayerController::Instance();
-    ASSERT_NE(player, nullptr);
-    coordinator->GameStartBtn();
-    ASSERT_TRUE(world.StepUntil([&] { return player->ControlEnabled; }, 300)) << "the countdown ends";
     int finishes = 0;
     player->onReachedLastTubeEnd.Add([&] { ++finishes; });
     content::StartAutoplay();
@@ -73,17 +66,12 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
 // and finishes with the dive into the pool, where the coordinator shows the won race.
 TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     engine::testing::TestWorld world;
-    engine::Screen::SetSize(1080, 1920);
-    DataManager::ResetState();
-    RaceSettings saved;
-    saved.RaceNum = 4;
-    DataManager::SetRaceSettings(saved);
-    DataManager::ResetState();
-    GameManager::GameStarted = false;
-    content::RegisterGameScenes();
-    world.LoadScene("game");
+    ASSERT_TRUE(OpenGameAtRace(world, 4));
     GameManager* coordinator = GameManager::Instance();
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
+    ASSERT_TRUE(world.StepUntil([] {
+        const MainMenuView* menu = MainMenuView::Instance();  // published on the coordinator's first frame
+        return menu && menu->IsVisible();
+    }, 120));
     ASSERT_EQ(RaceManager::Instance()->m_RaceNum, 4);
     const auto& chain = Kestrune::SceneManager::Instance()->tubeSceneControllers();
     ASSERT_TRUE(std::any_of(chain.begin(), chain.end(), [](const auto& piece) { return piece->isCutTube; }));

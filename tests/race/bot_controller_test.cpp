@@ -31,7 +31,8 @@ TEST_F(BotControllerTest, SetAngleGatesOverrideAndClamp) {
     BotController& bot = StartedBot();
     bot.BotControlMaxRotation = 65.0f;
     for (const Case c : {Case{true, false, false, 30.0f, false, 30.0f}, Case{true, false, false, 100.0f, false, 65.0f},
-                         Case{true, false, false, -100.0f, false, -65.0f}, Case{true, false, false, 100.0f, true, 100.0f},
+                         Case{true, false, false, -100.0f, false, -65.0f},
+                         Case{true, false, false, 100.0f, true, 100.0f},
                          Case{false, false, false, 30.0f, false, 5.0f}, Case{true, true, false, 30.0f, true, 5.0f},
                          Case{true, false, true, -20.0f, false, 40.0f}, Case{true, false, true, 90.0f, true, 40.0f}}) {
         bot.targetControlRotation = 5.0f;
@@ -93,7 +94,8 @@ TEST_F(BotControllerTest, JumperBotStartsItsSelfJumpJustPastOneHundredOnce) {
 }
 
 TEST_F(BotControllerTest, OnlyBotZeroOfTheFirstTwoRacesIsTheJumper) {
-    for (const auto& [raceNum, jumpers] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{3, false}}) {
+    for (const auto& [raceNum, jumpers] :
+         {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{3, false}}) {
         SpawnBots(3, raceNum);
         EXPECT_EQ(Bot(0).jumperBot, jumpers) << raceNum;
         EXPECT_FALSE(Bot(1).jumperBot) << raceNum;

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "content/autoplay.h"
-#include "content/game_scenes.h"
-#include "engine/input/screen.h"
-#include "engine/testing/test_world.h"
-#include "flow/coordinator/game_manager.h"
-#include "flow/data_manager.h"
+#include "game_at_race.h"
 #include "race/bot_controller.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
 #include "race/player_controller.h"
 #include "race/race_manager.h"
 #include "screens/failure_view.h"
-#include "screens/main_menu_view.h"
 #include "screens/success_view.h"
 
 namespace race_test {
@@ -30,17 +25,8 @@ bool AnyRacerBumped(const BotManager& bots) {
 // Race 3 of the real game with its full field: the scripted player rides it to the finish among 20 bots.
 TEST(BotRace, RaceThreeRunsToTheFinishAmongTwentyBots) {
     engine::testing::TestWorld world;
-    engine::Screen::SetSize(1080, 1920);
-    RaceSettings saved;
-    saved.RaceNum = 3;
-    DataManager::SetRaceSettings(saved);
-    DataManager::ResetState();
-    GameManager::GameStarted = false;
-    content::RegisterGameScenes();
-    world.LoadScene("game");
+    ASSERT_TRUE(OpenGameAtRace(world, 3));
     GameManager* coordinator = GameManager::Instance();
-    ASSERT_TRUE(world.StepUntil([] { return MainMenuView::Instance()->IsVisible(); }, 120));
-    ASSERT_EQ(RaceManager::Instance()->m_RaceNum, 3);
 
     PlayerController* player = PlayerController::Instance();
     coordinator->GameStartBtn();

@@ -118,7 +118,8 @@ TEST_F(BotSensorTest, ProbeFanSpreadsAroundItsMiddleMount) {
         for (int i = 0; i < mounts; ++i) fan->Containers.emplace_back(engine::Object::Create("Mount", &fan->object()));
         fan->StartChecking();
         for (int i = 0; i < mounts; ++i) {
-            const float yaw = CharController::FoldRoll(fan->Containers[static_cast<std::size_t>(i)]->transform().localEulerAngles().y);
+            const engine::Transform& mount = fan->Containers[static_cast<std::size_t>(i)]->transform();
+            const float yaw = CharController::FoldRoll(mount.localEulerAngles().y);
             EXPECT_NEAR(yaw, yaws[static_cast<std::size_t>(i)], 1e-3f) << mounts << " mounts, " << i;
         }
         fan->StopChecking();
@@ -139,7 +140,8 @@ TEST_F(BotSensorTest, ProbeForgetsItsNearestTubeOnLeaving) {
     volume->SetSize({0.4f, 0.4f, 2.0f});
     volume->SetIsTrigger(true);
     auto* probe = probeObject->AddComponent<FlightUltraSonicController>();
-    const engine::Vector3 wall = Racer(0).charRigidContainer->transform().position() + engine::Vector3(0.0f, 0.0f, 30.0f);
+    const engine::Vector3 wall =
+        Racer(0).charRigidContainer->transform().position() + engine::Vector3(0.0f, 0.0f, 30.0f);
     mount->transform().SetPosition(wall);
     world().Step(2);
     EXPECT_TRUE(probe->TubeInside);

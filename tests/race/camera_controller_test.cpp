@@ -2,12 +2,14 @@
 #include <limits>
 #include <memory>
 
+#include "content/game_scenery.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "flow/data_manager.h"
+#include "flow/racing_lights_controller.h"
 #include "race/camera_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race_fixture.h"
@@ -492,25 +494,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BackgroundCase{"MarketingBadTextKeepsTheSky", true, 1, "#12345", Clear::Skybox, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CameraTest, TheLampsCountDownAndHide) {
-    std::vector<engine::Object*> lamps;
-    engine::Object* lights = engine::Object::Create("Lights");
-    for (int i = 0; i < 3; ++i) {
-        lamps.push_back(engine::Object::Create("Lamp", lights));
-        camera->m_Lamps.push_back(lamps.back());
+// The first circle lights at one second left, the second at the start; two seconds left changes neither. Each
+// race's countdown starts unlit again, after the last one hid the lights.
+TEST_F(CameraTest, TheStartLightsCountDownAndHide) {
+    RacingLightsController& lights = content::BuildStartLights();
+    camera->m_RacingLights = &lights;
+    world().Step(1);
+    auto circles = [&] {
+        return std::pair{lights.FirstCircleRenderer->sharedMaterial() == lights.FirstCircleActiveMat,
+                         lights.SecondCircleRenderer->sharedMaterial() == lights.SecondCircleActiveMat};
+    };
+    for (int race = 0; race < 2; ++race) {
+        camera->StartCamera();
+        EXPECT_TRUE(lights.object().activeSelf());
+        EXPECT_EQ(circles(), std::pair(false, false));
+        camera->ShowSecLeft(3);
+        camera->ShowSecLeft(2);
+        EXPECT_EQ(circles(), std::pair(false, false)) << "two seconds left";
+        camera->ShowSecLeft(1);
+        EXPECT_EQ(circles(), std::pair(true, false));
+        camera->ShowSecLeft(0);
+        EXPECT_EQ(circles(), std::pair(true, true));
+        camera->HideLights();
+        EXPECT_FALSE(lights.object().activeSelf());
     }
-    camera->m_StartLights = lights;
-    camera->StartCamera();
-    EXPECT_TRUE(lights->activeSelf());
-    const int lit[] = {1, 2, 3, 3};
-    for (int secLeft = 3; secLeft >= 0; --secLeft) {
-        camera->ShowSecLeft(secLeft);
-        int count = 0;
-        for (engine::Object* lamp : lamps) count += lamp->activeSelf() ? 1 : 0;
-        EXPECT_EQ(count, lit[3 - secLeft]) << secLeft << " seconds left";
-    }
-    camera->HideLights();
-    EXPECT_FALSE(lights->activeSelf());
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include <memory>
 
 #include "content/racer_figure.h"
+#include "content/racer_labels.h"
+#include "engine/core/find.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/render/mesh_renderer.h"
+#include "flow/data_manager.h"
 #include "race/body_renderer.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/char_visual_controller.h"
 #include "race/character_visual_container.h"
 #include "race/glider_controller.h"
 #include "race/humanoid_controller.h"
 #include "race/humanoid_pose.h"
 #include "race/humanoid_skin_color_controller.h"
+#include "race/player_nickname_board.h"
+#include "race/race_start_hook.h"
 #include "race_fixture.h"
 
 namespace race_test {
@@ -104,6 +110,22 @@ TEST_F(RacerVisualsTest, LeanRollsTheTorso) {
     EXPECT_LT(rightRoll, -10.0f);
 }
 
+// A figure at rest in one pose that leans away for a moment comes back to it, though it never settled in the lean.
+TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
+    CharController& racer = SetUpRacer();
+    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
+    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
+    Figure(racer).RollAnimation(0.0f);
+    world().Step(90);
+    const float rest = engine::Mathf::DeltaAngle(0.0f, torso.localEulerAngles().z);
+    Figure(racer).RollAnimation(40.0f);
+    world().Step(3);
+    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z)), 1.0f) << "the lean began";
+    Figure(racer).RollAnimation(0.0f);
+    world().Step(90);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z), 0.0f, 0.5f);
+}
+
 TEST_F(RacerVisualsTest, CrownOnlyInTheLead) {
     CharController& racer = SetUpRacer();
     engine::Object& crown = *Figure(racer).Crown;
@@ -183,6 +205,52 @@ TEST_F(RacerVisualsTest, GliderOpensInFlightAndClosesOnLanding) {
     glider.CloseGlider();
     EXPECT_TRUE(glider.anim->IsInState("GliderClose"));
     EXPECT_FALSE(glider.GliderEffects->activeSelf());
+}
+
+// Place 0 reads "第1名"; the label shows within two places of the player and hides from three.
+TEST_F(RacerVisualsTest, ThePlaceLabelNamesThePlaceNearThePlayer) {
+    SetUpRacer();
+    RecordingOwner owner;
+    CharController& bot = MakeBot(0, owner);
+    content::AddPlaceLabel(bot.object(), bot);
+    world().Step(1);
+    CharPositionIndicatorController& label = *bot.charPositionIndicatorController;
+    bot.RacePositionUpdated(0);
+    EXPECT_EQ(label.placeLabel->text, "第1名");
+    EXPECT_TRUE(label.placeLabel->object().activeSelf());
+    player->currentRacePos = 4;
+    for (const auto& [place, shown] : {std::pair{2, true}, std::pair{6, true}, std::pair{7, false},
+                                       std::pair{1, false}, std::pair{4, true}}) {
+        bot.RacePositionUpdated(place);
+        label.CheckTextVisibility();
+        EXPECT_EQ(label.Container->activeSelf(), shown) << "bot " << place << ", player 4";
+    }
+}
+
+class StartHook : public engine::Component, public RaceStartHook {
+public:
+    void SetGameStartCallBack(std::function<void()> callBack) override { raceStart = std::move(callBack); }
+    std::function<void()> raceStart;
+};
+
+// The board shows the nickname as typed, markup included, again at each race start, and its callback outlives
+// it harmlessly.
+TEST_F(RacerVisualsTest, TheNicknameBoardShowsTheNameAsTyped) {
+    auto* hook = engine::Object::Create("Coordinator")->AddComponent<StartHook>();
+    engine::Object* start = engine::Object::Create("Start");
+    content::BuildNicknameBoard(*start);
+    DataManager::SetNickName("<b>x</b>");
+    world().Step(1);
+    auto* board = engine::FindObjectOfType<PlayerNicknameBoard>();
+    ASSERT_TRUE(board && hook->raceStart);
+    EXPECT_EQ(board->text->text, "<b>x</b>");
+    EXPECT_FALSE(board->text->richText);
+    DataManager::SetNickName("<color=red>Ann</color>");
+    hook->raceStart();
+    EXPECT_EQ(board->text->text, "<color=red>Ann</color>");
+    engine::Destroy(start);
+    world().Step(1);
+    hook->raceStart();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/achievements_manager.h"
 #include "screens/shop_manager.h"
 #include "tests/param_name.h"
+#include "tests/screens/shop_fixture.h"
 
 namespace {
 
@@ -119,6 +120,72 @@ TEST_F(AchievementsTest, CountersAtTheirMaximumStayThere) {
         count();
         EXPECT_EQ(record().*counter, INT_MAX);
     }
+}
+
+struct NameCase {
+    const char* name;
+    AchievementTypes type;
+    int goal;
+    std::string expected;
+};
+
+class AchievementNameTest : public shop_testing::ShopFixture,
+                            public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AchievementNameTest, TheGoalOrTheDaysStandForTheCapitalX) {
+    EXPECT_EQ(achievements->GetAchievementName({GetParam().type, GetParam().goal}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AchievementNameTest,
+    ::testing::Values(NameCase{"kills", AchievementTypes::DoXKills, 10, "Knock out 10 racers"},
+                      NameCase{"jumps", AchievementTypes::JumpXTimes, 7, "Jump 7 times"},
+                      NameCase{"revives", AchievementTypes::ReviveXTimes, 2, "Revive 2 times"},
+                      NameCase{"videos", AchievementTypes::WatchXRewarded, 3, "Watch 3 videos"},
+                      NameCase{"twoDays", AchievementTypes::Play2Consecutive, 9, "Play 2 days in a row"},
+                      NameCase{"threeDays", AchievementTypes::Play3Consecutive, 9, "Play 3 days in a row"},
+                      NameCase{"sevenDays", AchievementTypes::Play7Consecutive, 9, "Play 7 days in a row"},
+                      NameCase{"free", AchievementTypes::Free, 5, ""},
+                      NameCase{"outOfRange", static_cast<AchievementTypes>(42), 5, ""}),
+    test_names::ByName());
+
+class AchievementMessageTest : public shop_testing::ShopFixture, public ::testing::Test {
+protected:
+    AchievementMessageTest() { world.Step(); }  // the shop binds its tiles
+    const ShopItemSettings& item(int index) { return shop->shopItemsSettings[static_cast<std::size_t>(index)]; }
+    float panelScale() { return message->m_UnlockedMessageContainer->object().transform().localScale().x; }
+};
+
+TEST_F(AchievementMessageTest, VideosAreCountedPerItem) {
+    for (int index : {5, 5, 7}) achievements->RecRewardedVideo(item(index));
+    EXPECT_EQ(achievements->GetRewardedVideos(item(5)), 2);
+    EXPECT_EQ(achievements->GetRewardedVideos(item(7)), 1);
+    EXPECT_EQ(achievements->GetRewardedVideos(item(3)), 0);
+    EXPECT_EQ(achievements->GetAchievementCurentValue({AchievementTypes::WatchXRewarded, 2}, item(5)), 2);
+}
+
+TEST_F(AchievementMessageTest, ASecondUnlockRestartsTheMessageWithItsTexts) {
+    achievements->ItemUnlockedMessage(item(3));
+    world.Step(3, 0.1);
+    EXPECT_GT(panelScale(), 0.5f);
+    achievements->ItemUnlockedMessage(item(4));
+    world.Step(1, 0.1);
+    EXPECT_LT(panelScale(), 0.5f) << "growing again";
+    EXPECT_EQ(message->m_UnlockedAchievementName->text(), "Knock out 4 racers");
+    EXPECT_EQ(message->m_UnlockedSkinName->text(), "skin_4");
+    world.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(panelScale(), 1.0f);
+    EXPECT_TRUE(message->IsVisible());
+    world.StepSeconds(3.5);
+    EXPECT_FALSE(message->IsVisible()) << "shrunk and hidden after its 3 s hold";
+    EXPECT_FLOAT_EQ(panelScale(), 0.0f);
+}
+
+TEST_F(AchievementMessageTest, ANameWithoutLocalizationIsEmptyAndLogged) {
+    engine::Destroy(&PelmakPackages::Tool::Localization::Instance()->object());
+    world.Step();
+    EXPECT_EQ(achievements->GetAchievementName({AchievementTypes::ReviveXTimes, 3}), "");
+    EXPECT_TRUE(world.log().Contains("Localization : Null : "));
 }
 
 }  // namespace

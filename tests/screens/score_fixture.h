@@ -37,9 +37,13 @@ class FakeScoreCoordinator final : public engine::Component, public ScoreCoordin
 public:
     bool IsBonusModeEnabled() const override { return bonusModes; }
     int CurrentGameABMode() const override { return variant; }
+    void ShowMapOnNextMenu() override { showMap = true; }
+    void LeaveResultScreen() override { ++leaves; }
 
     bool bonusModes = false;
     int variant = 0;
+    bool showMap = false;
+    int leaves = 0;
 };
 
 inline engine::Object* Toast() {

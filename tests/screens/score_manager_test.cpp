@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/time/time.h"
 #include "screens/leader_board_pos_ui.h"
+#include "screens/target_success_view.h"
 #include "score_fixture.h"
 
 namespace {
@@ -267,6 +268,81 @@ TEST_F(ScoreManagerTest, AComboFullScaleOfNothingShowsAFullBar) {
     world.Step(1);
     EXPECT_FALSE(std::isnan(hud->m_KillComboSlider->value()));
 }
+
+TEST_F(ScoreManagerTest, TheGliderTimerFillsForFourAndAHalfSecondsThenGoes) {
+    {
+        engine::World::BuildScope build(world.world());
+        hud->m_GliderTimerContainer = engine::Object::Create("GliderTimer", &hud->object());
+        hud->m_GliderTimerSlider = &score_testing::Child<engine::Image>(*hud->m_GliderTimerContainer, "Fill");
+    }
+    score->InitGliderTimer();
+    EXPECT_FALSE(hud->m_GliderTimerContainer->activeSelf());
+    score->StartGliderTimer();
+    world.StepSeconds(2.25);
+    EXPECT_TRUE(hud->m_GliderTimerContainer->activeSelf());
+    EXPECT_NEAR(hud->m_GliderTimerSlider->fillAmount(), 0.5f, 0.02f);
+    world.StepSeconds(2.4);
+    EXPECT_FALSE(hud->m_GliderTimerContainer->activeSelf()) << "timed out: the glider opens";
+
+    score->StartGliderTimer();
+    world.StepSeconds(1.0);
+    score->StopGliderTimer();
+    EXPECT_FALSE(hud->m_GliderTimerContainer->activeSelf());
+    world.StepSeconds(4.0);
+    EXPECT_LT(hud->m_GliderTimerSlider->fillAmount(), 0.3f) << "a stopped timer fills no further";
+}
+
+struct BonusRunCollectCase {
+    const char* name;
+    bool target;        // the target form, else the bonus-mode form
+    bool video;         // through the rewarded video, watched
+    int score;          // the run's
+    int multiplied;     // the score times the multiplier
+    int burst;          // coins flying: the multiplied score, at most 20
+};
+
+class BonusRunCollectTest : public ScoreManagerTest, public ::testing::WithParamInterface<BonusRunCollectCase> {};
+
+TEST_P(BonusRunCollectTest, TheCollectBurstsUpToTwentyCoinsAndShowsTheContinueButPaysNothing) {
+    const BonusRunCollectCase& c = GetParam();
+    TargetSuccessView* target = nullptr;
+    {
+        engine::World::BuildScope build(world.world());
+        target = &score_testing::ViewObject<TargetSuccessView>("TargetSuccessView");
+        target->m_RestartButton = engine::Object::Create("Continue", &target->object());
+        target->m_CoinsAmountText = &score_testing::Child<engine::Text>(target->object(), "Coins");
+        auto& burst = score_testing::Child<Pelmak::UI::PonCurrencyExplosion>(target->object(), "Burst");
+        burst.source = &engine::RectTransform::On(burst.object());
+        burst.target = &target->m_CoinsAmountText->rectTransform();
+        target->TargetModeCurrencyExploder = &burst;
+    }
+    target->m_RestartButton->SetActive(false);
+    score->TargetModeScore = c.score;
+    const char* video = c.target ? "TargetModeMultiReward" : "BounsModeMultiReward";
+    channel->readyAds.insert(video);
+    if (c.target && c.video) score->TargetModeFinishCollectClickedRV();
+    if (c.target && !c.video) score->TargetModeFinishCollectClicked(1);
+    if (!c.target && c.video) score->BonusModeFinishCollectClickedRV();
+    if (!c.target && !c.video) score->BonusModeFinishCollectClicked(1);
+    if (c.video) {
+        const std::vector<std::string> opened = channel->CallsTo("OpenAd");
+        ASSERT_EQ(opened, std::vector<std::string>{std::string("OpenAd(") + video + ", callback)"});
+        ASSERT_TRUE(channel->AnswerVideo(true));
+    }
+    EXPECT_EQ(score->m_MultipliedCurrentSessionCollectedCoins, c.multiplied);
+    EXPECT_EQ(target->TargetModeCurrencyExploder->count(), c.burst);
+    EXPECT_TRUE(target->m_RestartButton->activeSelf());
+    EXPECT_EQ(DataManager::GetGems(), kStartBalance) << "a bonus run's coins were paid at pickup";
+    EXPECT_EQ(world.log().Contains("[ScoreManager:TargetModeFinishCollectClicked] " + std::to_string(c.multiplied)),
+              c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BonusRunCollectTest,
+                         ::testing::Values(BonusRunCollectCase{"Target", true, false, 7, 7, 7},
+                                           BonusRunCollectCase{"TargetVideo", true, true, 30, 60, 20},
+                                           BonusRunCollectCase{"BonusMode", false, false, 30, 30, 20},
+                                           BonusRunCollectCase{"BonusModeVideo", false, true, 7, 14, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeaderBoardPosUITest, TheRowShowsItsRacerAndThePlayersRowPulsesWithinTenPercent) {
     engine::testing::TestWorld world;

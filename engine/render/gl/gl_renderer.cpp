@@ -52,8 +52,15 @@ void GLRenderer::RenderCamera(Camera& camera, const std::vector<gl::SceneItem>& 
     }
     const RenderTexturePtr target = camera.targetTexture;
     const gl::GLRenderTarget& made = m_Resources.Target(target);
-    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.drawFramebuffer());
     m_Scene.Draw(camera, items);
+    if (made.multisampleFramebuffer) {
+        m_Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, made.multisampleFramebuffer);
+        m_Gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, made.framebuffer);
+        m_Gl.BlitFramebuffer(0, 0, made.width, made.height, 0, 0, made.width, made.height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+        m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    }
     ReadFramebuffer(m_Gl, made.width, made.height, *target->texture());
 }
 

@@ -1,9 +1,11 @@
 #include "engine/render/gl/gl_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "engine/core/log.h"
+#include "engine/render/quality_settings.h"
 
 namespace engine::gl {
 
@@ -157,6 +159,20 @@ void GLResources::UploadRows(const Texture2D& texture, GLuint name, int first, i
                        texture.pixels().data() + static_cast<std::size_t>(first) * rowBytes);
 }
 
+const GLRenderTarget& GLResources::Target(const RenderTexturePtr& target) {
+    GLRenderTarget& made = m_Targets.Get(target);
+    if (made.samples != WantedSamples()) UploadTarget(*target, made);
+    return made;
+}
+
+int GLResources::WantedSamples() {
+    const int wanted = QualitySettings::antiAliasing();
+    if (wanted <= 1) return 0;
+    GLint most = 0;
+    m_Gl.GetIntegerv(GL_MAX_SAMPLES, &most);
+    return most > 1 ? std::min(wanted, static_cast<int>(most)) : 0;
+}
+
 void GLResources::UploadTarget(const RenderTexture& target, GLRenderTarget& made) {
     FreeTarget(made);
     made.width = target.width();
@@ -176,13 +192,41 @@ void GLResources::UploadTarget(const RenderTexture& target, GLRenderTarget& made
     if (m_Gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("Render texture of {} x {} is not usable by this driver", made.width, made.height);
     }
+    AddMultisampleBuffers(made);
     m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GLResources::AddMultisampleBuffers(GLRenderTarget& made) {
+    made.samples = WantedSamples();
+    if (made.samples == 0) return;
+    const auto storage = [this, &made](GLuint& buffer, GLenum format) {
+        m_Gl.GenRenderbuffers(1, &buffer);
+        m_Gl.BindRenderbuffer(GL_RENDERBUFFER, buffer);
+        m_Gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, made.samples, format, made.width, made.height);
+    };
+    storage(made.multisampleColor, GL_RGBA8);
+    storage(made.multisampleDepth, GL_DEPTH_COMPONENT24);
+    m_Gl.GenFramebuffers(1, &made.multisampleFramebuffer);
+    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.multisampleFramebuffer);
+    m_Gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.multisampleColor);
+    m_Gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made.multisampleDepth);
+    if (m_Gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("{} samples a pixel are not usable by this driver; the render texture draws without", made.samples);
+        m_Gl.DeleteFramebuffers(1, &made.multisampleFramebuffer);
+        m_Gl.DeleteRenderbuffers(1, &made.multisampleColor);
+        m_Gl.DeleteRenderbuffers(1, &made.multisampleDepth);
+        made.multisampleFramebuffer = made.multisampleColor = made.multisampleDepth = 0;
+    }
+}
+
 void GLResources::FreeTarget(GLRenderTarget& target) {
-    if (target.framebuffer) m_Gl.DeleteFramebuffers(1, &target.framebuffer);
+    for (GLuint* framebuffer : {&target.framebuffer, &target.multisampleFramebuffer}) {
+        if (*framebuffer) m_Gl.DeleteFramebuffers(1, framebuffer);
+    }
+    for (GLuint* buffer : {&target.depth, &target.multisampleColor, &target.multisampleDepth}) {
+        if (*buffer) m_Gl.DeleteRenderbuffers(1, buffer);
+    }
     if (target.color) m_Gl.DeleteTextures(1, &target.color);
-    if (target.depth) m_Gl.DeleteRenderbuffers(1, &target.depth);
     target = GLRenderTarget{};
 }
 

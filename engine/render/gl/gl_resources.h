@@ -42,12 +42,20 @@ struct GLTexture {
     std::uint64_t version = 0;
 };
 
+// A render texture's target. With anti-aliasing the scene is drawn into the multisample buffers and resolved into
+// `framebuffer`, which the read-back reads.
 struct GLRenderTarget {
     GLuint framebuffer = 0;
     GLuint color = 0;
     GLuint depth = 0;
+    GLuint multisampleFramebuffer = 0;
+    GLuint multisampleColor = 0;
+    GLuint multisampleDepth = 0;
+    int samples = 0;  // 0: no multisample buffers
     int width = 0;
     int height = 0;
+
+    GLuint drawFramebuffer() const { return multisampleFramebuffer ? multisampleFramebuffer : framebuffer; }
 };
 
 // A vertex attribute of a layout: slot, component count, type, normalised, byte offset.
@@ -70,7 +78,8 @@ public:
     // The texture's GPU copy; plain white for no texture or an empty one.
     GLuint Texture(const TexturePtr& texture);
     GLuint whiteTexture() const { return m_White.name; }
-    const GLRenderTarget& Target(const RenderTexturePtr& target) { return m_Targets.Get(target); }
+    // Made again when the anti-aliasing setting changed since.
+    const GLRenderTarget& Target(const RenderTexturePtr& target);
 
     // Replaces the contents of a streamed geometry made with MakeStream.
     void Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices, std::span<const std::uint32_t> indices);
@@ -86,6 +95,9 @@ private:
     // Rows [first, end) into a copy of the image's present size.
     void UploadRows(const Texture2D& texture, GLuint name, int first, int end);
     void UploadTarget(const RenderTexture& target, GLRenderTarget& made);
+    void AddMultisampleBuffers(GLRenderTarget& made);
+    // The quality setting's samples within the driver's maximum; 0 for none.
+    int WantedSamples();
     void FreeTarget(GLRenderTarget& target);
 
     const GLFunctions& m_Gl;

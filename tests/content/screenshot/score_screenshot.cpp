@@ -1,6 +1,6 @@
 // The race's screens drawn through the GL backend in a virtual X server, each written as a PNG into the build
-// folder: the heads-up display mid-race with its place and a toast, and the race-won view once the collected coins
-// have landed on its counter.
+// folder: the heads-up display mid-race with its place and a toast, the race-won view once the collected coins
+// have landed on its counter, the end-of-level chest over it, and the bonus runs' result layout.
 
 #include <string>
 
@@ -10,8 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "flow/scene_manager.h"
+#include "screens/chest_manager.h"
 #include "screens/notification_view.h"
 #include "screens/score_manager.h"
+#include "screens/target_success_view.h"
 #include "tests/content/screenshot/screen_window.h"
 #include "tests/flow/race_flow_fixture.h"
 
@@ -28,6 +30,20 @@ protected:
     // Not one colour: a blank or half-drawn frame has far fewer differing pixels.
     static void ExpectNotBlank(const Picture& picture) {
         EXPECT_GT(picture.CountStrokes(picture.Bounds()), picture.width() * picture.height() / 50);
+    }
+
+    // The player first across the line and the race-won view up, with the player's row filled.
+    SuccessView& WinTheRace() {
+        player().SetRacePosition(0);
+        player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() -
+                                                       15.0f);
+        EXPECT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
+        coordinator().enteredPool();
+        EXPECT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 200));
+        SuccessView& won = *SuccessView::Instance();
+        won.m_LeaderBoardPosUIs.front()->ShowPosition(true, DataManager::GetNickName(),
+                                                       ScoreManager::Instance()->PlayerRacePositionBonusCoins(), 0);
+        return won;
     }
 
     static constexpr int kGlyphStrokes = 40;  // a line of a few glyphs at the HUD's size has far more
@@ -51,18 +67,15 @@ TEST_F(ScoreScreenshot, TheHudShowsThePlaceAndAToast) {
     const engine::Text& label = *toasts.back()->text();
     ASSERT_EQ(label.text(), "击杀 +5");
     EXPECT_GT(StrokesIn(picture, label.rectTransform()), kGlyphStrokes) << "glyph strokes inside the toast";
+    // A kill's toast stands at 0.75 of the screen's height, not where the template was built.
+    const engine::Rect toast = Picture::ScreenRect(engine::RectTransform::On(toasts.back()->object()));
+    EXPECT_NEAR(toast.center().y, 0.75f * static_cast<float>(kHeight), 0.02f * kHeight);
+    EXPECT_LE(toast.xMax(), static_cast<float>(kWidth)) << "the toast fits on the screen";
 }
 
 TEST_F(ScoreScreenshot, TheRaceWonViewShowsTheNewBalanceAfterTheCollect) {
-    player().SetRacePosition(0);
-    player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
-    ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
-    coordinator().enteredPool();
-    ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 200));
-    SuccessView& won = *SuccessView::Instance();
-    won.m_LeaderBoardPosUIs.front()->ShowPosition(true, DataManager::GetNickName(),
-                                                   ScoreManager::Instance()->PlayerRacePositionBonusCoins(), 0);
-    Tap(*won.m_CollectButtons->m_CollectBtn);
+    SuccessView& won = WinTheRace();
+    ScoreManager::Instance()->FinishCollectClicked(1);
     const std::string balance = std::to_string(DataManager::GetGems());
     ASSERT_TRUE(world.StepUntil([&] { return won.m_CoinsAmountText->text() == balance; }, 600));
     world.Step(3);
@@ -72,6 +85,37 @@ TEST_F(ScoreScreenshot, TheRaceWonViewShowsTheNewBalanceAfterTheCollect) {
     EXPECT_GT(StrokesIn(picture, won.m_LeaderBoardPosUIs.front()->Nickname->rectTransform()), kGlyphStrokes);
     ExpectDrawn(picture, engine::RectTransform::On(*won.m_RestartButton), picture.MostCommon(picture.Bounds()),
                 "RestartButton");
+    EXPECT_FALSE(GameView::Instance()->IsVisible()) << "the heads-up display stays hidden behind the won view";
+}
+
+TEST_F(ScoreScreenshot, TheChestShowsOverTheRaceWonView) {
+    WinTheRace();
+    PelmakChest::ChestManager& chest = *PelmakChest::ChestManager::Instance;
+    chest.ShowChest();
+    world.StepSeconds(1.2);
+    ASSERT_TRUE(chest.ClaimButton->activeInHierarchy());
+    Draw("score-chest");  // the chest's camera fills its texture while this frame is drawn
+    world.Step(2);
+    const Picture picture = Draw("score-chest");
+    // The chest stands out of its picture's background, and the claim out of the backdrop around.
+    const engine::RectTransform& shown = engine::RectTransform::On(*engine::FindObject("ChestPicture"));
+    ExpectDrawn(picture, shown, picture.MostCommon(Picture::ScreenRect(shown)), "ChestPicture");
+    ExpectDrawn(picture, "ClaimButton", picture.MostCommon(picture.Bounds()));
+}
+
+TEST_F(ScoreScreenshot, TheBonusRunsResultShowsItsBannerAndTotals) {
+    TargetSuccessView& view = *TargetSuccessView::Instance();
+    view.SetValues(GameMode::TargetMode, 120, 35);
+    view.Show();
+    world.StepSeconds(0.5);
+    const Picture picture = Draw("score-target");
+    ExpectNotBlank(picture);
+    EXPECT_EQ(view.m_TotalLabel->text(), "155");
+    for (const engine::Ref<engine::Text>& label : {view.m_ScoreLabel, view.m_CoinsLabel, view.m_TotalLabel}) {
+        EXPECT_GT(StrokesIn(picture, label->rectTransform()), kGlyphStrokes / 4) << label->text();
+    }
+    ExpectDrawn(picture, engine::RectTransform::On(*view.m_TargetModeBanner), picture.MostCommon(picture.Bounds()),
+                "TargetModeBanner");
 }
 
 }  // namespace

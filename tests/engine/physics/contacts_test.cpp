@@ -214,5 +214,36 @@ TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_LT(ball->transform().position().y, -2.0f);
 }
 
+// Two trigger parts of one sensing body hear a static trigger and a falling ball each on their own, and the ball
+// falls through them untouched.
+TEST_F(ContactsTest, SensingBodysTriggersReportPartByPartAndPushNothing) {
+    Object* sensor = Make("Sensor", Vectors::zero);
+    auto* body = sensor->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetSensesOnly(true);
+    Object* left = Object::Create("Left", sensor);
+    left->transform().SetLocalPosition(Vector3(-2.0f, 0.0f, 0.0f));
+    AddBox(left, Vector3(1.0f), true);
+    auto* leftLog = left->AddComponent<ContactLog>();
+    Object* right = Object::Create("Right", sensor);
+    right->transform().SetLocalPosition(Vector3(2.0f, 0.0f, 0.0f));
+    AddBox(right, Vector3(1.0f), true);
+    auto* rightLog = right->AddComponent<ContactLog>();
+    Object* marker = Make("Marker", Vector3(-2.0f, 0.0f, 0.0f));
+    AddBox(marker, Vector3(0.5f), true);
+    Object* ball = Make("Ball", Vector3(2.0f, 3.0f, 0.0f));
+    AddBody(ball);
+    AddSphere(ball, 0.3f);
+
+    world().Step(1);
+    EXPECT_EQ(leftLog->events, std::vector<std::string>{"TriggerEnter Marker"});
+    EXPECT_TRUE(rightLog->events.empty());
+    ASSERT_TRUE(world().StepUntil([&] { return ball->transform().position().y < -3.0f; }, 200)) << "nothing held it";
+    EXPECT_EQ(rightLog->events, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
+    marker->transform().SetPosition(Vector3(0.0f, 10.0f, 0.0f));
+    world().Step(2);
+    EXPECT_EQ(leftLog->events, (std::vector<std::string>{"TriggerEnter Marker", "TriggerExit Marker"}));
+}
+
 }  // namespace
 }  // namespace engine::testing

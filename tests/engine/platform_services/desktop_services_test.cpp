@@ -81,6 +81,8 @@ TEST_F(DesktopServicesTest, PagesOpenInTheBrowserOnlyForWebAddresses) {
     channel.OpenUserAgreement();
     channel.OpenMoreGames();
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "http://example.org/games"}));
+    EXPECT_TRUE(channel.IsMoreGameBtn());
+    EXPECT_FALSE(engine::DesktopChannelService(engine::DesktopChannelSettings{.moreGamesUrl = ""}).IsMoreGameBtn()) << "no page, no button";
 }
 
 TEST_F(DesktopServicesTest, TheExitPathsEndTheRun) {

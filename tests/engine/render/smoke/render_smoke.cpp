@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
@@ -140,6 +141,38 @@ TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
     EXPECT_NEAR(centre.r, 51, 2) << "the background stays under added light";
     EXPECT_NEAR(centre.g, 128, 2);
     EXPECT_EQ(Drawn().GetPixel(3, 3), Color32(51, 0, 0, 255));
+}
+
+// A slanted white edge on black: without anti-aliasing every pixel along it is one or the other; with samples
+// (8 asked, as many as the driver has) the pixels it crosses take the share of it they hold.
+TEST_F(RenderSmokeTest, AntiAliasingBlendsTheEdgesOfARenderTexture) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;
+    Object* slab = Object::Create("slab");
+    slab->SetLayer(1);
+    slab->transform().SetEulerAngles({0.0f, 0.0f, 17.0f});
+    slab->AddComponent<MeshFilter>(ProceduralMesh::Quad(1.5f, 1.5f));
+    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+    material->SetColor(Color::white);
+    slab->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    const auto greys = [this] {
+        int count = 0;
+        const Texture2D& image = Drawn();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Color32 c = image.GetPixel(x, y);
+                count += c.r > 20 && c.r < 235 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(greys(), 0);
+    QualitySettings::SetAntiAliasing(8);
+    const int blended = greys();
+    QualitySettings::Reset();
+    EXPECT_GT(blended, 100) << "the edges' pixels are partly covered";
+    EXPECT_EQ(greys(), 0) << "switched off again, the target is made without samples";
 }
 
 TEST_F(RenderSmokeTest, ScreenshotIsAPngOfTheWindow) {
