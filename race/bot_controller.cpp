@@ -113,7 +113,12 @@ void BotController::UpdatePassedDistance(float dist) {
     isJumpedAlready = true;
 }
 
-void BotController::CharacterGorImpact() { StopSelfJump(); }
+// An impact cancels the self jump for good: the jumper will not leave the slide on its own any more.
+void BotController::CharacterGorImpact() {
+    if (!IsSelfJumping()) return;
+    StopSelfJump();
+    TellDirectorJumperIsDone();
+}
 
 void BotController::ReachedLastTubeEnd() {
     FinishedRace = true;
@@ -146,6 +151,7 @@ void BotController::ImpactCallback() { botLogic->Idle(); }
 
 void BotController::CharacterJumped(bool playerBumpedBot) {
     StopSelfJump();
+    if (jumperBot) TellDirectorJumperIsDone();
     StopCoroutine(SmoothControlCoroutineC);
     const bool flyRight = characterController->currRot > 0.0f;
     // One air control at a time: a second take-off report before a landing replaces the running one.
@@ -214,6 +220,12 @@ engine::Routine BotController::SelfJumpingRoutine() {
         co_await engine::NextFixedStep();
     }
     racer.isDoingSelfJump = false;
+    TellDirectorJumperIsDone();
+}
+
+// The opening of the first two races lasts until the jumper has left the slide or can no longer.
+void BotController::TellDirectorJumperIsDone() {
+    if (RaceManager* director = m_RaceManager.get()) director->JumperBotJumped();
 }
 
 // The bot drifts beside and ahead of the player while it falls, so that it lands near the player. Without a

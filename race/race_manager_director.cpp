@@ -28,6 +28,10 @@ constexpr float kPullUpAfterLandAheadSeconds = 6.0f;
 constexpr float kPullUpGap = 13.0f;              // the nearest pursuer further behind than this pulls the field up
 constexpr float kPullUpSpacing = 6.5f;           // between the pulled-up bots
 constexpr float kPullUpSpeed = 10.0f;            // over the player's race speed
+constexpr float kStartStretch = 50.0f;           // units: a bot within it keeps up with the player
+constexpr float kPastStartRaceSpeed = -1.5f;
+constexpr float kSlowPlayerSpeed = 10.0f;        // a player slower than this is not copied
+constexpr float kBehindSlowPlayerRaceSpeed = 1.0f;
 
 }  // namespace
 
@@ -114,14 +118,28 @@ engine::Routine RaceManager::RaceManagerRoutine() {
     }
 }
 
-// The player catches up by its gap to the leader, and rides at 0 race speed in the opening of the first two races
-// until the jumper bot has left the slide. The bots keep their own speeds: matching them to the player's lets a
-// bot just ahead bump the player off the slide into a fall that no game-over zone ends yet.
+// The player catches up by its gap to the leader. In the opening of the first two races, until the jumper bot has
+// left the slide or can no longer, the player rides at no race speed and the field at the player's pace; then a
+// bot past the start's stretch rides a little under its own pace and one still on it keeps up with the player.
 void RaceManager::ControlCharactersSpeeds() {
     PlayerController* player = PlayerController::Instance();
     if (!player || !player->characterController) return;
+    const CharController& playerRacer = *player->characterController;
     const bool openingPhase = (m_RaceNum == 0 || m_RaceNum == 1) && !m_IsJumperBotJumped;
     player->SetRaceSpeed(openingPhase ? 0.0f : (1.0f - PlayerLeaderDistanceHardness) * m_MaxRaceDifferenceSpeed);
+    for (int id = 0; id < BotsCount(); ++id) {
+        BotController* bot = BotAt(id);
+        if (!bot) continue;
+        if (openingPhase) {
+            bot->characterController->CopySpeed(playerRacer);
+        } else if (DistanceOf(id) > kStartStretch) {
+            bot->SetRaceSpeed(kPastStartRaceSpeed);
+        } else if (playerRacer.GetCurrentTotalSpeed() < kSlowPlayerSpeed) {
+            bot->SetRaceSpeed(kBehindSlowPlayerRaceSpeed);
+        } else {
+            bot->characterController->CopySpeed(playerRacer);
+        }
+    }
 }
 
 // Now and then a bot drops in ahead of a leading player, and a field left far behind is put back close to it.

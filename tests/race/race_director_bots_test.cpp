@@ -61,8 +61,9 @@ protected:
         racer.pathFollower->FollowerDistancePassed = distance;
     }
 
-    void Place(float playerDistance, const std::vector<float>& botDistances) {
-        SpawnBots(static_cast<int>(botDistances.size()));
+    void Place(float playerDistance, const std::vector<float>& botDistances, int raceNum = 3) {
+        DataManager::GetRaceSettings().RaceNum = raceNum;
+        SpawnBots(static_cast<int>(botDistances.size()), raceNum);
         CharController& me = MakeRacer();
         player->InitPlayer();
         Stand(me, playerDistance);
@@ -111,6 +112,34 @@ TEST_F(DirectorBotsTest, SpeedControlPushesThePlayersSpeedWhileABotLeads) {
     world().StepSeconds(0.3);
     EXPECT_NE(me.pathFollower->splineFollower->followSpeed, atTheBottom);
     EXPECT_FLOAT_EQ(me.pathFollower->splineFollower->followSpeed, me.GetCurrentTotalSpeed());
+}
+
+// In race 0 the player rides at no race speed and the field at the player's pace until the jumper is done; then the
+// player catches up, a bot past the first 50 units rides 1.5 under its own pace, and one within them keeps up with
+// the player, or rides 1 over its own pace behind a player slower than 10.
+TEST_F(DirectorBotsTest, TheOpeningHoldsThePlayerUntilTheJumperIsDone) {
+    Place(40.0f, {300.0f, 30.0f}, 0);
+    CharController& me = *player->characterController;
+    me.FollowSpeed = 0.0f;
+    me.DefaultSpeed = 20.0f;
+    const auto followSpeed = [](const CharController& racer) {
+        return racer.pathFollower->splineFollower->followSpeed;
+    };
+    director->m_MaxRaceDifferenceSpeed = 4.0f;
+    director->Init();
+    world().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(me.raceSpeed, 0.0f) << "far behind the leader, still held";
+    EXPECT_FLOAT_EQ(followSpeed(Racer(0)), 20.0f);
+    EXPECT_FLOAT_EQ(followSpeed(Racer(1)), 20.0f);
+
+    director->JumperBotJumped();
+    world().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(me.raceSpeed, 4.0f) << "the full catch-up a third of the track behind";
+    EXPECT_FLOAT_EQ(Racer(0).raceSpeed, -1.5f);
+    EXPECT_FLOAT_EQ(followSpeed(Racer(1)), 24.0f);
+    me.DefaultSpeed = 2.0f;
+    world().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Racer(1).raceSpeed, 1.0f) << "behind a player at 6";
 }
 
 // A pool finish ranks the player after the bots that finished by its time, one of the same time first.
