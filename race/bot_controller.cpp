@@ -8,6 +8,7 @@
 #include "race/bot_logic.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/flight_ultra_sonic_container.h"
 #include "race/path_follower.h"
@@ -53,10 +54,12 @@ void BotController::InitBot(int bi, float SpawnOffset) {
     if (bi == 0 && (raceNum == 0 || raceNum == 1)) jumperBot = true;
 }
 
-// The place label shows the name and the flag it reads from here.
 void BotController::SetName(const std::string& nick, engine::SpritePtr newFlag) {
     nickname = nick;
     flag = std::move(newFlag);
+    if (CharPositionIndicatorController* label = characterController->charPositionIndicatorController.get()) {
+        label->ShowName(nickname, flag);
+    }
 }
 
 void BotController::StartBot() {

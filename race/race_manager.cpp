@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/app_folders.h"
 #include "flow/color_manager.h"
 #include "flow/data_manager.h"
 #include "flow/difficulty_manager.h"
@@ -10,6 +11,8 @@
 #include "race/bot_controller.h"
 #include "race/bot_logic.h"
 #include "race/bot_manager.h"
+#include "race/char_controller.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/race_coordinator.h"
 
 namespace {
@@ -131,8 +134,21 @@ void RaceManager::ShowScoreDisplay(GameMode mode) {
     }
 }
 
-// Bot place labels come with the racer visuals; with no bots on the slide there is no label to refresh.
-void RaceManager::CheckBotsNameVisibility() {}
+void RaceManager::CheckBotsNameVisibility() {
+    for (const int id : CharactersPositions) {
+        const BotController* bot = BotAt(id);
+        if (!bot) continue;
+        if (CharPositionIndicatorController* label = bot->characterController->charPositionIndicatorController.get()) {
+            label->CheckTextVisibility();
+        }
+    }
+}
+
+// Bound to no control: a fresh start for testing the first races again.
+void RaceManager::ResetData() {
+    DataManager::DeleteRaceSettings();
+    engine::AppFolders::Quit();
+}
 
 // The first race shows one bot riding high on the wall and one at the bottom; the third shows an avoider and two
 // bots that leave the player alone.

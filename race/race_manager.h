@@ -59,7 +59,10 @@ public:
     // The race intro: the order, the score display by mode and the routines, each of which takes its first step
     // here.
     void Init();
+    // Each bot's place label shows only near the player.
     void CheckBotsNameVisibility();
+    // Deletes the saved race record and quits.
+    void ResetData();
     void SendCharPositions();
     void JumperBotJumped() { m_IsJumperBotJumped = true; }
 

@@ -186,7 +186,7 @@ public:
     // Controls and small requests (game_manager.cpp).
     void DisableTouch() override;
     void EnableTouch();
-    void SizeUp(int size);
+    void SizeUp(int size) override;
     void TriggerBtnTaptic() override;
     void ToggleTaptic();
     void TrampJumped();

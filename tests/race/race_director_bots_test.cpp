@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/math/random_source.h"
 #include "flow/data_manager.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/race_result_board.h"
 
 namespace race_test {
@@ -140,6 +141,33 @@ TEST_F(DirectorBotsTest, TheOpeningHoldsThePlayerUntilTheJumperIsDone) {
     me.DefaultSpeed = 2.0f;
     world().StepSeconds(0.3);
     EXPECT_FLOAT_EQ(Racer(1).raceSpeed, 1.0f) << "behind a player at 6";
+}
+
+// Every bot wears its name and flag; its label shows within two places of the player when the countdown ends and
+// whenever the player's place changes.
+TEST_F(DirectorBotsTest, BotLabelsShowNearThePlayer) {
+    Place(100.0f, {200.0f, 150.0f, 120.0f, 90.0f, 80.0f, 60.0f, 50.0f});
+    const auto shown = [this] {
+        std::vector<bool> labels;
+        for (int bot = 0; bot < 7; ++bot) {
+            labels.push_back(Racer(bot).charPositionIndicatorController->Container->activeSelf());
+        }
+        return labels;
+    };
+    director->Init();
+    ASSERT_EQ(player->currentRacePos, 3);
+    director->CheckBotsNameVisibility();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true, false, false})) << "places 1 to 5 of 0 to 7";
+    Stand(*player->characterController, 175.0f);
+    world().StepSeconds(0.15);
+    ASSERT_EQ(player->currentRacePos, 1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false, false, false}));
+
+    const CharPositionIndicatorController& label = *Racer(4).charPositionIndicatorController;
+    EXPECT_FALSE(Bot(4).nickname.empty());
+    EXPECT_EQ(label.nickname->text, Bot(4).nickname);
+    EXPECT_EQ(label.nickname2->text, Bot(4).nickname);
+    EXPECT_EQ(label.flag->sharedMaterial()->mainTexture(), Bot(4).flag->texture);
 }
 
 // A pool finish ranks the player after the bots that finished by its time, one of the same time first.
