@@ -164,7 +164,8 @@ void RaceManager::PlayerLeads(float now) {
         if (!bot) continue;
         // Never behind the start, whatever the player's own distance.
         if (nearestGap > kPullUpGap) {
-            bot->RepositionBehindPlayer(std::max(0.0f, playerDistance - (kPullUpGap + static_cast<float>(i) * kPullUpSpacing)));
+            const float behind = kPullUpGap + static_cast<float>(i) * kPullUpSpacing;
+            bot->RepositionBehindPlayer(std::max(0.0f, playerDistance - behind));
         }
         if (playerRacer) bot->SetRaceSpeed(playerRacer->raceSpeed + kPullUpSpeed);
     }

@@ -26,7 +26,9 @@ void GameManager::MarkMostKills(int row) {
 // A time scale of 0 would give the panel no speed to divide by: it plays at its own speed then.
 void GameManager::PlayRaceFinishedPanel(bool success) {
     const float scale = engine::Time::timeScale();
-    if (engine::Animator* panel = m_SuccessView->m_RaceFinishedPanelAnim.get()) panel->speed = scale > 0.0f ? 1.0f / scale : 1.0f;
+    if (engine::Animator* panel = m_SuccessView->m_RaceFinishedPanelAnim.get()) {
+        panel->speed = scale > 0.0f ? 1.0f / scale : 1.0f;
+    }
     SetActiveIfPresent(m_SuccessView->m_VictoryLenta, success);
 }
 

@@ -63,7 +63,8 @@ TEST_P(AutoplayRacesTest, RidesARaceThroughTheWonViewIntoTheNext) {
     // The player's ranking row is at its place among race 0's four racers and shows the race total; no fifth row.
     const std::vector<int>& order = RaceManager::Instance()->CharactersPositions;
     ASSERT_EQ(order.size(), 4u);
-    const auto place = static_cast<std::size_t>(std::find(order.begin(), order.end(), RaceManager::kPlayerId) - order.begin());
+    const auto playerEntry = std::find(order.begin(), order.end(), RaceManager::kPlayerId);
+    const auto place = static_cast<std::size_t>(playerEntry - order.begin());
     const auto& rows = SuccessView::Instance()->m_LeaderBoardPosUIs;
     ASSERT_GT(rows.size(), order.size());
     EXPECT_TRUE(rows[place]->isplayer);
