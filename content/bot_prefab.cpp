@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/racer_labels.h"
 #include "content/racer_prefabs.h"
 #include "content/racer_sensors.h"
 #include "engine/render/texture2d.h"
@@ -74,6 +75,7 @@ engine::Object* BuildBotRacer() {
     CharUltrasonicController& sensors = BuildSensorSet(*root, *racer);
     sensors.botLogic = brain;
     brain->ultrasonicController = &sensors;
+    AddPlaceLabel(*root, *racer);
     return root;
 }
 

@@ -23,6 +23,9 @@ constexpr float kLabelCharacterSize = 0.012f;
 constexpr int kPlaceFontSize = 48;
 constexpr int kNameFontSize = 32;
 constexpr engine::Color kPlaceColor{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Vector3 kNamePosition{0.3f, 0.0f, 0.0f};
+constexpr Vector3 kNameShadowOffset{0.03f, -0.03f, 0.02f};
+constexpr engine::Color kNameShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Vector3 kFlagSize{0.45f, 0.3f, 1.0f};
 
 constexpr Vector3 kBoardPosition{-9.0f, 2.0f, 14.0f};  // from the start root: beside the slide, ahead
@@ -56,9 +59,10 @@ void AddPlaceLabel(engine::Object& racerRoot, CharController& racer) {
     controller->placeLabel =
         &Label("Place", *container, {0.0f, 0.45f, 0.0f}, kPlaceFontSize, kLabelCharacterSize, kPlaceColor);
     controller->nickname =
-        &Label("Nickname", *container, {0.3f, 0.0f, 0.0f}, kNameFontSize, kLabelCharacterSize, engine::Color::white);
-    controller->nickname2 = &Label("Nickname2", *container, {0.3f, -0.4f, 0.0f}, kNameFontSize,
-                                   kLabelCharacterSize, engine::Color::white);
+        &Label("Nickname", *container, kNamePosition, kNameFontSize, kLabelCharacterSize, engine::Color::white);
+    // The second name label is the first's drop shadow, a little down, right and behind it.
+    controller->nickname2 = &Label("Nickname2", *container, kNamePosition + kNameShadowOffset, kNameFontSize,
+                                   kLabelCharacterSize, kNameShadowColor);
     engine::Object* flag = engine::Object::Create("Flag", container);
     flag->transform().SetLocalPosition({-0.9f, 0.0f, 0.0f});
     flag->transform().SetLocalScale(kFlagSize);

@@ -15,6 +15,7 @@ using engine::Preferences;
 namespace {
 
 constexpr int kDefaultRacesPerEnvironment = 5;
+constexpr const char* kRaceSettingsKey = "RaceSettings";
 // Unreadable copies kept per record: the first, and the latest few after it.
 constexpr int kKeptUnreadableCopies = 5;
 
@@ -94,7 +95,7 @@ void DataManager::LoadScalars() {
 }
 
 void DataManager::LoadRecords() {
-    s_RaceSettings = Read("RaceSettings", s_RaceSettings);
+    s_RaceSettings = Read(kRaceSettingsKey, s_RaceSettings);
     if (!s_RaceSettings.last10Plays) s_RaceSettings.last10Plays = std::vector<bool>{false};
     if (!s_RaceSettings.lastSavedScene) s_RaceSettings.lastSavedScene = std::vector<int>{};
     MigrateEnvironments(s_RaceSettings);
@@ -152,9 +153,11 @@ void DataManager::SetNickName(const std::string& nickName) {
 }
 
 void DataManager::SetRaceSettings(const RaceSettings& settings) {
-    Save("RaceSettings", settings);
+    Save(kRaceSettingsKey, settings);
     s_RaceSettings = settings;
 }
+
+void DataManager::DeleteRaceSettings() { Preferences::DeleteKey(kRaceSettingsKey); }
 
 void DataManager::SetGameSettings(const GameSettings& settings) {
     Save("GameSettings", settings);

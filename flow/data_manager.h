@@ -32,6 +32,8 @@ public:
 
     // The current records: callers change them in place, then call the setter.
     static void SetRaceSettings(const RaceSettings& settings);
+    // Forgets the saved race record: the next load starts a new one with its defaults.
+    static void DeleteRaceSettings();
     static void SetGameSettings(const GameSettings& settings);
     static void SetShopSettings(const ShopSettings& settings);
     static void SetAchievementSettings(const AchievementSettings& settings);

@@ -8,6 +8,7 @@
 #include "race/bot_logic.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/flight_ultra_sonic_container.h"
 #include "race/path_follower.h"
@@ -53,10 +54,12 @@ void BotController::InitBot(int bi, float SpawnOffset) {
     if (bi == 0 && (raceNum == 0 || raceNum == 1)) jumperBot = true;
 }
 
-// The place label shows the name and the flag it reads from here.
 void BotController::SetName(const std::string& nick, engine::SpritePtr newFlag) {
     nickname = nick;
     flag = std::move(newFlag);
+    if (CharPositionIndicatorController* label = characterController->charPositionIndicatorController.get()) {
+        label->ShowName(nickname, flag);
+    }
 }
 
 void BotController::StartBot() {
@@ -113,7 +116,12 @@ void BotController::UpdatePassedDistance(float dist) {
     isJumpedAlready = true;
 }
 
-void BotController::CharacterGorImpact() { StopSelfJump(); }
+// An impact cancels the self jump for good: the jumper will not leave the slide on its own any more.
+void BotController::CharacterGorImpact() {
+    if (!IsSelfJumping()) return;
+    StopSelfJump();
+    TellDirectorJumperIsDone();
+}
 
 void BotController::ReachedLastTubeEnd() {
     FinishedRace = true;
@@ -146,6 +154,7 @@ void BotController::ImpactCallback() { botLogic->Idle(); }
 
 void BotController::CharacterJumped(bool playerBumpedBot) {
     StopSelfJump();
+    if (jumperBot) TellDirectorJumperIsDone();
     StopCoroutine(SmoothControlCoroutineC);
     const bool flyRight = characterController->currRot > 0.0f;
     // One air control at a time: a second take-off report before a landing replaces the running one.
@@ -214,6 +223,12 @@ engine::Routine BotController::SelfJumpingRoutine() {
         co_await engine::NextFixedStep();
     }
     racer.isDoingSelfJump = false;
+    TellDirectorJumperIsDone();
+}
+
+// The opening of the first two races lasts until the jumper has left the slide or can no longer.
+void BotController::TellDirectorJumperIsDone() {
+    if (RaceManager* director = m_RaceManager.get()) director->JumperBotJumped();
 }
 
 // The bot drifts beside and ahead of the player while it falls, so that it lands near the player. Without a

@@ -95,6 +95,7 @@ private:
     void DoSelfJump();
     void StopSelfJump();
     engine::Routine SelfJumpingRoutine();
+    void TellDirectorJumperIsDone();
     engine::Routine FlightFollowPlayer(bool flyRight);
     engine::Routine NeutralAirControl();
     // One step of the flight beside the player: `sideways` units to its right (left when negative), `lead` + 5 ahead.

@@ -154,11 +154,18 @@ int BotLogic::PlayerPlace() const {
     return player ? player->currentRacePos : -1;
 }
 
-// The director's hardness comes with its steering work; until then every race reads as the softest.
-float BotLogic::TotalHardness() const { return 0.0f; }
+// Without a director every race reads as the softest.
+float BotLogic::TotalHardness() const {
+    const RaceManager* director = m_RaceManager.get();
+    return director ? director->TotalHardness : 0.0f;
+}
 
-// The hardness relative to the race's own; 0 until the director has set the race's hardness.
-float BotLogic::HardnessShare() const { return 0.0f; }
+// The hardness relative to the race's own; 0 until the director's first step has set the race's hardness.
+float BotLogic::HardnessShare() const {
+    const RaceManager* director = m_RaceManager.get();
+    if (!director || director->RaceDefaultHardness <= 0.0f) return 0.0f;
+    return director->TotalHardness / director->RaceDefaultHardness;
+}
 
 void BotLogic::ChooseAgressiveness() {
     if (botController->currentRacePos > PlayerPlace() - 2) {

@@ -63,6 +63,7 @@ public:
         std::function<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>;
     using KilledCallback = std::function<void(CharController* killedChar)>;  // this racer knocked one off
     using LandedCallback = std::function<void()>;  // back on a tube after a flight
+    using GoodLandCallback = std::function<void()>;  // the player only: the landing's bounce put it on the tube
     using ReachedLastTubeEndCallback = std::function<void()>;  // ran off the end of the slide: finished
     using NoTubesAtBottomCallback = std::function<void()>;  // the player came down where no tube is: out
     // The player's racer entered the finish pool's water; the owner answers whether that finished its race.
@@ -297,6 +298,7 @@ public:
     void SetJumpedCallback(JumpedCallback callback) { jumpedCallback = std::move(callback); }
     void SetKilledCallback(KilledCallback callback) { killedCallback = std::move(callback); }
     void SetLandedCallback(LandedCallback callback) { landedCallback = std::move(callback); }
+    void SetGoodLandCallback(GoodLandCallback callback) { goodLandCallback = std::move(callback); }
     void SetReachedLastTubeEndCallback(ReachedLastTubeEndCallback callback) {
         reachedLastTubeEndCallback = std::move(callback);
     }
@@ -400,6 +402,7 @@ private:
     JumpedCallback jumpedCallback;
     KilledCallback killedCallback;
     LandedCallback landedCallback;
+    GoodLandCallback goodLandCallback;
     ReachedLastTubeEndCallback reachedLastTubeEndCallback;
     NoTubesAtBottomCallback noTubesAtBottomCallback;
     PoolWaterEnteredCallback poolWaterEnteredCallback;

@@ -145,6 +145,7 @@ void CharController::BounceToNearestSpline() {
     pathFollower->StartFollow();
     StopCoroutine(LandCamFixRoutineC);
     LandCamFixRoutineC = StartCoroutine(LandingFixes());
+    if (goodLandCallback) goodLandCallback();
     ReleaseControl(ControlHold::Landing);
     TubeCollisionCheckingEnabled = true;
 }

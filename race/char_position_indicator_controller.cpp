@@ -30,7 +30,15 @@ void CharPositionIndicatorController::UpdatePosNum(int newPos) {
     placeLabel->text = text;
 }
 
+void CharPositionIndicatorController::ShowName(const std::string& name, const engine::SpritePtr& flagImage) {
+    if (nickname) nickname->text = name;
+    if (nickname2) nickname2->text = name;
+    if (flag && flagImage) flag->material()->SetMainTexture(flagImage->texture);
+}
+
+// The player's controller may be made after the bots.
 void CharPositionIndicatorController::CheckTextVisibility() {
+    if (!m_PlayerController) m_PlayerController = PlayerController::Instance();
     if (!Container || !charController || !m_PlayerController) return;
     const int botPlace = charController->CurrentRacePos;
     const int playerPlace = m_PlayerController->currentRacePos;

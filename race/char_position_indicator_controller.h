@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_mesh.h"
 
 class CharController;
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Object> Container;
 
     void UpdatePosNum(int newPos);
+    // The bot's name on both name labels and its flag.
+    void ShowName(const std::string& name, const engine::SpritePtr& flagImage);
     void CheckTextVisibility();
 
 protected:

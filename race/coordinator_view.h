@@ -54,6 +54,9 @@ public:
     void GameOver() {
         if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->GameOver();
     }
+    void SizeUp(int size) {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->SizeUp(size);
+    }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {
         if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);

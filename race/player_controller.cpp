@@ -72,11 +72,14 @@ void PlayerController::ReviveCharacter(float distance) {
 void PlayerController::SetRacePosition(int NewPos) {
     if (NewPos == currentRacePos) return;
     currentRacePos = NewPos;
+    if (RaceManager* director = RaceManager::Instance()) director->CheckBotsNameVisibility();
     characterController->RacePositionUpdated(currentRacePos);
     onRacePositionChanged(currentRacePos);
 }
 
+// An endless run streams tubes ahead and ends only through its own game over, never as a won race.
 void PlayerController::ReachedLastTubeEnd() {
+    if (m_GameManager.CurrentGameMode() == GameMode::Endless) return;
     m_GameManager.RaceFinished(false);
     onReachedLastTubeEnd();
 }
@@ -179,6 +182,7 @@ void PlayerController::InstallRacerCallbacks() {
     });
     racer.SetJumpAnimationsFinishedCallback([] {});
     racer.SetLandedCallback([this] { CharacterLanded(); });
+    racer.SetGoodLandCallback([this] { GoodLand(); });
     racer.SetKilledCallback([this](CharController* killedChar) { KilledSomeone(killedChar); });
     racer.SetImpactCallback([this] { ImpactCallback(); });
     racer.SetFinishJumpCallback([this] { FinishJump(); });
@@ -236,10 +240,25 @@ void PlayerController::CharacterJumped(bool isSuicide, CharController* killerCha
 void PlayerController::CharacterLanded() {
     m_GameManager.PlayHaptic(engine::HapticKind::MediumImpact);
     if (JumpFlightArrow) JumpFlightArrow->SetActive(false);
-    LastAirTime = engine::Time::time() - CharJumpedTime;
+    MeasureFlight();
     if (RaceScore* score = m_Score.get()) score->PlayerLanded();
     onCharacterLanded();
 }
+
+// The bounce reports before the landing does: the flight that just ended is measured here, not the one before.
+void PlayerController::GoodLand() {
+    MeasureFlight();
+    if (RaceScore* score = m_Score.get()) score->BonusAirCoins(LastAirTime);
+}
+
+void PlayerController::MeasureFlight() { LastAirTime = engine::Time::time() - CharJumpedTime; }
+
+void PlayerController::PerfectLand() {
+    StartCoroutine(LandingBoost(m_PerfectLandingBoostDuration));
+    if (RaceScore* score = m_Score.get()) score->BonusPerfectLandCoin();
+}
+
+void PlayerController::SizeUp(int size) { m_GameManager.SizeUp(size); }
 
 void PlayerController::KilledSomeone(CharController* deadChar) {
     if (RaceScore* score = m_Score.get()) score->PlayerKilledSomeone();
@@ -265,6 +284,12 @@ engine::Routine PlayerController::BringToCenterCoroutine() {
         if (ControlEnabled) characterController->ControlCharacter(r - v * step, 0.0f, false);
         co_await engine::NextFixedStep();
     }
+}
+
+// A frame after the landing, so the boost starts on the settled racer.
+engine::Routine PlayerController::LandingBoost(float duration) {
+    co_await engine::NextFrame();
+    if (duration > 0.0f) characterController->Boost(nullptr, duration);
 }
 
 engine::Routine PlayerController::DoRightJumpRoutine() {

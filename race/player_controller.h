@@ -76,6 +76,13 @@ public:
     // The racer ran into a game-over zone.
     void GameOver();
 
+    // Landing reports: the bounce of a landing put the racer back on the tube; a perfect landing (bound to nothing
+    // yet) boosts the racer and pays its coins.
+    void GoodLand();
+    void PerfectLand();
+    // The heads-up display's bigger-racer multiplier (bound to nothing yet).
+    void SizeUp(int size);
+
     // Pickups of the player's racer; a bot's body hands none of them on.
     void CoinCollect();
     void MidAirCollectableTriggered(engine::Object& go);  // opens the glider
@@ -106,11 +113,13 @@ private:
     void SteerGlider(engine::Vector2 delta, float roll, float t);
     void CharacterJumped(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump);
     void CharacterLanded();
+    void MeasureFlight();
     void KilledSomeone(CharController* deadChar);
     void ImpactCallback();
     void FinishJump();
     engine::Routine BringToCenterCoroutine();
     engine::Routine DoRightJumpRoutine();
+    engine::Routine LandingBoost(float duration);
 
     engine::Ref<TouchManager> m_TouchManager;
     CoordinatorView m_GameManager;

@@ -21,4 +21,6 @@ public:
     virtual void DisableTouch() = 0;
     virtual void PreGameOver() = 0;
     virtual void GameOver() = 0;
+    // The heads-up display's bigger-racer multiplier.
+    virtual void SizeUp(int size) = 0;
 };

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/app_folders.h"
 #include "flow/color_manager.h"
 #include "flow/data_manager.h"
 #include "flow/difficulty_manager.h"
 #include "flow/scene_manager.h"
+#include "race/bot_controller.h"
+#include "race/bot_logic.h"
 #include "race/bot_manager.h"
+#include "race/char_controller.h"
+#include "race/char_position_indicator_controller.h"
 #include "race/race_coordinator.h"
 
 namespace {
@@ -95,10 +100,8 @@ void RaceManager::Init() {
     BotsStatusesAtJump.clear();
     PlayerRacePosBeforeJump = -1;
     PlayerPositionBeforeJump = 0.0f;
-    const BotManager* bots = BotManager::Instance();
-    const int botsCount = bots ? bots->BotsCount() : 0;
     CharactersPositions.assign(1, kPlayerId);
-    for (int bot = 0; bot < botsCount; ++bot) CharactersPositions.push_back(bot);
+    for (int bot = 0; bot < BotsCount(); ++bot) CharactersPositions.push_back(bot);
     const GameMode mode = Mode();
     ShowScoreDisplay(mode);
     if (mode == GameMode::Endless) {
@@ -107,6 +110,7 @@ void RaceManager::Init() {
         m_CheckCharsPositionsRoutineC = StartCoroutine(CheckCharsPositionsRoutine());
     }
     m_RaceManagerRoutineC = StartCoroutine(RaceManagerRoutine());
+    DoOnboarding();
     m_IsJumperBotJumped = false;
 }
 
@@ -134,8 +138,39 @@ void RaceManager::ShowScoreDisplay(GameMode mode) {
     }
 }
 
-// Bot place labels come with the racer visuals; with no bots on the slide there is no label to refresh.
-void RaceManager::CheckBotsNameVisibility() {}
+void RaceManager::CheckBotsNameVisibility() {
+    for (const int id : CharactersPositions) {
+        const BotController* bot = BotAt(id);
+        if (!bot) continue;
+        if (CharPositionIndicatorController* label = bot->characterController->charPositionIndicatorController.get()) {
+            label->CheckTextVisibility();
+        }
+    }
+}
+
+// Bound to no control: a fresh start for testing the first races again.
+void RaceManager::ResetData() {
+    DataManager::DeleteRaceSettings();
+    engine::AppFolders::Quit();
+}
+
+// The first race shows one bot riding high on the wall and one at the bottom; the third shows an avoider and two
+// bots that leave the player alone.
+void RaceManager::DoOnboarding() {
+    const GameMode mode = Mode();
+    if (mode == GameMode::TargetMode || mode == GameMode::Endless) return;
+    if (m_RaceNum == 0) {
+        if (BotController* bot = BotAt(1)) bot->SetDefaultControlAngle(40.0f);
+        if (BotController* bot = BotAt(2)) bot->SetDefaultControlAngle(0.0f);
+    } else if (m_RaceNum == 2) {
+        for (const auto& [id, type] : {std::pair{0, BotLogic::BotIteractionType::Avoider},
+                                       std::pair{1, BotLogic::BotIteractionType::Disabled},
+                                       std::pair{2, BotLogic::BotIteractionType::Disabled}}) {
+            const BotController* bot = BotAt(id);
+            if (BotLogic* brain = bot ? bot->botLogic.get() : nullptr) brain->SetDefaultIteractionType(type);
+        }
+    }
+}
 
 GameMode RaceManager::Mode() {
     const TrackCoordinator* coordinator = m_GameManager.get();

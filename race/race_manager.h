@@ -13,8 +13,10 @@
 #include "flow/race_settings.h"
 #include "flow/track_peers.h"
 #include "race/char_statuses.h"
+#include "race/race_result_board.h"
 #include "race/race_score.h"
 
+class BotController;
 class CharController;
 class PathFollower;
 
@@ -57,7 +59,10 @@ public:
     // The race intro: the order, the score display by mode and the routines, each of which takes its first step
     // here.
     void Init();
+    // Each bot's place label shows only near the player.
     void CheckBotsNameVisibility();
+    // Deletes the saved race record and quits.
+    void ResetData();
     void SendCharPositions();
     void JumperBotJumped() { m_IsJumperBotJumped = true; }
 
@@ -99,19 +104,27 @@ private:
     void StartRaceRoutines();
     void SortCharactersPositions();
     void ControlCharactersSpeeds();
+    void PlayerLeads(float now);
+    void DoOnboarding();
+    void ReviveBots();
     void ShowScoreDisplay(GameMode mode);
 
     // The follower of the racer with id `racerId`, the player or a bot; null for a racer that is gone.
     static PathFollower* FollowerOf(int racerId);
     static float DistanceOf(int racerId);
     static CharController* PlayerRacer();
+    // Bot `botId` of the bot manager's list; null for an id beyond the race's bots.
+    static BotController* BotAt(int botId);
+    static int BotsCount();
 
     void RestoreOrder(int racerId, int place);
+    void FillResultRows();
     GameMode Mode();
     static void AdvanceEnvironment(RaceSettings& record, const EnvironmentManager& environments);
 
     PeerRef<TrackCoordinator> m_GameManager;
     PeerRef<RaceScore> m_Score;
+    PeerRef<RaceResultBoard> m_ResultBoard;
     engine::RoutineHandle m_RaceManagerRoutineC;
     engine::RoutineHandle m_CheckCharsPositionsRoutineC;
     engine::RoutineHandle m_UpdateEndlessModeDistanceC;

@@ -20,6 +20,7 @@
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
+#include "race/race_result_board.h"
 #include "screens/main_menu_coordinator.h"
 #include "race/race_start_hook.h"
 #include "screens/score_coordinator.h"
@@ -57,6 +58,7 @@ class FailureView;
 class FeverCoinsManager;
 class GameView;
 class LeaderBoardManager;
+class LeaderBoardPosUI;
 class LoadingView;
 class MainMenuView;
 class MapView;
@@ -74,6 +76,7 @@ class TouchManager;
 
 class GameManager : public SingletonMB<GameManager>,
                     public RaceCoordinator,
+                    public RaceResultBoard,
                     public RaceStartHook,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
@@ -153,6 +156,13 @@ public:
     // The "completed" text with its "x%" standing for the percent; a text without it is kept as it is.
     static std::string CompletedText(const std::string& translation, int percent);
 
+    // The race-won view's ranking rows (game_manager_results.cpp).
+    int ResultRowCount() override;
+    void ShowResultRow(int row, bool isPlayer, const std::string& nickname, int coins, int kills) override;
+    void HideResultRow(int row) override;
+    void MarkMostKills(int row) override;
+    void PlayRaceFinishedPanel(bool success) override;
+
     // Result exits (game_manager_exits.cpp).
     void RestartContinueBtnClick() override;
     void ReviveRequested();
@@ -179,7 +189,7 @@ public:
     // Controls and small requests (game_manager.cpp).
     void DisableTouch() override;
     void EnableTouch();
-    void SizeUp(int size);
+    void SizeUp(int size) override;
     void TriggerBtnTaptic() override;
     void ToggleTaptic();
     void TrampJumped();
@@ -225,6 +235,7 @@ private:
     // Outcomes (game_manager_outcomes.cpp).
     engine::Routine RaceFinishedAnimations();
     void OfferRevive();
+    LeaderBoardPosUI* ResultRow(int row) const;
 
     // Newsfeed chain (game_manager_liveops.cpp).
     void OnNewsfeedConfigManagerInit();

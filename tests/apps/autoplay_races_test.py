@@ -4,16 +4,20 @@ finger may be knocked off the slide (by a pendulum or a racer's bump while it ri
 in a failure and the same race is played again. Each won race ends on the race-won view, is collected and continued
 back to the menu, so the saved coin balance "Gems" rises from a fresh install's 0; the fifth, which completes the
 first environment, ends on the end-of-level chest, whose claim reads the remote "chest_reward_amount" (absent while
-the game does not start the remote configuration) before the way on."""
+the game does not start the remote configuration) before the way on. Every won race advances the saved race number
+once, is recorded among the last ten results and reported as a completed level. The game is stopped once it has
+finished the races."""
 import json
 import os
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 
 RACES = 7  # the hand-made races and the first generated ones, which hold the cut tube
-FRAMES = 60 * 60 * 20  # twenty minutes of game time: well over seven races
+FRAMES = 60 * 60 * 40  # forty minutes of game time: a backstop well over seven races among the bots
+TIMEOUT_SECONDS = 1800
 CHEST_CLAIMED = "chest_reward_amount"
 
 
@@ -34,6 +38,13 @@ def stored(data_dir, key):
     return row[0]
 
 
+def completed_levels(events_file):
+    with open(events_file) as events:
+        records = [json.loads(line) for line in events if line.strip()]
+    return [r["progression"] for r in records
+            if r.get("call") == "Progression" and r["status"] == "complete" and r["progression"].startswith("game:level:")]
+
+
 def without_failed_attempts(calls):
     """The calls with each knocked-out attempt (a start followed by its failure) left out."""
     kept = []
@@ -47,20 +58,61 @@ def without_failed_attempts(calls):
     return kept
 
 
+def finished_races(events_file):
+    try:
+        return sum(1 for call, _ in level_calls(events_file) if call == "FinishLevel")
+    except (FileNotFoundError, json.JSONDecodeError):  # not written yet, or a line half written
+        return 0
+
+
+def play_until_finished(binary, data_dir, log):
+    """Runs the game until it has finished RACES races (then stops it) or has played FRAMES frames; its exit code."""
+    events_file = os.path.join(data_dir, "channel_events.jsonl")
+    game = subprocess.Popen([binary, "--headless", "--autoplay", "--frames", str(FRAMES), "--data-dir", data_dir],
+                            stdout=subprocess.DEVNULL, stderr=log, env=environment())
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while game.poll() is None and time.monotonic() < deadline:
+        if finished_races(events_file) >= RACES:
+            game.terminate()
+            game.wait()
+            return 0
+        time.sleep(0.5)
+    if game.poll() is None:
+        game.kill()
+    return game.wait()
+
+
+def check_saved_results(data_dir, calls):
+    # The game is stopped at any moment: a race may be saved won and not yet reported.
+    won = sum(1 for call, _ in calls if call == "FinishLevel")
+    record = json.loads(stored(data_dir, "RaceSettings"))
+    saved = record["RaceNum"]
+    assert saved in (won, won + 1), record
+    results = [call == "FinishLevel" for call, _ in reversed(calls) if call in ("FinishLevel", "FailLevel")]
+    if saved == won + 1:
+        results.insert(0, True)
+    assert record["last10Plays"] == (results + [False] * 10)[:10], record
+    levels = completed_levels(os.path.join(data_dir, "analytics_events.jsonl"))
+    assert levels[:won] == [f"game:level:{race}" for race in range(1, won + 1)], levels
+    assert len(levels) <= won + 1, levels
+
+
 def check_races(binary):
-    with tempfile.TemporaryDirectory() as data_dir:
-        run = subprocess.run([binary, "--headless", "--autoplay", "--frames", str(FRAMES), "--data-dir", data_dir],
-                             capture_output=True, text=True, timeout=1800, env=environment())
-        assert run.returncode == 0, f"exit {run.returncode}: {run.stderr[-4000:]}"
+    with tempfile.TemporaryDirectory() as data_dir, tempfile.TemporaryFile(mode="w+") as log:
+        exit_code = play_until_finished(binary, data_dir, log)
+        log.seek(0)
+        stderr = log.read()
+        assert exit_code == 0, f"exit {exit_code}: {stderr[-4000:]}"
         calls = level_calls(os.path.join(data_dir, "channel_events.jsonl"))
         expected = []
         for race in range(1, RACES + 1):
             expected += [("StartLevel", f"level_{race}"), ("FinishLevel", f"level_{race}")]
         assert without_failed_attempts(calls)[:len(expected)] == expected, \
-            f"level calls: {calls}\nlog tail: {run.stderr[-2000:]}"
-        assert run.stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
+            f"level calls: {calls}\nlog tail: {stderr[-2000:]}"
+        assert stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
         gems = int(stored(data_dir, "Gems"))
         assert gems > 0, f"the won races' coins are saved: Gems is {gems}"
+        check_saved_results(data_dir, calls)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,6 @@
 #include <climits>
 #include <vector>
 
-#include <gmock/gmock.h>
-
 #include "race/race_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 
@@ -21,8 +19,8 @@ protected:
 
 TEST_F(RaceResultsTest, TheStartFillsTheLastTenAndPutsThePlayerInTheField) {
     EXPECT_EQ(record.last10Plays->size(), kLastTen);
-    EXPECT_THAT(race.CharactersPositions, ::testing::UnorderedElementsAre(kPlayer, 0, 1, 2))
-        << "the player and race 0's three bots";
+    // The first sort runs at the start: race 0's three bots stand ahead of the player, the last spawned furthest.
+    EXPECT_EQ(race.CharactersPositions, (std::vector<int>{2, 1, 0, kPlayer}));
 }
 
 TEST_F(RaceResultsTest, AWonRaceAdvancesTheRaceAndTheEnvironment) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <vector>
 
 #include "content/autoplay_start.h"
 #include "flow/racing_lights_controller.h"
 #include "race/camera_controller.h"
+#include "race/race_manager.h"
 #include "screens/score_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/param_name.h"
@@ -54,12 +56,21 @@ TEST_P(AutoplayRacesTest, RidesARaceThroughTheWonViewIntoTheNext) {
     if (GetParam().videoReady) channel->readyAds.insert("double_mfzs");
     content::StartAutoplayRaces();
     ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
-    player().SetRacePosition(0);  // the lone racer leads, worth a place bonus
     const int before = DataManager::GetGems();
     ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 60 * 120)) << "race 0 ends";
     ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 600)) << "race 0 is won";
     const int raceTotal = ScoreManager::Instance()->m_TotalCurrentSessionCollectedCoins;
-    EXPECT_GE(raceTotal, 50) << "first place is worth 50";
+    // The player's ranking row is at its place among race 0's four racers and shows the race total; no fifth row.
+    const std::vector<int>& order = RaceManager::Instance()->CharactersPositions;
+    ASSERT_EQ(order.size(), 4u);
+    const auto playerEntry = std::find(order.begin(), order.end(), RaceManager::kPlayerId);
+    const auto place = static_cast<std::size_t>(playerEntry - order.begin());
+    const auto& rows = SuccessView::Instance()->m_LeaderBoardPosUIs;
+    ASSERT_GT(rows.size(), order.size());
+    EXPECT_TRUE(rows[place]->isplayer);
+    EXPECT_EQ(rows[place]->Nickname->text(), "玩家");
+    EXPECT_EQ(rows[place]->CoinsAmount->text(), std::to_string(raceTotal));
+    EXPECT_FALSE(rows[order.size()]->object().activeSelf());
     int videos = 0;
     const bool next = world.StepUntil(
         [&] {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/autoplay.h"
+#include "content/autoplay_start.h"
 #include "content/game_scenes.h"
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
@@ -10,6 +11,7 @@
 #include "game_scene_race.h"
 #include "race_fixture.h"
 #include "race/char_rigid_controller.h"
+#include "screens/failure_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/success_view.h"
 
@@ -63,11 +65,11 @@ TEST(AutoplayRace, PlayerRidesRaceZeroToTheFinish) {
 
 
 // Race 4 and later are generated and hold the cut tube: the player flies off its end, lands on the piece after it
-// and finishes with the dive into the pool, where the coordinator shows the won race.
+// and finishes with the dive into the pool, where the coordinator shows the won race. A bot may knock the blind
+// finger off the slide: that attempt ends in the failure view and the race is ridden again.
 TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     engine::testing::TestWorld world;
     ASSERT_TRUE(OpenGameAtRace(world, 4));
-    GameManager* coordinator = GameManager::Instance();
     ASSERT_TRUE(world.StepUntil([] {
         const MainMenuView* menu = MainMenuView::Instance();  // published on the coordinator's first frame
         return menu && menu->IsVisible();
@@ -77,14 +79,17 @@ TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     ASSERT_TRUE(std::any_of(chain.begin(), chain.end(), [](const auto& piece) { return piece->isCutTube; }));
 
     PlayerController* player = PlayerController::Instance();
-    coordinator->GameStartBtn();
-    ASSERT_TRUE(world.StepUntil([&] { return player->ControlEnabled; }, 300));
     int jumps = 0;
     int landings = 0;
     player->onCharacterJumped.Add([&](bool, CharController*, bool, bool) { ++jumps; });
     player->onCharacterLanded.Add([&] { ++landings; });
-    content::StartAutoplay();
-    ASSERT_TRUE(world.StepUntil([] { return SuccessView::Instance()->IsVisible(); }, 60 * 180));
+    content::StartAutoplayRaces();
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            if (FailureView::Instance()->IsVisible()) jumps = landings = 0;
+            return SuccessView::Instance()->IsVisible();
+        },
+        60 * 600));
     EXPECT_GE(jumps, 1);
     EXPECT_GE(landings, 1);
     EXPECT_TRUE(player->characterController->charRigidController->InPool());

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "bot_fixture.h"
 #include "engine/time/time.h"
@@ -119,6 +120,44 @@ TEST_F(BotControllerTest, SelfJumpThatCannotLeaveTheSlideEnds) {
     world().StepSeconds(4.0);
     EXPECT_FALSE(bot.IsSelfJumping());
     EXPECT_FALSE(bot.characterController->isDoingSelfJump);
+}
+
+// The opening of races 0 and 1 lasts until the jumper leaves the slide, or its self jump is cancelled by an impact
+// or gives up on a slide it cannot leave; nothing else ends it.
+TEST_F(BotControllerTest, JumperTellsTheDirectorWhenItJumpsOrCanNoLonger) {
+    struct Case {
+        const char* what;
+        int raceNum;
+        int bot;
+        std::function<void(BotController&)> act;
+        bool told;
+    };
+    const auto jumpOff = [](BotController& bot) { bot.characterController->JumpFromCutTube(); };
+    const auto selfJumpFor = [this](double seconds) {
+        return [this, seconds](BotController& bot) {
+            bot.UpdatePassedDistance(101.0f);
+            world().StepSeconds(seconds);
+        };
+    };
+    const auto impact = [](BotController& bot) { bot.characterController->Impact(); };
+    const auto impactWhileSelfJumping = [&](BotController& bot) {
+        selfJumpFor(1.0)(bot);
+        impact(bot);
+    };
+    for (const Case& c : {Case{"jumps off", 0, 0, jumpOff, true},
+                          Case{"an impact while self-jumping", 1, 0, impactWhileSelfJumping, true},
+                          Case{"still on the slide after 4 s of rolling", 0, 0, selfJumpFor(5.0), true},
+                          Case{"a self jump under way", 0, 0, selfJumpFor(3.0), false},
+                          Case{"an impact before the self jump", 0, 0, impact, false},
+                          Case{"another bot jumps off", 0, 1, jumpOff, false},
+                          Case{"race 2's bot 0 jumps off", 2, 0, jumpOff, false}}) {
+        StartedBot(c.raceNum, 2);
+        director->m_IsJumperBotJumped = false;
+        c.act(Bot(c.bot));
+        EXPECT_EQ(director->m_IsJumperBotJumped, c.told) << c.what;
+        manager->DeleteBots();
+        world().Step(1);
+    }
 }
 
 // A second take-off report before the landing replaces the first air control: after the landing nothing but the

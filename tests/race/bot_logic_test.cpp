@@ -178,6 +178,44 @@ TEST_F(BotLogicTest, AvoidSwingsAwayAndHolds) {
     EXPECT_FALSE(brain.IsIdling());
 }
 
+// The director's hardness reaches every contact's draw: above 0.8 even the lowest draw blocks.
+TEST_F(BotLogicTest, AboveHardnessPointEightEveryContactBlocks) {
+    BotLogic& brain = StartedBrain();
+    for (const auto& [hardness, type] : {std::pair{0.8f, Type::Avoider}, std::pair{0.81f, Type::Preventer}}) {
+        director->TotalHardness = hardness;
+        brain.CharLocal(OtherBody(), 2);
+        EXPECT_EQ(brain.CurrentBotIteractionType, type) << hardness;
+        EXPECT_EQ(brain.IsPreventing(), type == Type::Preventer) << hardness;
+        EXPECT_EQ(brain.IsAvoidingChar(), type == Type::Avoider) << hardness;
+    }
+}
+
+// Behind the player or at most one place ahead, the weave quickens with the hardness's share of the race's own; a
+// race's hardness not yet set reads as no share. Two or more places ahead, half the draws weave at 6 to 9.
+TEST_F(BotLogicTest, WeaveAgressivenessFollowsTheHardnessShare) {
+    struct Case {
+        float total;
+        float raceDefault;
+        int botPlace;
+        float agressiveness;
+    };
+    MakeRacer();
+    player->currentRacePos = 3;
+    BotLogic& brain = StartedBrain();
+    for (const Case c : {Case{0.32f, 1.0f, 4, 1.0f}, Case{0.33f, 1.0f, 4, 1.1f}, Case{0.65f, 1.0f, 2, 1.1f},
+                         Case{0.66f, 1.0f, 2, 1.5f}, Case{0.45f, 0.5f, 3, 1.5f}, Case{0.9f, 0.0f, 4, 1.0f},
+                         Case{0.9f, 1.0f, 1, 6.0f}}) {
+        director->TotalHardness = c.total;
+        director->RaceDefaultHardness = c.raceDefault;
+        Bot(0).currentRacePos = c.botPlace;
+        brain.agressiveness = 0.0f;
+        brain.Idle();
+        world().StepSeconds(0.6);
+        EXPECT_FLOAT_EQ(brain.agressiveness, c.agressiveness)
+            << c.total << " of " << c.raceDefault << " at place " << c.botPlace;
+    }
+}
+
 TEST_F(BotLogicTest, ObstacleAheadLatchesAvoidanceForTheRace) {
     BotLogic& brain = StartedBrain();
     brain.ObstacleLocal(OtherBody(), 1);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "race/char_rigid_controller.h"
 #include "race/race_manager.h"
 #include "race_fixture.h"
+#include "screens/score_manager.h"
 #include "tests/param_name.h"
 
 namespace race_test {
@@ -39,12 +41,14 @@ struct OutcomeCase {
     std::function<void(PlayerController&, CharController&)> report;
     Calls expected;
     bool racerStopped;
+    GameMode mode = GameMode::Normal;
     friend void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OutcomeOrderTest : public PlayerOutcomesTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(OutcomeOrderTest, TellsTheCoordinatorInOrder) {
+    coordinator->mode = GetParam().mode;
     CharController& racer = StartRace();
     GetParam().report(*player, racer);
     EXPECT_EQ(coordinator->calls, GetParam().expected);
@@ -58,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutcomeCase{"EndOfTheSlide", [](PlayerController& p, CharController&) { p.ReachedLastTubeEnd(); },
                     {"RaceFinished(false)"}, false},
+        // The streamed run has no finish: its end is no won race.
+        OutcomeCase{"EndOfTheStreamedSlideInEndlessMode",
+                    [](PlayerController& p, CharController&) { p.ReachedLastTubeEnd(); }, {}, false, GameMode::Endless},
         OutcomeCase{"NoTubeBelow", [](PlayerController& p, CharController&) { p.NoTubesAtBottom(); }, kKnockOut,
                     false},
         // The zone's contact reaches the player through its racer's body.
@@ -75,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(p.isFinishedWithCollider);
                         EXPECT_EQ(p.RaceFinishTime, engine::Time::time());
                     },
-                    {"RaceFinished(true)"}, false}),
+                    {"RaceFinished(true)"}, false},
+        OutcomeCase{"SizeUp", [](PlayerController& p, CharController&) { p.SizeUp(2); }, {"SizeUp(2)"}, false}),
     test_names::ByName());
 
 TEST_F(PlayerOutcomesTest, APoolEntryAfterTheRaceEndedChangesNothing) {
@@ -112,6 +120,31 @@ TEST_F(PlayerOutcomesTest, AJumpIsTheRevivePointAndTheLandingMeasuresTheFlight) 
         EXPECT_EQ(haptics->played, expected) << (taptic ? "haptics on" : "haptics off");
         world().StepSeconds(1.0);
     }
+}
+
+// The bounce that puts a landing racer back on the tube pays for the flight that just ended (its report comes before
+// the landing's); a perfect landing pays its own coins and boosts the racer from the next frame.
+TEST_F(PlayerOutcomesTest, LandingsPayTheirFlightAndAPerfectOneBoosts) {
+    auto* score = engine::Object::Create("Score")->AddComponent<ScoreManager>();
+    score->m_AirTimeCoin = 10;
+    score->m_PerfectLandValue = 7;
+    CharController& racer = StartRace();
+    bool landed = false;
+    player->onCharacterLanded.Add([&] { landed = true; });
+    racer.CharacterExitedTube_();
+    ASSERT_TRUE(world().StepUntil([&] { return landed; }, 300));
+    ASSERT_GT(player->LastAirTime, 0.2f);
+    EXPECT_EQ(score->m_CurrentSessionBonusCoins, static_cast<int>(std::floor(10.0f * player->LastAirTime)));
+
+    world().StepSeconds(1.0);
+    const int before = score->m_CurrentSessionBonusCoins;
+    player->PerfectLand();
+    EXPECT_EQ(score->m_CurrentSessionBonusCoins, before + 7);
+    EXPECT_NE(racer.characterIteractionStatus, CharIteractionStatus::Boosting);
+    world().Step(1);
+    EXPECT_EQ(racer.characterIteractionStatus, CharIteractionStatus::Boosting);
+    world().StepSeconds(0.8);
+    EXPECT_NE(racer.characterIteractionStatus, CharIteractionStatus::Boosting) << "for 0.75 s";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ public:
         started = false;
     }
     void GameOver() override { calls.emplace_back("GameOver"); }
+    void SizeUp(int size) override { calls.push_back("SizeUp(" + std::to_string(size) + ")"); }
 
     int poolEntries = 0;
     int poolExits = 0;

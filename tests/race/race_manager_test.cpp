@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/platform/app_folders.h"
+#include "engine/platform/preferences.h"
 #include "engine/testing/test_world.h"
 #include "flow/data_manager.h"
 #include "race/race_manager.h"
@@ -163,6 +165,20 @@ TEST_F(RaceDirectorTest, AReviveReturnsToTheJumpAndRestartsTheRoutines) {
     director->ReviveScene();
     EXPECT_EQ(director->CharactersPositions, std::vector<int>{RaceManager::kPlayerId});
     EXPECT_TRUE(SortRuns());
+}
+
+// The saved race record is forgotten, so the next start makes a new one with its defaults, and the game quits.
+TEST_F(RaceDirectorTest, ResetDataForgetsTheRaceRecordAndQuits) {
+    RaceSettings record = DataManager::GetRaceSettings();
+    record.RaceNum = 6;
+    DataManager::SetRaceSettings(record);
+    ASSERT_TRUE(engine::Preferences::HasKey("RaceSettings"));
+    director->ResetData();
+    EXPECT_FALSE(engine::Preferences::HasKey("RaceSettings"));
+    EXPECT_TRUE(engine::AppFolders::QuitRequested());
+    DataManager::ResetState();
+    engine::Object::Create("Data")->AddComponent<DataManager>();
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 0);
 }
 
 }  // namespace
