@@ -83,6 +83,7 @@ TEST(AutoplayRace, GeneratedRaceFliesOverTheCutTubeAndEndsInThePool) {
     int landings = 0;
     player->onCharacterJumped.Add([&](bool, CharController*, bool, bool) { ++jumps; });
     player->onCharacterLanded.Add([&] { ++landings; });
+    TakeAwayThePendulums();
     content::StartAutoplay();
     ASSERT_TRUE(world.StepUntil([] { return SuccessView::Instance()->IsVisible(); }, 60 * 180));
     EXPECT_GE(jumps, 1);

@@ -33,6 +33,7 @@ TEST(BotRace, RaceThreeRunsToTheFinishAmongTwentyBots) {
     ASSERT_TRUE(world.StepUntil([&] { return player->ControlEnabled; }, 300));
     const BotManager& bots = *BotManager::Instance();
     ASSERT_EQ(bots.BotsCount(), 20);
+    TakeAwayThePendulums();
     content::StartAutoplay();
     bool bumped = false;
     const bool over = world.StepUntil(
