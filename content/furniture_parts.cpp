@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "flow/tube_scene_controller.h"
 
 namespace content {
 
@@ -15,8 +13,7 @@ namespace {
 
 // The layer rules belong to the world, so every volume made sets them for the world it is made in.
 void OnFurnitureLayer(engine::Object& object) {
-    engine::Physics::IgnoreLayerCollision(kFurnitureLayer, TubeSceneController::kTubeLayer);
-    engine::Physics::IgnoreLayerCollision(kFurnitureLayer, kFurnitureLayer);
+    UseCollisionLayers();
     object.SetLayer(kFurnitureLayer);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the slide's furniture is built from: flat-coloured procedural parts, and trigger volumes on the furniture
-// layer. Furniture triggers meet racers only: the layer never pairs with the tube meshes (which a booster rides
-// through and a pendulum swings beside), nor with other furniture.
+// layer. Furniture triggers meet racers and the bots' sensors: the layer never pairs with the tube meshes (which a
+// booster rides through and a pendulum swings beside), nor with other furniture.
 
+#include "content/collision_layers.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -15,8 +16,6 @@ class SphereCollider;
 }  // namespace engine
 
 namespace content {
-
-inline constexpr int kFurnitureLayer = 10;
 
 // One shape in one colour, shared by every part that shows it.
 struct PartLook {

@@ -3,15 +3,13 @@
 // frame, body with its physics body, trigger sphere and box, the visual root with its placeholders) with its
 // designer values, and the touch manager and player controller of the game scene.
 
+#include "content/collision_layers.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 
 class CharsIteractionManager;
 
 namespace content {
-
-// Racer bodies live on this layer; the tube rays never see it.
-inline constexpr int kCharacterLayer = 9;
 
 engine::Object* BuildPlayerRacer();
 engine::Prefab PlayerRacerPrefab();

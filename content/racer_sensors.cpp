@@ -3,12 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "content/racer_prefabs.h"
 #include "content/tube_piece.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "flow/tube_scene_controller.h"
 #include "race/char_controller.h"
 #include "race/char_ultrasonic_controller.h"
 #include "race/flight_ultra_sonic_container.h"
@@ -18,8 +15,6 @@
 namespace content {
 
 namespace {
-
-constexpr int kPhysicsLayers = 32;
 
 // Probe fan: five mounts 10 degrees of yaw apart, each with a thin probe reaching ahead of it.
 constexpr int kFlightProbeCount = 5;
@@ -44,24 +39,6 @@ constexpr LocalSensor kLocalSensors[] = {
     {{0.0f, 0.6f, -2.2f}, {1.2f, 1.2f, 2.4f}},
     {{-1.6f, 0.6f, 0.0f}, {1.6f, 1.2f, 2.4f}},
 };
-
-void IgnoreAllLayersBut(int layer, int kept) {
-    for (int other = 0; other < kPhysicsLayers; ++other) {
-        engine::Physics::IgnoreLayerCollision(layer, other, other != kept);
-    }
-}
-
-// The layer rules come with the first sensing part built in a world. Sensors never meet one another.
-void SetSensingLayers() {
-    if (engine::Physics::GetIgnoreLayerCollision(kSensorLayer, TubeSceneController::kTubeLayer)) return;
-    IgnoreAllLayersBut(kFlightProbeLayer, TubeSceneController::kTubeLayer);
-    for (const int sensors : {kSensorLayer, kFrontalSensorLayer}) {
-        for (const int other : {TubeSceneController::kTubeLayer, kSensorLayer, kFrontalSensorLayer}) {
-            engine::Physics::IgnoreLayerCollision(sensors, other);
-        }
-    }
-    engine::Physics::IgnoreLayerCollision(kFrontalSensorLayer, kCharacterLayer);
-}
 
 // A mount the racer's steps move: a kinematic body that carries its volumes, parts of its compound shape when
 // `sensesOnly` (the sensor mounts), each standing alone otherwise (the probes, which meet the tube meshes on the
@@ -123,7 +100,7 @@ float FrontalSensorRoll(int index) {
 }
 
 engine::Object* BuildFlightProbes(engine::Object& root, engine::Object& body) {
-    SetSensingLayers();
+    UseCollisionLayers();
     engine::Object* fan = Mount("FlightUltraSonic", root, false);
     auto* container = fan->AddComponent<FlightUltraSonicContainer>();
     container->CharRigidContainer = &body;
@@ -140,7 +117,7 @@ engine::Object* BuildFlightProbes(engine::Object& root, engine::Object& body) {
 }
 
 CharUltrasonicController& BuildSensorSet(engine::Object& root, CharController& racer) {
-    SetSensingLayers();
+    UseCollisionLayers();
     engine::Object* setObject = engine::Object::Create("CharUltrasonic", &root);
     auto* set = setObject->AddComponent<CharUltrasonicController>();
     set->charController = &racer;

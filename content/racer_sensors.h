@@ -3,6 +3,7 @@
 // fan of volumes around the tube ahead and four local volumes around its body). Both are contact-only shapes on
 // layers of their own that never meet the tube meshes' triangles except where a probe must.
 
+#include "content/collision_layers.h"
 #include "engine/core/object.h"
 
 class CharController;
@@ -10,11 +11,6 @@ class CharUltrasonicController;
 
 namespace content {
 
-// A bot's local sensors meet racers, obstacles and water jets; its frontal sensors, which only look for free lanes,
-// meet obstacles and water jets alone; flight probes meet only tubes.
-inline constexpr int kSensorLayer = 10;
-inline constexpr int kFlightProbeLayer = 11;
-inline constexpr int kFrontalSensorLayer = 12;
 inline constexpr int kFrontalSensorCount = 10;
 inline constexpr float kFrontalSensorSpacing = 22.0f;  // degrees of roll between neighbouring frontal lanes
 

@@ -1,6 +1,7 @@
 // What a full field costs: one frame of race 3's 21 racers (20 bots with their drivers, brains and sensor sets,
 // and the player's racer under its controller) on a 2,000-unit track of the game's own pieces, and the whole of
-// race 3 in the real game scene as `kestrune --headless --autoplay` rides it, against real time. The frame's
+// race 3 in the real game scene as `kestrune --headless --autoplay` rides it, against real time. The race rides
+// without its pendulums: the finger never dodges, and one that knocks it off the slide would end the race early. The frame's
 // field rides one fixed stretch: once the leader is through it, or a racer is off the slide, the grid is put back.
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "content/bot_prefab.h"
 #include "content/game_scenes.h"
 #include "content/racer_prefabs.h"
+#include "engine/core/find.h"
 #include "engine/core/object.h"
 #include "engine/input/screen.h"
 #include "engine/time/time.h"
@@ -24,6 +26,7 @@
 #include "race/bot_controller.h"
 #include "race/bot_manager.h"
 #include "race/char_controller.h"
+#include "race/pendulum_obstacle_controller.h"
 #include "race/path_follower.h"
 #include "race/player_controller.h"
 
@@ -111,6 +114,9 @@ void BM_HeadlessRaceThree(benchmark::State& state) {
             return;
         }
         state.counters["bots"] = BotManager::Instance()->BotsCount();
+        for (auto* pendulum : engine::FindObjectsOfType<PendulumObstacleController>()) {
+            pendulum->object().SetActive(false);
+        }
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         const double gameStart = engine::Time::time();

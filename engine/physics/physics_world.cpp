@@ -36,6 +36,7 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     assert(layer1 >= 0 && layer1 < 32 && layer2 >= 0 && layer2 < 32);
+    if (GetIgnoreLayerCollision(layer1, layer2) == ignore) return;  // refiltering the world is not cheap
     const auto set = [&](int a, int b) {
         if (ignore) {
             m_CollidingLayers[a] &= ~(1u << b);

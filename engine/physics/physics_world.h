@@ -114,11 +114,10 @@ private:
     bool ShapeOutdated(Collider& collider);
     void WriteBack(Rigidbody& body);
 
-    // Triggers against triangle meshes (physics_world_triggers.cpp).
+    // Pairs with a trigger on either side, which only ask whether they touch (physics_world_triggers.cpp).
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
-    static bool IsTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b);
-    bool TriggerTouchesMesh(const btCollisionObject& convex, const btCollisionObject& mesh) const;
-    void NoteTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b);
+    static bool IsTriggerPair(const btCollisionObject& a, const btCollisionObject& b);
+    void NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b);
 
     // Contacts (physics_world_contacts.cpp).
     std::map<PairKey, TouchingPair> GatherTouchingPairs() const;
@@ -139,7 +138,7 @@ private:
     std::vector<Collider*> m_Colliders;  // in joining order
     std::vector<Rigidbody*> m_Bodies;    // in joining order
     std::map<PairKey, TouchingPair> m_Touching;
-    std::vector<std::pair<Collider*, Collider*>> m_TriggerMeshTouches;  // found by the latest step's narrowphase
+    std::vector<std::pair<Collider*, Collider*>> m_TriggerTouches;  // found by the latest step's narrowphase
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::Gather
             pair.contacts.push_back({position, normal, point.getDistance(), nullptr, nullptr});
         }
     }
-    for (const auto& [a, b] : m_TriggerMeshTouches) {
+    for (const auto& [a, b] : m_TriggerTouches) {
         if (!PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
         bool aFirst = true;
         Touch(touching, *a, *b, aFirst);

@@ -14,7 +14,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     }
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
     SyncTransforms();
-    m_TriggerMeshTouches.clear();
+    m_TriggerTouches.clear();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());

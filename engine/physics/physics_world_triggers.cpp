@@ -1,15 +1,17 @@
-// A trigger only needs to know whether it touches a triangle mesh, not where: instead of Bullet's contact
-// manifold over every triangle under the trigger, the narrowphase stops at the first triangle it touches. The
-// racers' triggers sliding through the tube pieces are most of a race's narrowphase, and they are spheres: a
-// sphere touches a triangle when the triangle's nearest point lies within its radius, which needs no solver.
+// A trigger only needs to know whether it touches, not where: a pair with a trigger on either side skips Bullet's
+// contact manifolds (a penetration-depth solver per part and per triangle) and asks, for each part of one side
+// against each part of the other, only "closer than the contact offset?". The racers' triggers sliding through the
+// tube pieces and the bots' sensor mounts sweeping the field are most of a race's narrowphase. A sphere answers
+// in closed form against a triangle or another sphere; other convex shapes take one distance walk (GJK) and no
+// depth solver, since any overlap at all already means touching.
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "engine/math/vector_math.h"
 #include "engine/physics/bullet_math.h"
@@ -22,14 +24,107 @@ namespace {
 
 constexpr float kTouchDistance = 0.01f;  // the contact offset of every other pair
 
-struct NearestDistance final : btDiscreteCollisionDetectorInterface::Result {
-    void setShapeIdentifiersA(int, int) override {}
-    void setShapeIdentifiersB(int, int) override {}
-    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-        distance = std::min(distance, depth);
-    }
-    btScalar distance = BT_LARGE_FLOAT;
+// One convex or concave shape of a collision object, where it stands in the world.
+struct Part {
+    const btCollisionShape* shape;
+    btTransform pose;
+    Collider* collider;
 };
+
+template <typename Visit>
+void ForEachPart(const btCollisionObject& object, Visit&& visit) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (!shape->isCompound()) {
+        visit(Part{shape, pose, static_cast<Collider*>(shape->getUserPointer())});
+        return;
+    }
+    const auto& compound = *static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound.getChildShape(i);
+        visit(Part{child, pose * compound.getChildTransform(i), static_cast<Collider*>(child->getUserPointer())});
+    }
+}
+
+bool IsSphere(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
+float RadiusOf(const btCollisionShape& sphere) { return static_cast<const btSphereShape&>(sphere).getRadius(); }
+btVector3 HalfExtentsOf(const btCollisionShape& box) {
+    return static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
+}
+
+bool BoxMeetsSphere(const btCollisionShape& box, const btTransform& boxPose, const btCollisionShape& sphere,
+                    const btTransform& spherePose) {
+    const btVector3 center = boxPose.invXform(spherePose.getOrigin());
+    const btVector3 extents = HalfExtentsOf(box);
+    btVector3 nearest = center;
+    nearest.setMax(-extents);
+    nearest.setMin(extents);
+    const float reach = RadiusOf(sphere) + kTouchDistance;
+    return (center - nearest).length2() < reach * reach;
+}
+
+// Separating axes of two boxes: their six face normals and the nine crossings of their edges, each widened by
+// the contact offset.
+bool BoxesMeet(const btCollisionShape& boxA, const btTransform& poseA, const btCollisionShape& boxB,
+               const btTransform& poseB) {
+    constexpr float kParallel = 1e-6f;  // keeps near-parallel edges' crossings from reading as axes
+    const btVector3 a = HalfExtentsOf(boxA);
+    const btVector3 b = HalfExtentsOf(boxB);
+    const btMatrix3x3& axesA = poseA.getBasis();
+    const btMatrix3x3& axesB = poseB.getBasis();
+    btScalar r[3][3];
+    btScalar absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = axesA.getColumn(i).dot(axesB.getColumn(j));
+            absR[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    }
+    const btVector3 offset = poseB.getOrigin() - poseA.getOrigin();
+    const btScalar t[3] = {offset.dot(axesA.getColumn(0)), offset.dot(axesA.getColumn(1)),
+                           offset.dot(axesA.getColumn(2))};
+    const auto apart = [](btScalar distance, btScalar reachA, btScalar reachB) {
+        return std::abs(distance) > reachA + reachB + kTouchDistance;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (apart(t[i], a[i], b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2])) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (apart(distance, a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j], b[j])) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const btScalar distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            const btScalar reachA = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
+            const btScalar reachB = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
+            if (apart(distance, reachA, reachB)) return false;
+        }
+    }
+    return true;
+}
+
+// The gap between two convex shapes, at most 0 when they overlap. GJK walks the shapes' cores (Bullet's
+// convex shapes are a core grown by their margin), so the margins come off the distance it finds.
+float ConvexGap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    if (IsSphere(a) && IsSphere(b)) {
+        return (poseA.getOrigin() - poseB.getOrigin()).length() - RadiusOf(a) - RadiusOf(b);
+    }
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
+    if (btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) {
+        return result.distance - a.getMargin() - b.getMargin();
+    }
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return 0.0f;
+    // The walk gave up on a degenerate pair: the full solver decides.
+    return btGjkEpaSolver2::Penetration(&a, poseA, &b, poseB, guess, result) ? 0.0f
+                                                                              : std::numeric_limits<float>::max();
+}
 
 class FirstTouchedTriangle final : public btTriangleCallback {
 public:
@@ -40,15 +135,7 @@ public:
         if (touched) return;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0.0f);
-        btVoronoiSimplexSolver simplex;
-        btGjkEpaPenetrationDepthSolver penetration;
-        btGjkPairDetector detector(&m_Convex, &triangle, &simplex, &penetration);
-        btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-        input.m_transformA = m_Pose;
-        input.m_transformB.setIdentity();
-        NearestDistance result;
-        detector.getClosestPoints(input, result, nullptr);
-        touched = result.distance < kTouchDistance;
+        touched = ConvexGap(m_Convex, m_Pose, triangle, btTransform::getIdentity()) < kTouchDistance;
     }
 
     bool touched = false;
@@ -78,49 +165,69 @@ private:
     float m_Reach;
 };
 
-}  // namespace
-
-void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                const btDispatcherInfo& info) {
-    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (IsTriggerMeshPair(a, b)) {
-        if (dispatcher.needsCollision(&a, &b))
-            static_cast<Bullet::Dispatcher&>(dispatcher).owner.NoteTriggerMeshPair(a, b);
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-
-bool PhysicsWorld::IsTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b) {
-    const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
-    const btCollisionShape& shapeA = *a.getCollisionShape();
-    const btCollisionShape& shapeB = *b.getCollisionShape();
-    return trigger && ((shapeA.isConvex() && shapeB.isConcave()) || (shapeA.isConcave() && shapeB.isConvex()));
-}
-
-void PhysicsWorld::NoteTriggerMeshPair(const btCollisionObject& a, const btCollisionObject& b) {
-    const bool aIsMesh = a.getCollisionShape()->isConcave();
-    if (!TriggerTouchesMesh(aIsMesh ? b : a, aIsMesh ? a : b)) return;
-    m_TriggerMeshTouches.emplace_back(ColliderOf(a, -1), ColliderOf(b, -1));
-}
-
-bool PhysicsWorld::TriggerTouchesMesh(const btCollisionObject& convex, const btCollisionObject& mesh) const {
-    const auto& convexShape = *static_cast<const btConvexShape*>(convex.getCollisionShape());
-    const auto& meshShape = *static_cast<const btConcaveShape*>(mesh.getCollisionShape());
-    const btTransform pose = mesh.getWorldTransform().inverse() * convex.getWorldTransform();
+bool ConvexTouchesMesh(const Part& convex, const Part& mesh) {
+    const auto& convexShape = *static_cast<const btConvexShape*>(convex.shape);
+    const auto& meshShape = *static_cast<const btConcaveShape*>(mesh.shape);
+    const btTransform pose = mesh.pose.inverse() * convex.pose;
     btVector3 min, max;
     convexShape.getAabb(pose, min, max);
     const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
-    if (convexShape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        const float radius = static_cast<const btSphereShape&>(convexShape).getRadius();
-        FirstTriangleInSphere callback(FromBullet(pose.getOrigin()), radius);
+    if (IsSphere(convexShape)) {
+        FirstTriangleInSphere callback(FromBullet(pose.getOrigin()), RadiusOf(convexShape));
         meshShape.processAllTriangles(&callback, min - reach, max + reach);
         return callback.touched;
     }
     FirstTouchedTriangle callback(convexShape, pose);
     meshShape.processAllTriangles(&callback, min - reach, max + reach);
     return callback.touched;
+}
+
+bool BoundsMeet(const Part& a, const Part& b) {
+    btVector3 minA, maxA, minB, maxB;
+    a.shape->getAabb(a.pose, minA, maxA);
+    b.shape->getAabb(b.pose, minB, maxB);
+    const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
+    return TestAabbAgainstAabb2(minA - reach, maxA + reach, minB, maxB);
+}
+
+bool PartsTouch(const Part& a, const Part& b) {
+    if (a.shape->isConcave()) return b.shape->isConvex() && ConvexTouchesMesh(b, a);
+    if (b.shape->isConcave()) return a.shape->isConvex() && ConvexTouchesMesh(a, b);
+    if (!a.shape->isConvex() || !b.shape->isConvex()) return false;
+    if (IsBox(*a.shape) && IsBox(*b.shape)) return BoxesMeet(*a.shape, a.pose, *b.shape, b.pose);
+    if (IsBox(*a.shape) && IsSphere(*b.shape)) return BoxMeetsSphere(*a.shape, a.pose, *b.shape, b.pose);
+    if (IsSphere(*a.shape) && IsBox(*b.shape)) return BoxMeetsSphere(*b.shape, b.pose, *a.shape, a.pose);
+    return ConvexGap(*static_cast<const btConvexShape*>(a.shape), a.pose, *static_cast<const btConvexShape*>(b.shape),
+                     b.pose) < kTouchDistance;
+}
+
+}  // namespace
+
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (IsTriggerPair(a, b)) {
+        if (dispatcher.needsCollision(&a, &b)) static_cast<Bullet::Dispatcher&>(dispatcher).owner.NoteTriggerTouches(a, b);
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool PhysicsWorld::IsTriggerPair(const btCollisionObject& a, const btCollisionObject& b) {
+    return !a.hasContactResponse() || !b.hasContactResponse();
+}
+
+void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b) {
+    ForEachPart(a, [&](const Part& partA) {
+        ForEachPart(b, [&](const Part& partB) {
+            if (!partA.collider || !partB.collider) return;
+            if (!LayersCollide(1u << partA.collider->m_Layer, 1u << partB.collider->m_Layer)) return;
+            if (BoundsMeet(partA, partB) && PartsTouch(partA, partB)) {
+                m_TriggerTouches.emplace_back(partA.collider, partB.collider);
+            }
+        });
+    });
 }
 
 }  // namespace engine

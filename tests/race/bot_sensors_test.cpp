@@ -3,8 +3,10 @@
 #include <string>
 
 #include "bot_fixture.h"
+#include "content/furniture_parts.h"
 #include "content/racer_sensors.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "flow/base/tags.h"
 #include "race/char_ultrasonic_controller.h"
@@ -62,6 +64,30 @@ TEST_F(BotSensorTest, OverlappingObstaclesReadInsideUntilBothLeave) {
     world().Step(1);
     EXPECT_EQ(Frontal(0).ObstacleInsideAmount, 0);
     EXPECT_FALSE(sensors.AnyObstacleAtFront());
+}
+
+// The slide's own furniture, built before any sensor as a race builds it: the frontal and the local sensors both
+// see an obstacle's volume, and none of the sensing parts but the flight probes pairs with the tube meshes.
+TEST_F(BotSensorTest, SensorsSeeTheSlidesFurnitureBuiltBeforeThem) {
+    engine::Object* frontalObstacle = engine::Object::Create("Obstacle");
+    content::TriggerBox(Tags::kObstacle, *frontalObstacle, engine::Vector3(0.5f));
+    engine::Object* localObstacle = engine::Object::Create("Obstacle");
+    content::TriggerBox(Tags::kObstacle, *localObstacle, engine::Vector3(0.5f));
+    CharUltrasonicController& sensors = StartedSensors();
+    auto* ahead = sensors.Local->GetComponentInChildren<UltrasonicCollider>();
+    ASSERT_EQ(ahead->index, 0);
+
+    frontalObstacle->transform().SetPosition(Frontal(0).transform().position());
+    localObstacle->transform().SetPosition(ahead->transform().TransformPoint({0.0f, 0.6f, 4.0f}));
+    world().Step(1);
+    EXPECT_TRUE(Frontal(0).ObstacleInside);
+    EXPECT_TRUE(ahead->ObstacleInside);
+
+    using content::kTubeLayer;
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(content::kFlightProbeLayer, kTubeLayer));
+    for (const int layer : {content::kSensorLayer, content::kFrontalSensorLayer, content::kFurnitureLayer}) {
+        EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(layer, kTubeLayer)) << layer;
+    }
 }
 
 TEST_F(BotSensorTest, ObstacleThatVanishesInsideIsForgotten) {

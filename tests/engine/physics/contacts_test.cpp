@@ -214,6 +214,51 @@ TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_LT(ball->transform().position().y, -2.0f);
 }
 
+// A trigger asks only whether it touches: a pair whose bounds overlap may still be apart, by a face, an edge
+// across an edge, or a corner. Each pair is turned as a whole, so that no separating axis is a world axis.
+struct TriggerReachCase {
+    const char* name;
+    bool sphere;      // the mover: a sphere of radius 0.5, or a unit box turned 45 degrees about x
+    Vector3 offset;   // of the mover from the unit box it meets
+    bool boxTurned;   // that box turned 45 degrees about z
+    bool touching;
+};
+
+class TriggerReachTest : public ContactsTest, public ::testing::WithParamInterface<TriggerReachCase> {};
+
+TEST_P(TriggerReachTest, TouchesOnlyWhereTheShapesMeet) {
+    const TriggerReachCase& reach = GetParam();
+    const Quaternion pair = Euler(30.0f, 40.0f, 0.0f);
+    Object* box = Make("Box", Vectors::zero);
+    box->transform().SetRotation(reach.boxTurned ? pair * Euler(0.0f, 0.0f, 45.0f) : pair);
+    AddBox(box, Vectors::one, true);
+    Object* mover = Make("Mover", pair * reach.offset);
+    if (reach.sphere) {
+        AddSphere(mover, 0.5f, true);
+    } else {
+        mover->transform().SetRotation(pair * Euler(45.0f, 0.0f, 0.0f));
+        AddBox(mover, Vectors::one, true);
+    }
+    AddBody(mover, true);
+    auto* log = mover->AddComponent<ContactLog>();
+    world().Step();
+    EXPECT_EQ(log->events, reach.touching ? std::vector<std::string>{"TriggerEnter Box"} : std::vector<std::string>{});
+}
+
+// Two diamonds edge to edge: the turned box's top edge (along z, 0.707 above its centre) under the mover's bottom
+// edge (along x, 0.707 below its centre), 0.05 apart or overlapping by 0.05; a sphere off the square box's corner
+// (0.5, 0.5, 0.5) at 0.606 from it or over it at 0.433; a sphere 0.02 off the box's top face.
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerReachTest,
+                         ::testing::Values(TriggerReachCase{"edgesApart", false, {0.0f, 1.464f, 0.0f}, true, false},
+                                           TriggerReachCase{"edgesCrossing", false, {0.0f, 1.364f, 0.0f}, true, true},
+                                           TriggerReachCase{"sphereOffTheCorner", true, {0.85f, 0.85f, 0.85f}, false,
+                                                            false},
+                                           TriggerReachCase{"sphereOverTheCorner", true, {0.75f, 0.75f, 0.75f}, false,
+                                                            true},
+                                           TriggerReachCase{"sphereOffTheFace", true, {0.0f, 1.02f, 0.0f}, false,
+                                                            false}),
+                         test_names::ByName());
+
 // Two trigger parts of one sensing body hear a static trigger and a falling ball each on their own, and the ball
 // falls through them untouched.
 TEST_F(ContactsTest, SensingBodysTriggersReportPartByPartAndPushNothing) {
