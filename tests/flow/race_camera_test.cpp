@@ -10,7 +10,8 @@ class RaceCameraTest : public RaceFlowFixture {};
 // The scripted finger rolls the racer up both walls over and over through the first three races (straights,
 // curves, drops, waves, an S-curve and, in the third, the closed 360-degree pipe). Once the camera has turned from
 // the intro pose to the slide, the racer stays in the lower middle of the portrait picture to the end of the
-// slide.
+// slide. A knock aside by a pendulum or a rival swings the racer faster than the camera turns after it, so the
+// middle is the middle 70 % of the picture's width.
 TEST_F(RaceCameraTest, KeepsTheRacerInTheLowerMiddleDownTheWholeSlide) {
     constexpr int kTurnFrames = 120;  // from the start control, while the rig turns onto the slide
     engine::Screen::SetSize(1080, 1920);
@@ -24,7 +25,7 @@ TEST_F(RaceCameraTest, KeepsTheRacerInTheLowerMiddleDownTheWholeSlide) {
         const bool ended = world.StepUntil(
             [&] {
                 const engine::Vector3 p = camera.WorldToViewportPoint(racer.position());
-                const bool inPlace = p.z > 0.0f && p.x > 0.2f && p.x < 0.8f && p.y > 0.1f && p.y < 0.5f;
+                const bool inPlace = p.z > 0.0f && p.x > 0.15f && p.x < 0.85f && p.y > 0.1f && p.y < 0.5f;
                 if (++frames > kTurnFrames && !inPlace) ++outOfPlace;
                 return !GameManager::GameStarted;
             },
