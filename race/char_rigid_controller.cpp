@@ -319,6 +319,9 @@ void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Obj
         case TrackContact::Roof: racer.RoofTriggered(); return;
         case TrackContact::Jetstream: racer.JetstreamTriggered(); return;
         case TrackContact::PoolWater: racer.PoolWaterEntered(); return;
+        case TrackContact::Target: TargetTriggered(other); return;
+        case TrackContact::CoinTarget: CoinTargetTriggered(other); return;
+        case TrackContact::Bowled: BowledTriggered(); return;
         default: onContactBegan(contact, other); return;
     }
 }

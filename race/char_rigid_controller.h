@@ -10,7 +10,9 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
+#include "flow/base/peer_ref.h"
 #include "race/coordinator_view.h"
+#include "race/race_score.h"
 #include "race/track_contact.h"
 
 namespace engine {
@@ -108,8 +110,13 @@ private:
     void SetPitch(float pitch);
     void DispatchContactBegin(TrackContact contact, engine::Object& other);
     void CharactersTouched(engine::Object& other);
+    // The bonus modes' props (char_rigid_controller_bonus.cpp).
+    void TargetTriggered(engine::Object& other);
+    void CoinTargetTriggered(engine::Object& other);
+    void BowledTriggered();
 
     CoordinatorView m_GameManager;
+    PeerRef<RaceScore> m_Score;
     engine::RoutineHandle FlyingRoutineC;
     engine::RoutineHandle PoolWaterEnteredRoutineC;
     bool m_InPool = false;

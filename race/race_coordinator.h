@@ -21,4 +21,11 @@ public:
     virtual void DisableTouch() = 0;
     virtual void PreGameOver() = 0;
     virtual void GameOver() = 0;
+    // The bonus modes' ends, each after DisableTouch and PreGameOver.
+    virtual void BowlingModeOver() = 0;
+    virtual void WinEndlessMode() = 0;
+    virtual void WinTargetMode() = 0;
+    // A bowling pin counts itself standing before its first frame, and fallen once.
+    virtual void RegisterPin() = 0;
+    virtual void PinDown() = 0;
 };

@@ -12,6 +12,7 @@ struct AppOptions {
     std::string screenshotPath;       // written after the last frame
     std::string dataDir;              // persistent folder; empty: the per-user default
     std::string channel = "desktop";  // what the channel service reports
+    std::string bonusMode;            // "endless", "target" or "bowling": launched whenever the menu is ready
     // The development app's own.
     bool console = false;             // open the model console once the menu is up
     std::string scene;                // start this scene in place of the game; empty: the game

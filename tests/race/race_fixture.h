@@ -51,7 +51,13 @@ public:
         started = false;
     }
     void GameOver() override { calls.emplace_back("GameOver"); }
+    void BowlingModeOver() override { calls.emplace_back("BowlingModeOver"); }
+    void WinEndlessMode() override { calls.emplace_back("WinEndlessMode"); }
+    void WinTargetMode() override { calls.emplace_back("WinTargetMode"); }
+    void RegisterPin() override { ++pinsUp; }
+    void PinDown() override { --pinsUp; }
 
+    int pinsUp = 0;
     int poolEntries = 0;
     int poolExits = 0;
     std::vector<std::string> calls;
