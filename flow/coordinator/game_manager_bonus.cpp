@@ -109,6 +109,8 @@ engine::Routine GameManager::DoBonusGameMode(GameMode mode) {
     m_MainMenuView->Hide();
     co_await engine::WaitSeconds(kBonusLaunchStepSeconds);
     while (m_RaceIntroCount == introsBefore) co_await engine::NextFrame();
+    // Outside a normal race nothing else takes the loading view down, and it would veil the whole run.
+    m_LoadingView->Hide();
     GameStartBtn();
 }
 

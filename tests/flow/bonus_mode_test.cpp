@@ -132,6 +132,7 @@ TEST_F(BonusModeTest, TheLaunchResetsInTheModeAfterOneSecondAndStartsAfterTwo) {
     world.Step(10);
     EXPECT_TRUE(coordinator().IsCountdownRunning());
     EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_FALSE(LoadingView::Instance()->IsVisible()) << "the run is not veiled";
 }
 
 // The environment manager's load is stopped after the reset and reported ready a second later than the start
