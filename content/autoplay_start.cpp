@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/autoplay.h"
+#include "content/target_glide_steering.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -111,8 +112,8 @@ std::shared_ptr<engine::ScriptedInput> StartFinger(GameMode mode) {
     return mode == GameMode::Endless ? StartAutoplayRollingOff(kEndlessSwingingFrames) : StartAutoplay();
 }
 
-// In target mode the finger lets go once the racer leaves the slide: the unsteered glide comes down on the target.
-bool LetsTheGliderFly(GameMode mode) {
+// In target mode the riding finger lets go once the racer leaves the slide, and the glide is steered at the target.
+bool FliesAtTheTarget(GameMode mode) {
     const PlayerController* player = PlayerController::Instance();
     return mode == GameMode::TargetMode && player && player->characterController &&
            player->characterController->characterStatus != CharacterStatus::OnTube;
@@ -127,7 +128,7 @@ public:
     void OnAfterUpdate() override {
         const GameManager* coordinator = GameManager::Instance();
         const GameMode mode = coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
-        if (plays && GameManager::GameStarted && !LetsTheGliderFly(mode)) {
+        if (plays && GameManager::GameStarted && !FliesAtTheTarget(mode)) {
             if (!m_Finger) m_Finger = StartFinger(mode);
             return;
         }
@@ -137,6 +138,11 @@ public:
             m_Finger.reset();
             return;
         }
+        if (plays && GameManager::GameStarted) {
+            m_Glide.Steer();
+            return;
+        }
+        m_Glide.Lift();
         if (plays && (TapResultControl(m_Collected) || TapBonusResultControl())) return;
         const MainMenuView* menu = MainMenuView::Instance();
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
@@ -151,6 +157,7 @@ public:
 
 private:
     std::shared_ptr<engine::ScriptedInput> m_Finger;  // rides the running race
+    TargetGlideSteering m_Glide;                       // aims a target-mode flight
     bool m_Collected = false;  // this showing of the race-won view was collected
 };
 

@@ -42,9 +42,12 @@ constexpr std::array<RingLook, 5> kRings{{{2.0f, 100, {1.0f, 0.85f, 0.1f, 1}},
                                          {12.0f, 10, {0.97f, 0.97f, 0.97f, 1}}}};
 constexpr float kTargetThickness = 1.0f;
 constexpr float kRingInk = 0.02f;  // each inner ring sits this much above the next, so the colours never fight
+constexpr float kTriggerHeight = 3.0f;
 constexpr float kLabelHideDistance = 120.0f;
-// Where a racer launched off the target-mode ramp comes down, from the end root.
-constexpr Vector3 kTargetPosition{0.0f, 60.0f, 150.0f};
+// From the end root: the lip of the target-mode ramp, at the end of its fixed layout, and where a racer flying
+// off it unsteered comes down. Change the layout and these move with it.
+constexpr Vector3 kRampLip{21.7f, 54.0f, 366.0f};
+constexpr Vector3 kTargetPosition{21.8f, 9.5f, 397.4f};
 constexpr int kGlideCoins = 6;
 constexpr int kCoinAmount = 5;
 constexpr float kCoinSpin = 180.0f;
@@ -102,20 +105,25 @@ void BuildTarget(engine::Object& endRoot) {
               {0.0f, lift, 0.0f});
         target->scoreRings.push_back({static_cast<int>(kRings.size() - i), Vector3(0.0f), look.radius, look.score, {}});
     }
-    Zone("TargetTrigger", Tags::kTarget, *root, {0.0f, kTargetThickness, 0.0f}, {2.0f * outer, 1.0f, 2.0f * outer});
+    // The score is read by a ray down from the racer, so the racer must meet the trigger above the target's top: a
+    // falling racer covers most of a unit each physics step.
+    Zone("TargetTrigger", Tags::kTarget, *root, {0.0f, kTargetThickness / 2.0f + kTriggerHeight / 2.0f, 0.0f},
+         {2.0f * outer, kTriggerHeight, 2.0f * outer});
     root->SetActive(true);
     Zone("GameOverAroundTarget", Tags::kGameOver, endRoot,
          kTargetPosition - Vector3(0.0f, kGameOverZoneSize.y, 0.0f), kGameOverZoneSize);
 }
 
-// On the glide down toward the target, a line of coins the player can steer through.
+// On the glide down toward the target, a line of coins the player can steer through. The flight leaves the lip
+// level and falls at a steady pull, so it drops with the square of the share of the way flown.
 void BuildGlideCoins(engine::Object& endRoot) {
     static const engine::MeshPtr coinMesh = engine::ProceduralMesh::Cylinder(0.8f, 0.15f, 24);
     for (int i = 0; i < kGlideCoins; ++i) {
         const float t = static_cast<float>(i + 1) / static_cast<float>(kGlideCoins + 1);
         engine::Object* coin = engine::Object::Create("CoinTarget", &endRoot);
         coin->SetTag(Tags::kCoinTarget);
-        coin->transform().SetLocalPosition(kTargetPosition + Vector3(0.0f, 40.0f * (1.0f - t) + 3.0f, -90.0f * (1.0f - t)));
+        const Vector3 across = kTargetPosition - kRampLip;
+        coin->transform().SetLocalPosition(kRampLip + Vector3(across.x * t, across.y * t * t, across.z * t));
         auto* trigger = coin->AddComponent<engine::SphereCollider>();
         trigger->SetRadius(1.5f);
         trigger->SetIsTrigger(true);

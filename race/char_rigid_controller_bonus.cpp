@@ -8,14 +8,14 @@
 #include "race/concentric_target.h"
 #include "race/player_controller.h"
 
-// Any racer scores the target; only a running race is won on it.
+// Only a running race's landing scores: the racer then stands up on the target and touches it again, which must
+// not replace the score the result view pays out.
 void CharRigidController::TargetTriggered(engine::Object& other) {
     const auto* target = other.GetComponentInParent<ConcentricTarget>();
-    if (!target) return;
+    if (!target || !m_GameManager.IsGameStarted()) return;
     engine::Vector3 hitPosition{0.0f};
     const int score = target->CalculateScore(object(), hitPosition);
     if (RaceScore* scores = m_Score.get()) scores->SetTargetModeScore(score);
-    if (!m_GameManager.IsGameStarted()) return;
     if (PlayerController* player = PlayerController::Instance()) player->WinTarget(hitPosition);
 }
 

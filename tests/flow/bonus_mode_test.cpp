@@ -270,3 +270,16 @@ TEST_F(BonusModeTest, TwoQuickRevivePressesPlayOneVideoAndReviveOnce) {
 }
 
 }  // namespace
+
+// No finger on the screen: the racer rides the fixed target layout, flies off the ramp's lip and comes down on the
+// target, which ends the run as a win.
+TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
+    PlayMode("playtarget");
+    ASSERT_TRUE(world.StepUntil([this] { return Events("end_game_target") == 1; }, 3000));
+    EXPECT_GT(score().TargetModeScore, 1) << "a ring scored, not a miss";
+    EXPECT_EQ(haptics->played.back(), engine::HapticKind::Success) << "won, not lost";
+    world.Step(30);
+    EXPECT_TRUE(result().IsVisible());
+    EXPECT_EQ(result().winPanelText->text(), std::to_string(score().TargetModeScore))
+        << "standing up on the target after the win scores nothing more";
+}
