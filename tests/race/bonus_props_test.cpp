@@ -6,9 +6,11 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/find.h"
 #include "engine/core/object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/testing/test_world.h"
 #include "race/char_rigid_controller.h"
@@ -147,6 +149,56 @@ TEST_F(PinTest, APinTiltedPastSixtyDegreesCountsOnceForTenPoints) {
     EXPECT_EQ(score.targetModeScore, 10) << "a pin that stood up again does not count again";
     EXPECT_EQ(coordinator->pinsUp, 0);
 }
+
+struct PinCamCase {
+    const char* name;
+    bool pinCamInScene;
+    const char* hitterTag;
+    float depthAfterFirstHit;
+};
+
+class PinCamTest : public PinTest, public ::testing::WithParamInterface<PinCamCase> {
+protected:
+    // A box that falls onto the pin standing under it, bounces off, and is lifted to fall once more.
+    void DropOnPin(engine::Object& hitter) {
+        hitter.transform().SetPosition({0.0f, 3.0f, 0.0f});
+        hitter.GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, -10.0f, 0.0f});
+        world().Step(30);
+    }
+};
+
+// The front pin hands the view to the pin camera at its first racer contact, once; without a "PinCam" in the
+// scene it keeps the race camera and fails nothing.
+TEST_P(PinCamTest, TheFrontPinSwitchesToThePinCameraAtItsFirstRacerContactOnly) {
+    const PinCamCase& c = GetParam();
+    engine::Camera* pinCam = nullptr;
+    if (c.pinCamInScene) {
+        pinCam = engine::Object::Create("PinCam")->AddComponent<engine::Camera>();
+        pinCam->depth = -50.0f;
+    }
+    engine::Object& pinObject = *engine::Object::Create("Pin");
+    pinObject.AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1.6f, 0.5f});
+    pinObject.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    pinObject.AddComponent<PelmakPin>()->DoEndCam = true;
+    engine::Object& hitter = *engine::Object::Create("Hitter");
+    hitter.SetTag(c.hitterTag);
+    hitter.AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.5f));
+    hitter.AddComponent<engine::Rigidbody>();
+    world().Step(1);
+    DropOnPin(hitter);
+    EXPECT_GT(hitter.transform().position().y, 0.8f) << "it came down on the pin's top";
+    if (!pinCam) return;
+    EXPECT_EQ(pinCam->depth, c.depthAfterFirstHit);
+    pinCam->depth = -50.0f;
+    DropOnPin(hitter);
+    EXPECT_EQ(pinCam->depth, -50.0f) << "a later contact switches nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PinCamTest,
+                         ::testing::Values(PinCamCase{"racer", true, "character", 50.0f},
+                                           PinCamCase{"notARacer", true, "Untagged", -50.0f},
+                                           PinCamCase{"noPinCam", false, "character", 0.0f}),
+                         test_names::ByName());
 
 TEST_F(PinTest, ACoinPickupPaysOnceAndGoesWhenItsParticlesEnd) {
     engine::Object& root = *engine::Object::Create("Coin");
