@@ -15,8 +15,11 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "engine/spline/spline_follower.h"
 #include "flow/base/tags.h"
 #include "race/bowler.h"
+#include "race/bowling_ball.h"
+#include "race/char_controller.h"
 #include "race/coin_target.h"
 #include "race/concentric_target.h"
 #include "race/pelmak_pin.h"
@@ -62,6 +65,7 @@ constexpr Vector3 kPinCamOffset{0.0f, 3.5f, -7.0f};  // from the front pin
 constexpr float kPinCamDepth = -50.0f;
 constexpr Vector3 kBowledZoneSize{20.0f, 8.0f, 4.0f};
 constexpr float kBallRadius = 0.9f;
+constexpr float kBallSpin = 360.0f / (2.0f * 3.14159265f * kBallRadius);  // rolls without slipping
 
 engine::MaterialPtr Flat(Color color) {
     auto material = std::make_shared<engine::Material>();
@@ -174,15 +178,22 @@ void BuildTargetProps(engine::Object& endRoot) {
 
 void BuildBowlingProps(engine::Object& endRoot) { BuildPins(endRoot); }
 
-engine::Object& BuildBowler(engine::Object& bowler) {
+engine::Object& BuildBowler(engine::Object& bowler, CharController& racer, engine::SplineFollower& follower) {
     static const engine::MeshPtr ballMesh = engine::ProceduralMesh::Sphere(kBallRadius, 24);
     bowler.transform().SetLocalPosition({0.0f, kBallRadius, 0.0f});
     bowler.SetTag(Tags::kCharacter);
-    Shape("Ball", bowler, ballMesh, {0.15f, 0.2f, 0.75f, 1}, Vector3(0.0f));
-    Shape("Grip", bowler, engine::ProceduralMesh::Sphere(0.12f, 8), {0.05f, 0.05f, 0.1f, 1},
+    engine::Object& ball = Shape("Ball", bowler, ballMesh, {0.15f, 0.2f, 0.75f, 1}, Vector3(0.0f));
+    Shape("Grip", ball, engine::ProceduralMesh::Sphere(0.12f, 8), {0.05f, 0.05f, 0.1f, 1},
           {0.0f, kBallRadius * 0.6f, -kBallRadius * 0.75f});
     bowler.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
     bowler.AddComponent<Bowler>();
+    auto* catcher = ball.AddComponent<engine::SphereCollider>();
+    catcher->SetRadius(kBallRadius);
+    catcher->SetIsTrigger(true);
+    auto* rolling = ball.AddComponent<BowlingBall>();
+    rolling->charController = &racer;
+    rolling->splineFollower = &follower;
+    rolling->SpeedMultiplier = kBallSpin;
     return bowler;
 }
 

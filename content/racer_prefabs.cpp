@@ -145,7 +145,7 @@ engine::Object* BuildPlayerRacer() {
     racer->charWaterJetVisual = Placeholder("WaterJet", *visual);
     racer->FeverTrail = Placeholder("FeverTrail", *visual);
     racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);
-    racer->MyBowler = &BuildBowler(*Placeholder("Bowler", *visual));
+    racer->MyBowler = &BuildBowler(*Placeholder("Bowler", *visual), *racer, *splineFollower);
     racer->boosterTrails = Placeholder("BoosterTrails", *visual);
     racer->m_RidingRootPosition = Child("RidingRoot", *visual);
     racer->CollectGliderEffects = Placeholder("CollectGliderEffects", *visual);

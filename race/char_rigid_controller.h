@@ -20,6 +20,7 @@ class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
 }  // namespace engine
+class BowlingBall;
 class CharController;
 
 class CharRigidController : public engine::Component {
@@ -84,6 +85,8 @@ public:
     // From the pool entry until the racer is set up again.
     bool InPool() const { return m_InPool; }
     float GetCharRadius() const;
+    // Bowling: the racer stops following and its figure rides on the ball's surface; returns the figure.
+    engine::Object* SetStuckToBall(BowlingBall& ball, engine::Vector3 point);
     void BumpSpark(engine::Vector3 position);
     void BumpTrail();
     void StopBumpTrail();

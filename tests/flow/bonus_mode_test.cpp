@@ -6,6 +6,10 @@
 #include "flow/environment_manager.h"
 #include "liveops/tickets/ticket_manager.h"
 #include "liveops/tickets/ticket_popup_view.h"
+#include "race/bot_controller.h"
+#include "race/bot_manager.h"
+#include "race/bowling_ball.h"
+#include "race/camera_controller.h"
 #include "race/char_visual_controller.h"
 #include "race/character_visual_container.h"
 #include "race/race_manager.h"
@@ -282,4 +286,76 @@ TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
     EXPECT_TRUE(result().IsVisible());
     EXPECT_EQ(result().winPanelText->text(), std::to_string(score().TargetModeScore))
         << "standing up on the target after the win scores nothing more";
+}
+
+// Bots are caught by riding them into the player's ball.
+class BowlingBallTest : public BonusModeTest {
+protected:
+    BowlingBall& Ball() { return *player().characterController->MyBowler->GetComponentInChildren<BowlingBall>(); }
+    CharController& Bot(int index) {
+        return *BotManager::Instance()->botControllers[static_cast<std::size_t>(index)]->characterController;
+    }
+    engine::Vector3& CameraPosition() { return CameraController::Instance()->CameraBowlingPosition; }
+    // Put back at the player's place each frame, as a racer the ball runs into would be, for a few frames.
+    void RideIntoTheBall(CharController& bot) {
+        const CharController& racer = *player().characterController;
+        for (int frame = 0; frame < 10 && bot.object().activeSelf(); ++frame) {
+            bot.SetFollowOffset(racer.pathFollower->FollowerDistancePassed);
+            bot.SetCurrentRot(racer.GetCurrentRot(), false);
+            world.Step();
+        }
+    }
+};
+
+TEST_F(BowlingBallTest, TheThirdCatchGrowsTheBallAndShrinksTheCaught) {
+    PlayMode("playbowling");
+    BowlingBall& ball = Ball();
+    const engine::Vector3 startScale = ball.transform().localScale();
+    const engine::Vector3 startPosition = ball.transform().localPosition();
+    const engine::Vector3 startCamera = CameraPosition();
+    const int killsBefore = player().characterController->KilledAmount;
+
+    CharController& flying = Bot(0);
+    flying.characterStatus = CharacterStatus::ControlJumped;
+    RideIntoTheBall(flying);
+    EXPECT_TRUE(ball.StuckChars().empty()) << "a racer in the air is not caught";
+    flying.characterStatus = CharacterStatus::OnTube;
+    flying.SetFollowOffset(player().characterController->pathFollower->FollowerDistancePassed + 150.0f);
+    world.Step();
+
+    RideIntoTheBall(Bot(1));
+    ASSERT_EQ(ball.StuckChars().size(), 1u);
+    engine::Object& first = *ball.StuckChars().front();
+    const float caughtScale = first.transform().localScale().x;
+    EXPECT_EQ(ball.transform().localScale(), startScale) << "no growth before the third catch";
+    RideIntoTheBall(Bot(2));
+    RideIntoTheBall(Bot(3));
+    ASSERT_EQ(ball.StuckChars().size(), 3u);
+    EXPECT_EQ(player().characterController->KilledAmount, killsBefore + 3) << "every catch is a kill";
+    EXPECT_NEAR(first.transform().localScale().x, caughtScale * 0.9f, 1e-4f);
+    world.Step(70);  // the growth tween ends after 1 s
+    EXPECT_NEAR(ball.transform().localScale().x, startScale.x + 0.3f * startScale.y, 1e-4f);
+    EXPECT_GT(ball.transform().localPosition().y, startPosition.y) << "the grown ball rises";
+    EXPECT_NEAR(CameraPosition().y, startCamera.y + 1.4f, 1e-4f);
+    EXPECT_NEAR(CameraPosition().z, startCamera.z - 2.0f, 1e-4f);
+}
+
+TEST_F(BowlingBallTest, DisablingTheBallMidGrowthPutsItBackAsItWasMade) {
+    PlayMode("playbowling");
+    BowlingBall& ball = Ball();
+    const engine::Vector3 startScale = ball.transform().localScale();
+    const engine::Vector3 startPosition = ball.transform().localPosition();
+    const engine::Vector3 startCamera = CameraPosition();
+    for (int i = 1; i <= 3; ++i) RideIntoTheBall(Bot(i));
+    ASSERT_EQ(ball.StuckChars().size(), 3u);
+    world.Step(10);
+    ASSERT_NE(ball.transform().localScale(), startScale) << "growing";
+    const engine::Ref<engine::Object> first = ball.StuckChars().front();
+    ball.object().SetActive(false);
+    world.Step(70);
+    EXPECT_EQ(ball.transform().localScale(), startScale);
+    EXPECT_EQ(ball.transform().localPosition(), startPosition);
+    EXPECT_EQ(CameraPosition(), startCamera) << "no late growth step";
+    EXPECT_TRUE(ball.StuckChars().empty());
+    EXPECT_FALSE(first) << "the caught racers are gone";
 }
