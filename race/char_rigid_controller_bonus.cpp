@@ -2,13 +2,13 @@
 // a caught racer's ride on the bowling ball.
 
 #include "engine/core/object.h"
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/spline/spline_follower.h"
-#include "engine/math/mathf.h"
 #include "flow/data_manager.h"
 #include "race/bowling_ball.h"
 #include "race/char_controller.h"
