@@ -10,5 +10,8 @@ namespace content {
 
 // Plays the script in the current world from the next frame on; cancel the script to lift the finger.
 std::shared_ptr<engine::ScriptedInput> StartAutoplay();
+// The usual swings for `swingingFrames`, then full-width drags to one side, over and over, that roll the racer
+// over the tube's edge: an endless run ends this way even on a slide without obstacles.
+std::shared_ptr<engine::ScriptedInput> StartAutoplayRollingOff(int swingingFrames);
 
 }  // namespace content

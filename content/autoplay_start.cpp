@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "content/autoplay.h"
+#include "content/target_glide_steering.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "flow/coordinator/game_manager.h"
+#include "race/char_controller.h"
+#include "race/player_controller.h"
+#include "screens/bonus_mode_success_view.h"
 #include "screens/chest_manager.h"
 #include "screens/main_menu_view.h"
 #include "screens/news_ticker.h"
@@ -89,12 +93,43 @@ bool TapResultControl(bool& collected) {
     return false;
 }
 
+// The bonus result view's way on: its spin, collect or continue, whichever is offered.
+bool TapBonusResultControl() {
+    const auto* view = Kestrune::UI::View::BonusModeSuccessView::Instance();
+    if (!view || !view->IsVisible() || view->InTransition()) return false;
+    for (const engine::Button* button : {view->continueButton.get(), view->collectButton.get(), view->spinButton.get()}) {
+        if (button && Settled(&button->object())) {
+            Tap(ScreenCentreOf(button->object()));
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kEndlessSwingingFrames = 1200;  // 20 s of the usual swings before an endless run rolls off
+
+std::shared_ptr<engine::ScriptedInput> StartFinger(GameMode mode) {
+    return mode == GameMode::Endless ? StartAutoplayRollingOff(kEndlessSwingingFrames) : StartAutoplay();
+}
+
+// In target mode the riding finger lets go once the racer leaves the slide, and the glide is steered at the target.
+bool FliesAtTheTarget(GameMode mode) {
+    const PlayerController* player = PlayerController::Instance();
+    return mode == GameMode::TargetMode && player && player->characterController &&
+           player->characterController->characterStatus != CharacterStatus::OnTube;
+}
+
 // Taps after the frame's updates, so the tap lands at the start of the next frame.
 class AutoplayRaces final : public engine::WorldSystem {
 public:
+    std::string bonusAction;  // empty: normal races from the menu's start
+    bool plays = true;        // the finger rides the races and takes the result views' ways on
+
     void OnAfterUpdate() override {
-        if (GameManager::GameStarted) {
-            if (!m_Finger) m_Finger = StartAutoplay();
+        const GameManager* coordinator = GameManager::Instance();
+        const GameMode mode = coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
+        if (plays && GameManager::GameStarted && !FliesAtTheTarget(mode)) {
+            if (!m_Finger) m_Finger = StartFinger(mode);
             return;
         }
         // A control tapped while the riding finger is down would be lost in its drag.
@@ -103,21 +138,37 @@ public:
             m_Finger.reset();
             return;
         }
-        if (TapResultControl(m_Collected)) return;
+        if (plays && GameManager::GameStarted) {
+            m_Glide.Steer();
+            return;
+        }
+        m_Glide.Lift();
+        if (plays && (TapResultControl(m_Collected) || TapBonusResultControl())) return;
         const MainMenuView* menu = MainMenuView::Instance();
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
         if (!menu || !ticker || GameManager::GameStarted) return;
         if (!menu->IsVisible() || menu->InTransition()) return;
-        Tap(ticker->ScreenCentre());
+        if (bonusAction.empty()) {
+            Tap(ticker->ScreenCentre());
+        } else if (GameManager* launcher = GameManager::Instance()) {
+            launcher->PlayGameModeWithNewsfeedAction(bonusAction);
+        }
     }
 
 private:
     std::shared_ptr<engine::ScriptedInput> m_Finger;  // rides the running race
+    TargetGlideSteering m_Glide;                       // aims a target-mode flight
     bool m_Collected = false;  // this showing of the race-won view was collected
 };
 
 }  // namespace
 
 void StartAutoplayRaces() { engine::World::Current().System<AutoplayRaces>(); }
+
+void StartBonusModeRuns(const std::string& mode, bool autoplay) {
+    auto& runs = engine::World::Current().System<AutoplayRaces>();
+    runs.bonusAction = "play" + mode;
+    runs.plays = autoplay;
+}
 
 }  // namespace content

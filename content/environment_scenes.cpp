@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "content/bonus_mode_props.h"
 #include "content/environment_props.h"
 #include "content/racer_figure.h"
 #include "content/racer_labels.h"
@@ -220,12 +221,21 @@ void BuildStartScene(const EnvironmentTheme& theme, unsigned seed) {
     BuildNicknameBoard(root.object());
 }
 
-void BuildEndScene(const EnvironmentTheme& theme, unsigned seed, bool withAudience) {
+EnvironmentController& BuildEndScene(const EnvironmentTheme& theme, unsigned seed, bool withAudience) {
     EnvironmentController& root = BuildRoot(theme, false);
     BuildGround(root.object(), theme);
     BuildKnockOut(root.object());
     ScatterProps(root.object(), theme, seed + 1000u);
     if (withAudience) BuildAudience(root.object());
+    return root;
+}
+
+// The target mode's target and the bowling pins stand in their modes' end scenes.
+void BuildBonusEndScene(const EnvironmentTheme& theme, unsigned index) {
+    EnvironmentController& root = BuildEndScene(theme, 100u + index, false);
+    const std::string key = theme.key;
+    if (key == "TargetMode") BuildTargetProps(root.object());
+    if (key == "BowlingMode") BuildBowlingProps(root.object());
 }
 
 // The icon is the environment in miniature: its sky over its ground, with a disc of its props' colour.
@@ -265,7 +275,7 @@ void RegisterEnvironmentScenes() {
         const EnvironmentTheme& theme = kBonusEnvironments[i].theme;
         const std::string key = theme.key;
         engine::SceneRegistry::Register(key + "_Start", [&theme, i] { BuildStartScene(theme, 100u + i); });
-        engine::SceneRegistry::Register(key + "_End", [&theme, i] { BuildEndScene(theme, 100u + i, false); });
+        engine::SceneRegistry::Register(key + "_End", [&theme, i] { BuildBonusEndScene(theme, i); });
     }
 }
 

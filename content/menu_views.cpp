@@ -155,9 +155,12 @@ void BuildHiddenControls(MainMenuView& menu) {
     menu.m_MarketingButton = &Hidden(marketing.object());
     menu.m_RVBoostButton = &hidden("boost");
     menu.WoFButton = &hidden("wheel");
-    menu.m_targetModeButton = &hidden("playtarget");
-    menu.m_endlessModeButton = &hidden("playendless");
-    menu.m_bowlingModeButton = &hidden("playbowling");
+    auto hiddenMode = [&root](const std::string& key, Operation operation) -> engine::Object& {
+        return Hidden(MenuButton(root, key, kCentre, Vector2(0.0f), kEntrySize, kPurple, operation).object());
+    };
+    menu.m_targetModeButton = &hiddenMode("playtarget", &GameManager::OnTargetModeButtonClick);
+    menu.m_endlessModeButton = &hiddenMode("playendless", &GameManager::OnEndlessModeButtonClick);
+    menu.m_bowlingModeButton = &hiddenMode("playbowling", &GameManager::OnBowlingModeButtonClick);
     engine::Image& prePanel = Panel(root, "NotificationPrePanel", kCentre, Vector2(0.0f), Vector2(800, 500), kPanel);
     TranslatedBoldLabel(prePanel.object(), "notifications", kCentre, Vector2(0.0f), 40);
     menu.NotificationPrePanel = &prePanel.object();

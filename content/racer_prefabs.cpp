@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/bonus_mode_props.h"
 #include "content/racer_sensors.h"
 #include "content/racer_figure.h"
 #include "engine/anim/particle_system.h"
@@ -146,7 +147,7 @@ engine::Object* BuildPlayerRacer() {
     racer->charWaterJetVisual = Placeholder("WaterJet", *visual);
     racer->FeverTrail = Placeholder("FeverTrail", *visual);
     racer->EnterFeverParticles = Placeholder("EnterFeverParticles", *visual);
-    racer->MyBowler = Placeholder("Bowler", *visual);
+    racer->MyBowler = &BuildBowler(*Placeholder("Bowler", *visual), *racer, *splineFollower);
     racer->boosterTrails = Placeholder("BoosterTrails", *visual);
     racer->m_RidingRootPosition = Child("RidingRoot", *visual);
     racer->CollectGliderEffects = Placeholder("CollectGliderEffects", *visual);

@@ -14,9 +14,11 @@ const std::vector<int>& SecondLevelLayout() {
     return layout;
 }
 
-// The bonus modes are short runs to their finish props; the race's length is never reached.
+// The bonus modes are short runs to their finish props; the race's length is never reached. The target mode's
+// stays shorter than even the first race's, so its ramp, and the target where its flight comes down, stand in one
+// place whatever the race number.
 const std::vector<int>& TargetModeLayout() {
-    static const std::vector<int> layout{0, 2, 3, 4, 2, 5, 8};
+    static const std::vector<int> layout{0, 2, 3, 4};
     return layout;
 }
 

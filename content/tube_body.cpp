@@ -7,6 +7,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/math/vector_math.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline.h"
 #include "flow/base/tags.h"
@@ -53,13 +54,16 @@ void AddSurface(engine::Object& piece, TubeSceneController& tube, const TubePiec
 }
 
 // A racer that leaves this volume at the end of a cut piece has left the slide. Other pieces have none: their
-// far end is the seam to the next piece, and leaving there is no jump.
+// far end is the seam to the next piece, and leaving there is no jump. A launch ramp ends the chain, where the
+// follower stops, so its volume stands inside the lip for the racer to leave it on its way out.
 void AddExit(engine::Object& piece, const TubePieceShape& shape) {
     const std::vector<engine::Vector3>& path = shape.path.points();
+    const engine::Vector3 heading = engine::Normalized(path.back() - path[path.size() - 2]);
+    const float inset = shape.launchRamp ? kExitSize.z * 2.0f : 0.0f;
     engine::Object* exit = engine::Object::Create("TubeExit", &piece);
     exit->SetTag(Tags::kTubeExit);
-    exit->transform().SetLocalPosition(path.back());
-    exit->transform().SetLocalRotation(engine::LookRotation(path.back() - path[path.size() - 2]));
+    exit->transform().SetLocalPosition(path.back() - heading * inset);
+    exit->transform().SetLocalRotation(engine::LookRotation(heading));
     auto* trigger = exit->AddComponent<engine::BoxCollider>();
     trigger->SetSize(kExitSize);
     trigger->SetIsTrigger(true);
@@ -69,7 +73,7 @@ void AddExit(engine::Object& piece, const TubePieceShape& shape) {
 
 void AddTubeBody(engine::Object& piece, TubeSceneController& tube, const TubePieceShape& shape) {
     AddSurface(piece, tube, shape);
-    if (shape.flags.isCutTube) AddExit(piece, shape);
+    if (shape.flags.isCutTube || shape.launchRamp) AddExit(piece, shape);
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // The solid side of a tube piece: the swept mesh racers see and slide on, tagged "tube" on the tube layer, and
-// for a cut piece the "tubeExit" trigger at its far end.
+// for a cut piece or a launch ramp the "tubeExit" trigger at its far end.
 
 #include "content/tube_piece.h"
 #include "engine/core/object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One tube piece template as data, and the builder that makes its object tree: the piece root with its spline
-// and TubeSceneController, the tube body (mesh, renderer, "tube" collider), on a cut piece the "tubeExit"
-// trigger where racers fly off it, for a backward piece its connector, and the pendulums hanging in it.
+// and TubeSceneController, the tube body (mesh, renderer, "tube" collider), on a cut piece or a launch ramp the
+// "tubeExit" trigger where racers fly off it, for a backward piece its connector, and the pendulums hanging in it.
 
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ struct TubePieceShape {
     int index = -1;                  // position in the middle-piece list; -1 for first and finish pieces
     engine::MaterialPtr fixedMaterial;  // kept in every mode; none: the race's tube material
     TubeSceneFlags flags;
+    bool launchRamp = false;         // the chain ends here, and racers fly off its lip toward the end scene
     std::vector<float> pendulumsAt;  // fractions along the spline where a pendulum swings
 };
 

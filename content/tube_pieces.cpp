@@ -146,7 +146,9 @@ engine::Prefab FinishTubePiece() {
 engine::Prefab TargetTubePiece() {
     TubePath path = Lead();
     path.Straight(40.0f, 10.0f).Straight(20.0f, -8.0f);
-    return TubePiecePrefab(End("TargetTube", path));
+    TubePieceShape shape = End("TargetTube", path);
+    shape.launchRamp = true;
+    return TubePiecePrefab(std::move(shape));
 }
 
 // A long, gently falling lane towards the pins.

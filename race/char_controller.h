@@ -278,6 +278,8 @@ public:
     void PoolWaterEntered();
     void PoolWaterExit();
     void StandUp(bool stars);
+    // Upright on the target where the racer came down on it.
+    void StandUpTarget(bool stars, engine::Vector3 hitPosition);
 
     // The glider, opened in flight, and its input while open (char_controller_glider.cpp).
     void OpenGlider();
@@ -313,6 +315,7 @@ protected:
     void Awake() override;
 
 private:
+    void StandUpAt(bool stars, engine::Vector3 position);
     // Steering.
     void UpdateWaterSpeed();
     void AirControl(float totalDeltaTouch);

@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "flow/base/tags.h"
 #include "race/camera_controller.h"
+#include "race/bowler.h"
 #include "race/char_controller.h"
 #include "race/char_rigid_controller.h"
 #include "race/char_visual_controller.h"
@@ -37,7 +38,10 @@ void CharController::ReachedLastTube() {
     const GameMode mode = m_GameManager.CurrentGameMode();
     if (mode == GameMode::TargetMode) return;
     if (mode == GameMode::BowlingMode) {
-        if (IsPlayer()) Show(MyBowler, true);
+        if (IsPlayer()) {
+            Show(MyBowler, true);
+            if (Bowler* bowler = MyBowler ? MyBowler->GetComponent<Bowler>() : nullptr) bowler->SetActive();
+        }
         m_IsSpecialEndJump = true;
         characterStatus = CharacterStatus::ControlJumped;
         Jump(true, false);

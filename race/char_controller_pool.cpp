@@ -35,10 +35,16 @@ void CharController::PoolWaterExit() {
 void CharController::StandUp(bool stars) {
     const PoolController* pool = PoolController::Find();
     if (!pool) return;
+    const engine::Vector3 at = charRigidContainer->transform().position();
+    StandUpAt(stars, {at.x, pool->transform().position().y - kStandUpBelowPool, at.z});
+}
+
+void CharController::StandUpTarget(bool stars, engine::Vector3 hitPosition) { StandUpAt(stars, hitPosition); }
+
+void CharController::StandUpAt(bool stars, engine::Vector3 position) {
     if (charVisualController) charVisualController->CharacterAnimationStandUp(stars);
     CloseGlider();
     engine::Transform& body = charRigidContainer->transform();
-    const engine::Vector3 at = body.position();
-    body.SetPosition({at.x, pool->transform().position().y - kStandUpBelowPool, at.z});
+    body.SetPosition(position);
     body.SetLocalEulerAngles({0.0f, body.localEulerAngles().y, 0.0f});
 }

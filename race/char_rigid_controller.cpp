@@ -322,6 +322,9 @@ void CharRigidController::DispatchContactBegin(TrackContact contact, engine::Obj
         case TrackContact::PoolWater: racer.PoolWaterEntered(); return;
         case TrackContact::Coin: racer.CoinTriggered(other); return;
         case TrackContact::AirRing: AirRingTriggered(other); return;
+        case TrackContact::Target: TargetTriggered(other); return;
+        case TrackContact::CoinTarget: CoinTargetTriggered(other); return;
+        case TrackContact::Bowled: BowledTriggered(); return;
         default: onContactBegan(contact, other); return;
     }
 }

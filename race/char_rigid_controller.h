@@ -10,7 +10,9 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/math.h"
 #include "engine/time/routine.h"
+#include "flow/base/peer_ref.h"
 #include "race/coordinator_view.h"
+#include "race/race_score.h"
 #include "race/track_contact.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
 }  // namespace engine
+class BowlingBall;
 class CharController;
 
 class CharRigidController : public engine::Component {
@@ -83,6 +86,8 @@ public:
     // From the pool entry until the racer is set up again.
     bool InPool() const { return m_InPool; }
     float GetCharRadius() const;
+    // Bowling: the racer stops following and its figure rides on the ball's surface; returns the figure.
+    engine::Object* SetStuckToBall(BowlingBall& ball, engine::Vector3 point);
     void BumpSpark(engine::Vector3 position);
     void BumpTrail();
     void StopBumpTrail();
@@ -112,8 +117,13 @@ private:
     void SetPitch(float pitch);
     void DispatchContactBegin(TrackContact contact, engine::Object& other);
     void CharactersTouched(engine::Object& other);
+    // The bonus modes' props (char_rigid_controller_bonus.cpp).
+    void TargetTriggered(engine::Object& other);
+    void CoinTargetTriggered(engine::Object& other);
+    void BowledTriggered();
 
     CoordinatorView m_GameManager;
+    PeerRef<RaceScore> m_Score;
     engine::RoutineHandle FlyingRoutineC;
     engine::RoutineHandle PoolWaterEnteredRoutineC;
     engine::RoutineHandle AirRingsBoostC;

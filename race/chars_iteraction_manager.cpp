@@ -187,3 +187,9 @@ bool CharsIteractionManager::IsFirstRace() {
     const RaceManager* director = RaceManager::Instance();
     return !director || director->m_RaceNum == 0;
 }
+
+engine::Object* CharsIteractionManager::StickThisPlayerToMe(BowlingBall& ball, CharRigidController& otherBody,
+                                                            engine::Vector3 point) {
+    if (CharController* racer = otherBody.charController.get()) racer->SetEnabled(false);
+    return otherBody.SetStuckToBall(ball, point);
+}

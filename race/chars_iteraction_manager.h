@@ -7,8 +7,12 @@
 #include "engine/math/math.h"
 #include "flow/base/singleton_mb.h"
 
+class BowlingBall;
 class CharController;
 class CharRigidController;
+namespace engine {
+class Object;
+}
 
 class CharsIteractionManager : public SingletonMB<CharsIteractionManager> {
 public:
@@ -45,6 +49,9 @@ public:
     void CharsCollided(CharRigidController& body1, CharRigidController& body2);
     void PlayerBotCollided(CharController& player, CharController& bot);
     void BotsCollided(CharController& bot1, CharController& bot2);
+
+    // Bowling: the caught racer stops racing and its figure sticks to the ball; returns that figure.
+    engine::Object* StickThisPlayerToMe(BowlingBall& ball, CharRigidController& otherBody, engine::Vector3 point);
 
     static CollisionDirectionStatus Direction(const CharController& racer1, const CharController& racer2);
     // Positive when racer 1 wins the side contact, otherwise racer 2 does; the size is the winner's push.

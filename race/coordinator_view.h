@@ -57,6 +57,21 @@ public:
     void SizeUp(int size) {
         if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->SizeUp(size);
     }
+    void BowlingModeOver() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->BowlingModeOver();
+    }
+    void WinEndlessMode() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->WinEndlessMode();
+    }
+    void WinTargetMode() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->WinTargetMode();
+    }
+    void RegisterPin() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->RegisterPin();
+    }
+    void PinDown() {
+        if (RaceCoordinator* coordinator = m_Coordinator.get()) coordinator->PinDown();
+    }
     // Haptics play only while the player has them on.
     void PlayHaptic(engine::HapticKind kind) {
         if (IsTapticEnabled()) engine::Services::Haptics().Play(kind);

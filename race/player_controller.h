@@ -39,7 +39,6 @@ public:
 
     // What the coordinator and the race's other parts hear of the player's race until they call in directly.
     engine::Event<void()> onReachedLastTubeEnd;  // the racer ran off the last tube: the race is finished
-    engine::Event<void()> onEndlessModeGameOver;  // endless mode: too long off the tubes
     engine::Event<void()> onNoTubesAtBottom;  // the racer came down where no tube is: the race is lost
     engine::Event<void()> onTriggeredFinishCollider;  // the racer flew into the pool before the slide's end
     engine::Event<void()> onFeverStarted;  // the camera takes the fever view
@@ -69,7 +68,12 @@ public:
 
     // The player's race outcomes: each tells the coordinator in the order it needs.
     void ReachedLastTubeEnd();
-    void EndlessModeGameOver() { onEndlessModeGameOver(); }
+    // The bonus modes' ends (player_controller_bonus.cpp): the pins reached, the target hit, the endless run over.
+    void WinBowling();
+    void WinTarget(engine::Vector3 hitPosition);
+    void EndlessModeGameOver();
+    // The endless run's score: its distance in metres (half a unit, halves to even) in fours, toward zero.
+    static int EndlessScore(float distancePassed);
     void NoTubesAtBottom();
     // The racer entered the pool water; true when that finished its race.
     bool TriggeredFinishCollider();

@@ -23,4 +23,11 @@ public:
     virtual void GameOver() = 0;
     // The heads-up display's bigger-racer multiplier.
     virtual void SizeUp(int size) = 0;
+    // The bonus modes' ends, each after DisableTouch and PreGameOver.
+    virtual void BowlingModeOver() = 0;
+    virtual void WinEndlessMode() = 0;
+    virtual void WinTargetMode() = 0;
+    // A bowling pin counts itself standing before its first frame, and fallen once.
+    virtual void RegisterPin() = 0;
+    virtual void PinDown() = 0;
 };

@@ -8,6 +8,12 @@ public:
     // Endless mode: the player lost one of its lives.
     virtual void LoseHeart() = 0;
 
+    // The bonus modes' run score (the target's ring, the endless distance, the pins) and the target mode's coin
+    // pickups, which are paid into the balance as they are taken.
+    virtual void SetTargetModeScore(int score) = 0;
+    virtual void AddTargetModeScore(int points) = 0;
+    virtual void CollectTargetCoins(int amount) = 0;
+
     // The player's race events, the heads-up display and the race's end.
     virtual void PlayerJumped() = 0;
     virtual void PlayerLanded() = 0;

@@ -61,6 +61,9 @@ public:
     void PlayerJumped() override;
     void PlayerLanded() override;
     void CollectCoin() override { ++m_CurrentSessionCollectedCoins; }
+    void SetTargetModeScore(int score) override { TargetModeScore = score; }
+    void AddTargetModeScore(int points) override;
+    void CollectTargetCoins(int amount) override;
     void PlayerKilledSomeone() override;
     void BonusAirCoins(float airSeconds) override;
     void BonusPerfectLandCoin() override;

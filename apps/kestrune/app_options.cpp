@@ -21,6 +21,7 @@ constexpr OptionHelp kOptions[] = {
     {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/kestrune)"},
     {"--channel", "NAME", "report NAME as the distribution channel (default: desktop)"},
     {"--marketing", "", "a capture build for promotional videos: the menu's marketing button stages the races"},
+    {"--bonus-mode", "MODE", "launch the bonus mode MODE (endless, target, bowling) whenever the menu is ready"},
     {"--console", "", "open the model console once the menu is up, or at once in a --scene (F9 opens and closes it)",
      AppFlavour::Development},
     {"--scene", "NAME", "start the scene NAME (TestApp, ConfigDemoApp) in place of the game", AppFlavour::Development},
@@ -81,6 +82,11 @@ std::string ApplyValue(const std::string& name, const std::string& value, AppOpt
         options.screenshotPath = value;
     } else if (name == "--data-dir") {
         options.dataDir = value;
+    } else if (name == "--bonus-mode") {
+        if (value != "endless" && value != "target" && value != "bowling") {
+            return "--bonus-mode needs endless, target or bowling, not \"" + value + "\"";
+        }
+        options.bonusMode = value;
     } else if (name == "--scene") {
         options.scene = value;
     } else if (name == "--capture-icons") {

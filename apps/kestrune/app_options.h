@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;              // persistent folder; empty: the per-user default
     std::string channel = "desktop";  // what the channel service reports
     bool marketing = false;           // a capture build for promotional videos
+    std::string bonusMode;            // "endless", "target" or "bowling": launched whenever the menu is ready
     // The development app's own.
     bool console = false;             // open the model console once the menu is up
     std::string scene;                // start this scene in place of the game; empty: the game

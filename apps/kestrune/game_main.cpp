@@ -121,7 +121,11 @@ int RunGame(int argc, char** argv, const GameStart& start) {
         world.ProcessSceneRequests();
         if (start.afterFirstScene) start.afterFirstScene(options);
         TellOfSetAsideStore(*store, options);
-        if (options.autoplay) content::StartAutoplayRaces();
+        if (!options.bonusMode.empty()) {
+            content::StartBonusModeRuns(options.bonusMode, options.autoplay);
+        } else if (options.autoplay) {
+            content::StartAutoplayRaces();
+        }
         status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
         world.Quit();
     }

@@ -38,6 +38,9 @@ class Localization;
 namespace Pelmak::Chest {
 class ChestPanelView;
 }
+namespace Pelmak::Tickets {
+class TicketPopupView;
+}
 namespace Pelmak::DailyReward {
 class DailyRewardPopupView;
 }
@@ -50,6 +53,7 @@ class BotManager;
 class BuyCoinView;
 class BuyCoinsManager;
 class CameraController;
+class CharacterVisualContainer;
 class CharController;
 class CharsIteractionManager;
 class ColorManager;
@@ -81,6 +85,7 @@ class GameManager : public SingletonMB<GameManager>,
                     public Pelmak::UI::HapticsSwitch,
                     public ScoreCoordinator,
                     public WheelCoordinator,
+                    public BonusModeLauncher,
                     public LevelMapCoordinator,
                     public MarketingCoordinator,
                     public MenuCoordinator {
@@ -168,6 +173,29 @@ public:
     void ReviveRequested();
     void OnExitFromFailureClick() { RestartContinueBtnClick(); }
 
+    // Bonus modes (game_manager_bonus.cpp): the launch through the ticket gate, bowling's set-up, pins and
+    // clean-up, and the three mode ends.
+    static constexpr const char* kPlayEndless = "playendless";
+    static constexpr const char* kPlayBowling = "playbowling";
+    static constexpr const char* kPlayTarget = "playtarget";
+    static constexpr float kBonusLaunchStepSeconds = 1.0f;  // game time before the reset, and before the start
+    static constexpr float kBowlingResultSeconds = 3.5f;
+    void OnTargetModeButtonClick() { PlayGameModeWithNewsfeedAction(kPlayTarget); }
+    void OnEndlessModeButtonClick() { PlayGameModeWithNewsfeedAction(kPlayEndless); }
+    void OnBowlingModeButtonClick() { PlayGameModeWithNewsfeedAction(kPlayBowling); }
+    void PlayGameModeWithNewsfeedAction(const std::string& action) override;
+    void LaunchEndlessMode() { LaunchBonusMode(GameMode::Endless); }
+    void LaunchBowlingMode() { LaunchBonusMode(GameMode::BowlingMode); }
+    void LaunchTargetMode() { LaunchBonusMode(GameMode::TargetMode); }
+    void BowlingModeOver() override;
+    void WinEndlessMode() override;
+    void WinTargetMode() override;
+    void RegisterPin() override { ++m_BowlingPinsUp; }
+    void PinDown() override { --m_BowlingPinsUp; }
+    bool WasBowling() const { return m_WasBowling; }
+    int BowlingPinsUp() const { return m_BowlingPinsUp; }
+    bool IsBonusModeLaunchRunning() const { return m_DoBonusGameModeC.IsRunning(); }
+
     // Daily wheel (game_manager_wheel.cpp).
     static bool SpinReady();
     void OpenWheelOfFortune();
@@ -248,6 +276,18 @@ private:
     void RemoveNewsfeedHandlers();
     void UnsubscribeFromNewsfeed();
 
+    // Bonus modes (game_manager_bonus.cpp).
+    void OnTicketPopupClose(Pelmak::Tickets::TicketPopupView& popup, bool complete);
+    void ProcessPlayGameModeWithNewsfeedAction(const std::string& action);
+    void LaunchBonusMode(GameMode mode);
+    engine::Routine DoBonusGameMode(GameMode mode);
+    void SetupBowlingMode();
+    void CleanupBowling();
+    void BowlingFinal();
+    // What the three mode ends share after their end event.
+    void ShowBonusResult(engine::HapticKind haptic);
+    void RecordBonusWin();
+
     // Exits (game_manager_exits.cpp).
     engine::Routine ReviveBtnAnimation();
     void InterstitialCompleteCallback();
@@ -262,6 +302,14 @@ private:
     engine::RoutineHandle GameStartTimerC;
     engine::RoutineHandle RaceFinishedAnimationsC;
     engine::RoutineHandle ReviveBtnAnimationC;
+    engine::RoutineHandle m_DoBonusGameModeC;
+
+    int m_RaceIntroCount = 0;  // race intros run so far: the bonus launch waits for the one after its reset
+    bool m_ReviveVideoPending = false;  // a revive video was asked for and has not answered
+    bool m_WasBowling = false;          // the bowling set-up has run and not been undone
+    int m_BowlingPinsUp = 0;
+    engine::Ref<CharacterVisualContainer> _bowlingVisualCont;
+    engine::EventHandlerId m_TicketPopupCloseHandler = 0;
 
     // Cached when the coordinator is created; the game scene holds exactly one of each.
     engine::Ref<Kestrune::SceneManager> m_SceneManager;

@@ -43,6 +43,8 @@ void GameManager::StartGameIntro() {
     m_RaceManager->Init();
     for (PathFollower* bot : m_BotManager->BotFollowers()) bot->StopFollow();
     if (player) player->DisableControl();
+    if (m_GameMode == GameMode::BowlingMode) SetupBowlingMode();
+    ++m_RaceIntroCount;
 }
 
 void GameManager::GameStartBtn() {

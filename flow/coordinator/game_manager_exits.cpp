@@ -31,14 +31,19 @@ engine::Routine GameManager::ReviveBtnAnimation() {
     RestartContinueBtnClick();
 }
 
+// A press while a revive video is pending, or once the race has revived, is ignored: two quick presses would
+// otherwise play two videos and revive twice.
 void GameManager::ReviveRequested() {
+    if (m_ReviveVideoPending || isRevived) return;
     StopRoutine(ReviveBtnAnimationC);
     if (isDevMode) {
         DoRevive();
     } else if (!MyAD::IsVideoReady(AdNames::Video_Revive, false)) {
         DontRevive();
     } else {
+        m_ReviveVideoPending = true;
         Halvex::ShowRewardedVideo(AdNames::Video_Revive, [this](bool watched) {
+            m_ReviveVideoPending = false;
             if (watched) {
                 DoRevive();
             } else {

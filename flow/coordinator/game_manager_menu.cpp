@@ -134,6 +134,7 @@ void GameManager::DestroyObjects() {
     if (m_GameMode != GameMode::TargetMode) DestroyTagged(Tags::kAirRing);
     m_BotManager->DeleteBots();
     m_SceneManager->StopScene();
+    CleanupBowling();
 }
 
 void GameManager::AllTubesAreLoaded() { m_EnvironmentManager->InitEnvironemnt(); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/vector_math.h"
@@ -147,8 +148,7 @@ TEST_F(RaceTest, EndlessPlayerOffTheTubesTooLongEndsTheRun) {
     coordinator->mode = GameMode::Endless;
     CharController& racer = MakeRacer();
     player->InitPlayer();
-    int gameOvers = 0;
-    player->onEndlessModeGameOver.Add([&] { ++gameOvers; });
+    const auto gameOvers = [&] { return std::count(coordinator->calls.begin(), coordinator->calls.end(), "WinEndlessMode"); };
     const auto checkFor = [&](double seconds) {
         for (double t = 0.0; t < seconds; t += 0.1) {
             world().StepSeconds(0.1);
@@ -162,9 +162,9 @@ TEST_F(RaceTest, EndlessPlayerOffTheTubesTooLongEndsTheRun) {
     checkFor(0.5);
     racer.characterStatus = CharacterStatus::ControlJumped;
     checkFor(5.8);
-    EXPECT_EQ(gameOvers, 0);
+    EXPECT_EQ(gameOvers(), 0);
     checkFor(0.4);
-    EXPECT_GE(gameOvers, 1);
+    EXPECT_GE(gameOvers(), 1);
 }
 
 TEST_F(RaceTest, StoppedRacerRanksBehindEveryone) {

@@ -52,7 +52,13 @@ public:
     }
     void GameOver() override { calls.emplace_back("GameOver"); }
     void SizeUp(int size) override { calls.push_back("SizeUp(" + std::to_string(size) + ")"); }
+    void BowlingModeOver() override { calls.emplace_back("BowlingModeOver"); }
+    void WinEndlessMode() override { calls.emplace_back("WinEndlessMode"); }
+    void WinTargetMode() override { calls.emplace_back("WinTargetMode"); }
+    void RegisterPin() override { ++pinsUp; }
+    void PinDown() override { --pinsUp; }
 
+    int pinsUp = 0;
     int poolEntries = 0;
     int poolExits = 0;
     std::vector<std::string> calls;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -291,12 +292,11 @@ TEST_F(SpeedChangeTest, EndlessPlayerLosesItsLivesToObstacles) {
     BuildChain({{400.0f}, {400.0f}});
     CharController& racer = MakeRacer();
     player->InitPlayer();
-    int runsOver = 0;
-    player->onEndlessModeGameOver.Add([&] { ++runsOver; });
+    const auto runsOver = [&] { return std::count(coordinator->calls.begin(), coordinator->calls.end(), "WinEndlessMode"); };
     for (int hit = 1; hit <= 4; ++hit) {
         racer.ObstacleTriggered(Tagged("obstacle"));
         EXPECT_EQ(racer.lives, std::max(0, 3 - hit)) << hit;
-        EXPECT_EQ(runsOver, hit >= 3 ? 1 : 0) << hit;
+        EXPECT_EQ(runsOver(), hit >= 3 ? 1 : 0) << hit;
         EXPECT_EQ(racer.characterStatus, hit >= 3 ? CharacterStatus::ControlJumped : CharacterStatus::OnTube);
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "screens/target_mode_score_indicator.h"
+#include "race/target_mode_score_indicator.h"
 #include "screens/target_success_view.h"
 
 namespace {

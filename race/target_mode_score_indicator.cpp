@@ -1,11 +1,10 @@
-#include "screens/target_mode_score_indicator.h"
+#include "race/target_mode_score_indicator.h"
 
 #include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
-#include "screens/optional_text.h"
 
 namespace Kestrune::UI::View {
 
@@ -14,7 +13,9 @@ std::string TargetModeScoreIndicator::Text() const {
     return shown ? shown->text() : std::string();
 }
 
-void TargetModeScoreIndicator::SetText(const std::string& text) { SetTextIfPresent(label, text); }
+void TargetModeScoreIndicator::SetText(const std::string& text) {
+    if (engine::Text* shown = label.get()) shown->SetText(text);
+}
 
 void TargetModeScoreIndicator::Show() {
     object().SetActive(true);
