@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/coin_sprite.h"
+#include "content/debug_row.h"
 #include "content/menu_style.h"
 #include "content/totalizer_views.h"
 #include "content/view_builders.h"
@@ -150,6 +151,7 @@ void BuildHiddenControls(MainMenuView& menu) {
     };
     menu.m_MarketingButton = &hidden("marketing");
     menu.m_RVBoostButton = &hidden("boost");
+    Bind(*menu.m_RVBoostButton->GetComponent<engine::Button>(), &GameManager::RVBoostButtonClick);
     menu.WoFButton = &hidden("wheel");
     menu.m_targetModeButton = &hidden("playtarget");
     menu.m_endlessModeButton = &hidden("playendless");
@@ -204,6 +206,7 @@ engine::Object& BuildMainMenu(engine::Object& canvas) {
     BuildTitle(menu);
     BuildEntries(menu);
     BuildHiddenControls(menu);
+    BuildDebugRow(menu);
     BuildNewsTicker(menu.object());
     BuildBonusBurst(menu);
     BuildWheelOfFortuneButton(menu.object());

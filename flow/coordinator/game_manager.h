@@ -19,6 +19,8 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
+#include "liveops/chest/chest.h"
+#include "liveops/daily_reward/reward.h"
 #include "race/race_coordinator.h"
 #include "screens/main_menu_coordinator.h"
 #include "race/race_start_hook.h"
@@ -164,8 +166,16 @@ public:
     void OnNotificationsPrePanelOkClick();
     void OnNotificationsPrePanelCancelClick();
 
-    // Live-ops entry points (game_manager_liveops.cpp). A second call is ignored with a warning.
+    // Live-ops entry points (game_manager_config.cpp, game_manager_liveops.cpp). A second call is ignored with a
+    // warning.
+    void InitializeConfig();
     void InitializeNewsfeed();
+    // Reward popups and the boost (game_manager_rewards.cpp).
+    void OpenChestPanel();
+    engine::Routine GetDateFromServer();
+    engine::Routine CheckRVIsAvailable();
+    void RVBoostButtonClick();
+    void LaunchPreBonusModeRV();
     // Debug and marketing entries (game_manager_liveops.cpp).
     void showLeaderboard();
     void MarketingSettingsUpdated();
@@ -223,6 +233,31 @@ private:
     engine::Routine RaceFinishedAnimations();
     void OfferRevive();
 
+    // Configuration chain (game_manager_config.cpp).
+    void OnConfigManagerInit();
+    void OnConfigManagerError(const std::string& message);
+    void OnConfigModelManagerInit();
+    void OnConfigModelManagerError(const std::string& message);
+    void RemoveConfigHandlers();
+    void RemoveConfigModelHandlers();
+    void InitTicketsFromConfig();
+    void ApplyInterstitialPacing();
+    void ProcessShopModel();
+    void ProcessAchievementModel();
+    void ProcessCurrencyProductModel();
+    void ProcessScoreModel();
+    void ConfigureTotalizer();
+    // The chain's scene reset, at once at the menu; while the player is away it waits for the way back, whose own
+    // reset then stands for it.
+    void RunConfigSceneReset();
+
+    // Rewards (game_manager_rewards.cpp).
+    void MenuOpenedForRewards();
+    void OnChestPanelViewComplete(const std::vector<Pelmak::Chest::ChestPtr>& rewardedChests);
+    void ProcessDailyRewardsPopup();
+    static int DailyRewardMultiplier();
+    void OnDailyRewardPopupViewCollect(const Pelmak::DailyReward::RewardList& rewards, bool watched);
+
     // Newsfeed chain (game_manager_liveops.cpp).
     void OnNewsfeedConfigManagerInit();
     void OnNewsfeedConfigManagerError(const std::string& error);
@@ -248,6 +283,7 @@ private:
     engine::RoutineHandle GameStartTimerC;
     engine::RoutineHandle RaceFinishedAnimationsC;
     engine::RoutineHandle ReviveBtnAnimationC;
+    engine::RoutineHandle m_RVBoostPollC;
 
     // Cached when the coordinator is created; the game scene holds exactly one of each.
     engine::Ref<Kestrune::SceneManager> m_SceneManager;
@@ -290,6 +326,20 @@ private:
 
     engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
     engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
+
+    bool m_ConfigChainStarted = false;
+    bool m_AwayFromMenu = false;        // from the race's start until the next scene reset
+    bool m_ConfigResetPending = false;  // the chain ended while the player was away
+    bool m_ConfigChainEnded = false;
+    bool m_DateRequested = false;        // the time service is asked once a run
+    bool m_DailyRewardWaiting = false;   // dated while away from the menu: the popup waits for it
+    engine::EventHandlerId m_ConfigInitHandler = 0;
+    engine::EventHandlerId m_ConfigErrorHandler = 0;
+    engine::EventHandlerId m_ConfigModelInitHandler = 0;
+    engine::EventHandlerId m_ConfigModelErrorHandler = 0;
+
+    engine::EventHandlerId m_ChestPanelCompleteHandler = 0;
+    engine::EventHandlerId m_DailyRewardCollectHandler = 0;
 
     bool m_NewsfeedChainStarted = false;
     engine::EventHandlerId m_NewsfeedConfigInitHandler = 0;
