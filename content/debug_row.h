@@ -5,7 +5,7 @@ class MainMenuView;
 
 namespace content {
 
-// Builds nothing in a release build.
+// Builds nothing unless the game runs as a development build (kestrune-dev).
 void BuildDebugRow(MainMenuView& menu);
 
 }  // namespace content

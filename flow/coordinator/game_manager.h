@@ -80,7 +80,8 @@ class GameManager : public SingletonMB<GameManager>,
                     public ScoreCoordinator,
                     public WheelCoordinator,
                     public LevelMapCoordinator,
-                    public MenuCoordinator {
+                    public MenuCoordinator,
+                    public TrackEnvironmentTable {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -121,6 +122,7 @@ public:
     void ShowMapOnNextMenu() override { ShouldShowMap = true; }
     void LeaveResultScreen() override { RestartContinueBtnClick(); }
     void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
+    std::optional<int> EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const override;
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();

@@ -15,6 +15,7 @@
 #include "liveops/Config/abt_manager.h"
 #include "liveops/Config/cm_achievement.h"
 #include "liveops/Config/cm_config_value.h"
+#include "liveops/Config/cm_environments.h"
 #include "liveops/Config/cm_shop_item.h"
 #include "liveops/Config/cm_shop_item_incremental_cost.h"
 #include "liveops/Config/config_manager.h"
@@ -240,6 +241,13 @@ void GameManager::ConfigureTotalizer() {
     track->Init();
     // The menu shows the track whenever it opens; over a race or a result it stays hidden until then.
     if (!menu->IsVisible()) track->object().SetActive(false);
+}
+
+std::optional<int> GameManager::EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const {
+    for (const auto& row : TableRows<Pelmak::Config::Model::CMEnvironments>()) {
+        if (row->TubeSetId() == tubeSetId) return row->Index();
+    }
+    return std::nullopt;
 }
 
 void GameManager::RunConfigSceneReset() {

@@ -164,6 +164,11 @@ TEST_F(ConfigChainTest, TheModelTablesFollowTheirSwitchesAndSkipRowsOutsideTheir
     EXPECT_EQ(BuyCoinsManager::Instance()->m_CoinsForRewardedVideo, 321);
     EXPECT_EQ(Halvex::DisplayConditions().delayInSecondsBeforeFirstInterstitialAd, pacingBefore);
     EXPECT_EQ(Resets(), 1);
+
+    coordinator().InitializeConfig();
+    world.Step(5);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning, "[GameManager.InitializeConfig]"), 1);
+    EXPECT_EQ(Resets(), 1);
 }
 
 TEST_F(ConfigChainTest, SwitchedOffTablesAreLeftAsDesigned) {
