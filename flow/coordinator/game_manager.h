@@ -177,7 +177,6 @@ public:
     engine::Routine GetDateFromServer();
     engine::Routine CheckRVIsAvailable();
     void RVBoostButtonClick();
-    void LaunchPreBonusModeRV();
     // Debug and marketing entries (game_manager_liveops.cpp).
     void showLeaderboard();
     void MarketingSettingsUpdated();
@@ -249,8 +248,8 @@ private:
     void ProcessCurrencyProductModel();
     void ProcessScoreModel();
     void ConfigureTotalizer();
-    // The chain's scene reset, at once at the menu; while the player is away it waits for the way back, whose own
-    // reset then stands for it.
+    // The chain's scene reset, through the menu routine at once at the menu; while the player is away it waits for
+    // the way back, whose own reset then stands for it.
     void RunConfigSceneReset();
 
     // Rewards (game_manager_rewards.cpp).
@@ -333,8 +332,8 @@ private:
     bool m_AwayFromMenu = false;        // from the race's start until the next scene reset
     bool m_ConfigResetPending = false;  // the chain ended while the player was away
     bool m_ConfigChainEnded = false;
-    bool m_DateRequested = false;        // the time service is asked once a run
-    bool m_DailyRewardWaiting = false;   // dated while away from the menu: the popup waits for it
+    bool m_DateRequested = false;       // the time service is asked once a run
+    bool m_DailyRewardWaiting = false;  // dated while away from the menu: the popup waits for it
     engine::EventHandlerId m_ConfigInitHandler = 0;
     engine::EventHandlerId m_ConfigErrorHandler = 0;
     engine::EventHandlerId m_ConfigModelInitHandler = 0;

@@ -258,6 +258,7 @@ void GameManager::RunConfigSceneReset() {
                   "back");
         return;
     }
+    // Through the menu routine: its loading view keeps the start control from a track being rebuilt.
     Log::Info("[GameManager.RunConfigSceneReset] rebuilding the scene on the configuration");
-    ProcessConfigBootstrapComplete();
+    StartMenuRoutine();
 }

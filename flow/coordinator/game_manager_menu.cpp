@@ -1,10 +1,10 @@
 // The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
 // the screens reached from the menu.
 
-#include "edition/forbidden_words.h"
-#include "edition/halvex.h"
 #include <utility>
 
+#include "edition/forbidden_words.h"
+#include "edition/halvex.h"
 #include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"

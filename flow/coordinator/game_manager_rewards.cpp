@@ -101,12 +101,6 @@ int SaturatingProduct(int a, int b) {
 
 void AddGems(int amount) { DataManager::SetGems(engine::Mathf::SaturatingAdd(DataManager::Gems, amount)); }
 
-template <typename Row>
-std::vector<std::shared_ptr<Row>> TableRows() {
-    const auto table = ConfigModelManager::GetConfigModel<Row>();
-    return table ? table->template Rows<Row>() : std::vector<std::shared_ptr<Row>>{};
-}
-
 int DayOfYear(engine::DateTime date) {
     const std::string text = date.Format("%j");
     int day = 0;

@@ -13,7 +13,7 @@ import tempfile
 
 RACES = 7  # the hand-made races and the first generated ones, which hold the cut tube
 FRAMES = 60 * 60 * 20  # twenty minutes of game time: well over seven races
-CHEST_CLAIMED = "chest_reward_amount"
+CHEST_CLAIMED = "[ChestManager:PayReward] 100 coins"  # the packaged "chest_reward_amount"
 
 
 def environment():

@@ -89,16 +89,27 @@ protected:
         engine::Files::WriteAtomic(packaged / "Resources/ConfigAdminModel.json", admin.dump());
     }
 
-    // Writes the documents, loads the game scene afresh and waits for the chain's last step.
+    // Writes the documents (a null one is left out), loads the game scene afresh and waits for the chain's last
+    // step.
     bool RunChain() {
-        engine::Files::WriteAtomic(packaged / "Config/config_1.json", config.dump());
-        engine::Files::WriteAtomic(packaged / "ConfigModel/config_model_1.json", model.dump());
+        LoadGame();
+        return WaitForChainEnd();
+    }
+    void LoadGame() {
+        WriteOrRemove(packaged / "Config/config_1.json", config);
+        WriteOrRemove(packaged / "ConfigModel/config_model_1.json", model);
         ResetLiveops();
         analytics->calls.clear();
         world.log().Clear();
         content::RegisterGameScenes();
         world.LoadScene("game");
-        return WaitForChainEnd();
+    }
+    static void WriteOrRemove(const fs::path& path, const json& document) {
+        if (document.is_null()) {
+            fs::remove(path);
+        } else {
+            engine::Files::WriteAtomic(path, document.dump());
+        }
     }
     bool WaitForChainEnd(double realSeconds = 15.0) {
         return world.StepUntilReal([this] { return ChainEnded(); }, realSeconds);
@@ -272,23 +283,14 @@ TEST_F(ConfigChainTest, ARaisedTrackVersionClearsTheBonusPoints) {
 }
 
 TEST_F(ConfigChainTest, AnErrorAtEitherStepEndsInOneReset) {
-    fs::remove(packaged / "ConfigModel/config_model_1.json");
-    engine::Files::WriteAtomic(packaged / "Config/config_1.json", config.dump());
-    ResetLiveops();
-    world.log().Clear();
-    content::RegisterGameScenes();
-    world.LoadScene("game");
-    ASSERT_TRUE(WaitForChainEnd());
+    model = nullptr;
+    ASSERT_TRUE(RunChain());
     world.Step(5);
     EXPECT_EQ(std::count(analytics->calls.begin(), analytics->calls.end(), "CustomEvent(config_model_error)"), 1);
     EXPECT_EQ(Resets(), 1);
 
-    fs::remove(packaged / "Config/config_1.json");
-    ResetLiveops();
-    analytics->calls.clear();
-    world.log().Clear();
-    world.LoadScene("game");
-    ASSERT_TRUE(WaitForChainEnd());
+    config = nullptr;
+    ASSERT_TRUE(RunChain());
     world.Step(5);
     EXPECT_EQ(std::count(analytics->calls.begin(), analytics->calls.end(), "CustomEvent(config_error)"), 1);
     EXPECT_EQ(world.log().Count("[GameManager.OnConfigModelManagerInit]"), 0);
@@ -302,12 +304,7 @@ TEST_F(ConfigChainTest, TheChainsResetWaitsWhileThePlayerIsAwayFromTheMenu) {
     SetItem("config_model_uri", "http://127.0.0.1:" + std::to_string(silent.port()) + "/model/");
     for (const bool race : {false, true}) {
         SCOPED_TRACE(race ? "in the race" : "at the menu");
-        engine::Files::WriteAtomic(packaged / "Config/config_1.json", config.dump());
-        ResetLiveops();
-        analytics->calls.clear();
-        world.log().Clear();
-        content::RegisterGameScenes();
-        world.LoadScene("game");
+        LoadGame();
         OpenMenu();
         if (race) TapStart();
         ASSERT_FALSE(ChainEnded()) << "the chain ended before the test could leave the menu";
