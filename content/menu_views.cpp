@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/coin_sprite.h"
+#include "content/debug_row.h"
 #include "content/menu_style.h"
 #include "content/totalizer_views.h"
 #include "content/view_builders.h"
@@ -154,6 +155,7 @@ void BuildHiddenControls(MainMenuView& menu) {
                                            &GameManager::OpenMarketing, 38);
     menu.m_MarketingButton = &Hidden(marketing.object());
     menu.m_RVBoostButton = &hidden("boost");
+    Bind(*menu.m_RVBoostButton->GetComponent<engine::Button>(), &GameManager::RVBoostButtonClick);
     menu.WoFButton = &hidden("wheel");
     auto hiddenMode = [&root](const std::string& key, Operation operation) -> engine::Object& {
         return Hidden(MenuButton(root, key, kCentre, Vector2(0.0f), kEntrySize, kPurple, operation).object());
@@ -211,6 +213,7 @@ engine::Object& BuildMainMenu(engine::Object& canvas) {
     BuildTitle(menu);
     BuildEntries(menu);
     BuildHiddenControls(menu);
+    BuildDebugRow(menu);
     BuildNewsTicker(menu.object());
     BuildBonusBurst(menu);
     BuildWheelOfFortuneButton(menu.object());

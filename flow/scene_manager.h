@@ -79,6 +79,10 @@ public:
 
     GameMode CurrentGameMode();
 
+    // Tube-set queries (scene_manager_tube_sets.cpp): none once every environment is completed.
+    bool HasNewTubeSet();
+    const TubeSet* GetTubeSetForCurrentEnvironment();
+
     // Endless tuning.
     static constexpr int kPoolPiecesPerTemplate = 5;
     static constexpr float kEndlessPushDown = 100.0f;
@@ -128,6 +132,7 @@ private:
 
     PeerRef<TrackRaceDirector> m_RaceManager;
     PeerRef<TrackCoordinator> m_GameManager;
+    PeerRef<TrackEnvironmentTable> m_EnvironmentTable;
     PeerRef<TrackPlayer> m_PlayerController;
 
     std::vector<engine::Ref<TubeSceneController>> m_TubeScenes;

@@ -3,6 +3,9 @@
 // followers and boosters live in the race simulation or come later). Each implements its interface, and the track
 // finds it in the loaded scenes, so the flow library never depends on the race library.
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "flow/base/game_mode.h"
 #include "flow/base/peer_ref.h"
@@ -25,6 +28,14 @@ public:
     virtual ~TrackCoordinator() = default;
     virtual GameMode CurrentGameMode() const = 0;
     virtual bool IsGameStarted() const = 0;
+};
+
+// The configuration's environment table, as far as the tube sets care.
+class TrackEnvironmentTable {
+public:
+    virtual ~TrackEnvironmentTable() = default;
+    // The environment index of the first row naming the tube set; nothing when no row does.
+    virtual std::optional<int> EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const = 0;
 };
 
 // The player's racer, as far as the booster spawner cares.

@@ -73,6 +73,7 @@ void ChestManager::PayReward() {
     const int reward = Pelmak::Config::ConfigManager::GetConfigProperty<int>(kRewardProperty);
     if (reward <= 0) return;
     DataManager::SetGems(engine::Mathf::SaturatingAdd(DataManager::GetGems(), reward));
+    engine::Log::Info("[ChestManager:PayReward] {} coins", reward);
 }
 
 void ChestManager::HideChestMenu() {

@@ -155,6 +155,24 @@ std::string DateTime::Format(std::string_view pattern) const {
     return FormatTime(std::string(pattern), date::floor<std::chrono::seconds>(AsSysTicks(m_Ticks)));
 }
 
+std::optional<DateTime> DateTime::ParseImfFixdate(std::string_view text) {
+    static const std::regex kImfFixdate(
+        R"((Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d{2} [A-Z][a-z]{2} \d{4} \d{2}:\d{2}:\d{2} GMT)");
+    const std::string whole(text);
+    if (!std::regex_match(whole, kImfFixdate)) return std::nullopt;
+    return ParseRfc1123(whole);
+}
+
+// The shape is checked before the date library sees the text, for the reason HasDateShape gives.
+std::optional<DateTime> DateTime::ParseDayMonthYearWithOffset(std::string_view text) {
+    static const std::regex kShape(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2} [+-]\d{2}:\d{2})");
+    const std::string whole(text);
+    if (!std::regex_match(whole, kShape)) return std::nullopt;
+    const auto time = ParseWhole<SysTicks>(whole, "%d/%m/%Y %H:%M:%S %Ez");
+    if (!time) return std::nullopt;
+    return InRange(time->time_since_epoch(), DateTimeKind::Utc);
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string trimmed(Trimmed(text));
     if (!HasDateShape(trimmed)) return std::nullopt;

@@ -57,6 +57,11 @@ public:
     // "+08:00"; a space may stand for the "T") and RFC 1123 HTTP dates ("Sun, 06 Nov 1994 08:49:37 GMT").
     // A text with a zone gives UTC; one without gives local time, as ISO 8601 reads it.
     static std::optional<DateTime> Parse(std::string_view text);
+    // Exactly an IMF-fixdate, the form of an HTTP "Date" header ("Sun, 06 Nov 1994 08:49:37 GMT"); any other form,
+    // the obsolete HTTP ones included, gives nothing.
+    static std::optional<DateTime> ParseImfFixdate(std::string_view text);
+    // Exactly "dd/MM/yyyy HH:mm:ss zzz" ("31/12/2027 23:59:59 +02:00"), its offset applied to give UTC.
+    static std::optional<DateTime> ParseDayMonthYearWithOffset(std::string_view text);
 
 private:
     std::int64_t m_Ticks = 0;

@@ -68,10 +68,13 @@ void GameManager::Start() {
     startTimescale = engine::Time::timeScale();
     startFixedTimescale = engine::Time::fixedDeltaTime();
     OpenMenu();
+    InitializeConfig();
     InitializeNewsfeed();
 }
 
 void GameManager::OnDestroySpecific() {
+    RemoveConfigHandlers();
+    RemoveConfigModelHandlers();
     UnsubscribeFromNewsfeed();
     if (Kestrune::SceneManager* track = m_SceneManager.get()) {
         track->onAllTubesLoaded.Remove(m_AllTubesLoadedHandler);

@@ -19,6 +19,8 @@
 #include "flow/base/singleton_mb.h"
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
+#include "liveops/chest/chest.h"
+#include "liveops/daily_reward/reward.h"
 #include "race/race_coordinator.h"
 #include "race/race_result_board.h"
 #include "screens/main_menu_coordinator.h"
@@ -88,7 +90,8 @@ class GameManager : public SingletonMB<GameManager>,
                     public BonusModeLauncher,
                     public LevelMapCoordinator,
                     public MarketingCoordinator,
-                    public MenuCoordinator {
+                    public MenuCoordinator,
+                    public TrackEnvironmentTable {
 public:
     using GameStartCallBack = std::function<void()>;
 
@@ -129,6 +132,7 @@ public:
     void ShowMapOnNextMenu() override { ShouldShowMap = true; }
     void LeaveResultScreen() override { RestartContinueBtnClick(); }
     void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
+    std::optional<int> EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const override;
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();
@@ -204,8 +208,15 @@ public:
     void OnNotificationsPrePanelOkClick();
     void OnNotificationsPrePanelCancelClick();
 
-    // Live-ops entry points (game_manager_liveops.cpp). A second call is ignored with a warning.
+    // Live-ops entry points (game_manager_config.cpp, game_manager_liveops.cpp). A second call is ignored with a
+    // warning.
+    void InitializeConfig();
     void InitializeNewsfeed();
+    // Reward popups and the boost (game_manager_rewards.cpp).
+    void OpenChestPanel();
+    engine::Routine GetDateFromServer();
+    engine::Routine CheckRVIsAvailable();
+    void RVBoostButtonClick();
     // Debug and marketing entries (game_manager_liveops.cpp).
     void showLeaderboard();
     void OpenMarketing();
@@ -265,6 +276,31 @@ private:
     void OfferRevive();
     LeaderBoardPosUI* ResultRow(int row) const;
 
+    // Configuration chain (game_manager_config.cpp).
+    void OnConfigManagerInit();
+    void OnConfigManagerError(const std::string& message);
+    void OnConfigModelManagerInit();
+    void OnConfigModelManagerError(const std::string& message);
+    void RemoveConfigHandlers();
+    void RemoveConfigModelHandlers();
+    void InitTicketsFromConfig();
+    void ApplyInterstitialPacing();
+    void ProcessShopModel();
+    void ProcessAchievementModel();
+    void ProcessCurrencyProductModel();
+    void ProcessScoreModel();
+    void ConfigureTotalizer();
+    // The chain's scene reset, through the menu routine at once at the menu; while the player is away it waits for
+    // the way back, whose own reset then stands for it.
+    void RunConfigSceneReset();
+
+    // Rewards (game_manager_rewards.cpp).
+    void MenuOpenedForRewards();
+    void OnChestPanelViewComplete(const std::vector<Pelmak::Chest::ChestPtr>& rewardedChests);
+    void ProcessDailyRewardsPopup();
+    static int DailyRewardMultiplier();
+    void OnDailyRewardPopupViewCollect(const Pelmak::DailyReward::RewardList& rewards, bool watched);
+
     // Newsfeed chain (game_manager_liveops.cpp).
     void OnNewsfeedConfigManagerInit();
     void OnNewsfeedConfigManagerError(const std::string& error);
@@ -310,6 +346,7 @@ private:
     int m_BowlingPinsUp = 0;
     engine::Ref<CharacterVisualContainer> _bowlingVisualCont;
     engine::EventHandlerId m_TicketPopupCloseHandler = 0;
+    engine::RoutineHandle m_RVBoostPollC;
 
     // Cached when the coordinator is created; the game scene holds exactly one of each.
     engine::Ref<Kestrune::SceneManager> m_SceneManager;
@@ -352,6 +389,20 @@ private:
 
     engine::EventHandlerId m_NoTubesAtBottomHandler = 0;
     engine::EventHandlerId m_TriggeredFinishColliderHandler = 0;
+
+    bool m_ConfigChainStarted = false;
+    bool m_AwayFromMenu = false;        // from the race's start until the next scene reset
+    bool m_ConfigResetPending = false;  // the chain ended while the player was away
+    bool m_ConfigChainEnded = false;
+    bool m_DateRequested = false;       // the time service is asked once a run
+    bool m_DailyRewardWaiting = false;  // dated while away from the menu: the popup waits for it
+    engine::EventHandlerId m_ConfigInitHandler = 0;
+    engine::EventHandlerId m_ConfigErrorHandler = 0;
+    engine::EventHandlerId m_ConfigModelInitHandler = 0;
+    engine::EventHandlerId m_ConfigModelErrorHandler = 0;
+
+    engine::EventHandlerId m_ChestPanelCompleteHandler = 0;
+    engine::EventHandlerId m_DailyRewardCollectHandler = 0;
 
     bool m_NewsfeedChainStarted = false;
     engine::EventHandlerId m_NewsfeedConfigInitHandler = 0;

@@ -56,6 +56,7 @@ void GameManager::GameStartBtn() {
     StopRoutine(GameStartTimerC);
     GameStartTimerC = StartCoroutine(GameStartTimer());
     GameStarted = true;
+    m_AwayFromMenu = true;
     m_MainMenuView->Hide();
     m_GameView->Show();
     m_GameView->ShowInstr(m_GameMode);

@@ -1,9 +1,12 @@
 // The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
 // the screens reached from the menu.
 
+#include <utility>
+
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
 #include "engine/core/find.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "flow/base/tags.h"
@@ -107,11 +110,16 @@ void GameManager::ShowRaceNumbers() {
 // Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
 // the rebuilt track.
 void GameManager::ProcessConfigBootstrapComplete() {
+    m_AwayFromMenu = false;
+    if (std::exchange(m_ConfigResetPending, false)) {
+        engine::Log::Info("[GameManager.ProcessConfigBootstrapComplete] this reset stands for the configuration's");
+    }
     m_SceneManager->InitializePooling();
     RestoreTimeScales();
     StopRoutine(RaceFinishedAnimationsC);
     StopRoutine(GameStartTimerC);
     StopRoutine(ReviveBtnAnimationC);
+    StopRoutine(m_RVBoostPollC);
     m_MainMenuView->ShowNickName(ForbiddenWords::CheckForbiddenWords(DataManager::GetNickName()));
     GameStarted = false;
     m_RaceOutcomeReported = false;
@@ -161,6 +169,7 @@ void GameManager::SpawnObstacles(float startingPosition, bool force) {
 void GameManager::MenuOpened() {
     if (m_GameMode != GameMode::Normal) return;
     m_MainMenuView->Show();
+    MenuOpenedForRewards();
     if (IsMarketingBuild()) return;
     Halvex::ShowCrossPromo();
     if (!isDevMode) Halvex::ShowBanner();

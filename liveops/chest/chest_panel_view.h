@@ -51,6 +51,8 @@ public:
     void OnCloseButtonClick();
 
     int keys() const { return m_Keys; }
+    // The prizes still in the pool.
+    const ChestList& chests() const { return m_Chests; }
     const std::vector<ChestPtr>& rewardedChests() const { return m_RewardedChests; }
     ChestCurrencyView* CounterOf(const ChestCurrencyPtr& currency) const;
     int AmountOf(const ChestCurrencyPtr& currency) const;

@@ -18,7 +18,7 @@ import time
 RACES = 7  # the hand-made races and the first generated ones, which hold the cut tube
 FRAMES = 60 * 60 * 40  # forty minutes of game time: a backstop well over seven races among the bots
 TIMEOUT_SECONDS = 1800
-CHEST_CLAIMED = "chest_reward_amount"
+CHEST_CLAIMED = "[ChestManager:PayReward] 100 coins"  # the packaged "chest_reward_amount"
 
 
 def environment():

@@ -18,9 +18,13 @@ def environment():
     return {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 
 
+# The running game's ticket timer writes these every second of real time.
+TICKING = ("pelmak:ticket:tick:time", "pelmak:ticket:refill:counter")
+
+
 def stored(data_dir):
     with sqlite3.connect(os.path.join(data_dir, "preferences.db")) as db:
-        return sorted(db.execute("select key, type, value from preferences"))
+        return sorted(row for row in db.execute("select key, type, value from preferences") if row[0] not in TICKING)
 
 
 def settled(data_dir):

@@ -4,6 +4,9 @@
 
 #include "engine/platform/app_folders.h"
 #include "engine/platform/preferences.h"
+#include "liveops/Config/config_manager.h"
+#include "liveops/Config/config_model_manager.h"
+#include "liveops/chest/chest_panel_view.h"
 #include "screens/leader_board_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 
@@ -34,6 +37,21 @@ TEST_F(LiveopsEntriesTest, UpdatedMarketingSettingsRebuildTheMenuInTheNormalMode
     EXPECT_TRUE(coordinator().IsMenuRoutineRunning());
     EXPECT_TRUE(LoadingView::Instance()->IsVisible());
     EXPECT_TRUE(world.StepUntil([this] { return !coordinator().IsMenuRoutineRunning(); }, 600));
+}
+
+TEST_F(LiveopsEntriesTest, OnlyADevelopmentBuildOffersTheDebugRowAndItsChestButtonOpensThePanel) {
+    OpenMenu();
+    EXPECT_EQ(menu().transform().Find("DebugRow"), nullptr);
+    engine::AppFolders::SetDevelopmentBuild(true);
+    world.LoadScene("game");
+    OpenMenu();
+    const engine::Transform* row = menu().transform().Find("DebugRow");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(world.StepUntilReal([] { return Pelmak::Config::ConfigModelManager::Initialised(); }, 15.0));
+    Tap(row->GetChild(0).object());
+    EXPECT_TRUE(Pelmak::Chest::ChestPanelView::Instance()->object().activeSelf());
+    Pelmak::Config::ConfigManager::ResetForTests();
+    Pelmak::Config::ConfigModelManager::ResetForTests();
 }
 
 }  // namespace

@@ -93,5 +93,31 @@ TEST(DateTimeTest, RejectsTextsThatAreNotDates) {
     }
 }
 
+TEST(DateTimeTest, ReadsExactlyTheTwoFixedForms) {
+    struct Case {
+        const char* text;
+        std::optional<DateTime> imfFixdate;
+        std::optional<DateTime> dayMonthYear;
+    };
+    const Case cases[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", DateTime(1994, 11, 6, 8, 49, 37), std::nullopt},
+        {"31/12/2027 23:59:59 +02:00", std::nullopt, DateTime(2027, 12, 31, 21, 59, 59)},
+        {"01/02/2026 00:30:00 -01:30", std::nullopt, DateTime(2026, 2, 1, 2, 0, 0)},
+        // the obsolete HTTP forms, ISO and shapes close to the two
+        {"Sunday, 06-Nov-94 08:49:37 GMT", std::nullopt, std::nullopt},
+        {"Sun Nov  6 08:49:37 1994", std::nullopt, std::nullopt},
+        {"Sun, 6 Nov 1994 08:49:37 GMT", std::nullopt, std::nullopt},
+        {"2027-12-31T23:59:59+02:00", std::nullopt, std::nullopt},
+        {"31/12/2027 23:59:59", std::nullopt, std::nullopt},
+        {"31/12/2027 23:59:59 +0200", std::nullopt, std::nullopt},
+        {"12/31/2027 23:59:59 +00:00", std::nullopt, std::nullopt},
+        {"garbage", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTime::ParseImfFixdate(c.text), c.imfFixdate) << c.text;
+        EXPECT_EQ(DateTime::ParseDayMonthYearWithOffset(c.text), c.dayMonthYear) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

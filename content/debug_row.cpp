@@ -1,0 +1,40 @@
+#include "content/debug_row.h"
+
+#include "content/menu_style.h"
+#include "content/view_builders.h"
+#include "engine/platform/app_folders.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "flow/coordinator/game_manager.h"
+#include "screens/main_menu_view.h"
+
+namespace content {
+
+using namespace view_builders;
+using namespace menu_style;
+
+// The chest panel opens with three keys of its own and pays what it shows, so only a development build offers it;
+// the same for the leaderboard and the cohort menu, which a release build reaches from no control.
+void BuildDebugRow(MainMenuView& menu) {
+    if (!engine::AppFolders::IsDevelopmentBuild()) return;
+    // Above the start control, below the entries.
+    constexpr Vector2 kRowPosition{0.0f, 470.0f};
+    constexpr Vector2 kButtonSize{220.0f, 90.0f};
+    constexpr float kButtonSpacing = 240.0f;
+    engine::RectTransform& row = engine::DefaultControls::CreateUIObject("DebugRow", &menu.object());
+    row.SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f));
+    row.SetAnchoredPosition(kRowPosition);
+    row.SetSizeDelta(Vector2(3 * kButtonSpacing, kButtonSize.y));
+    float x = -kButtonSpacing;
+    for (const auto& [label, operation] : {std::pair{"DEBUG: chest", &GameManager::OpenChestPanel},
+                                           std::pair{"DEBUG: board", &GameManager::showLeaderboard},
+                                           std::pair{"DEBUG: A/B", &GameManager::AbMenu}}) {
+        engine::Button& button = StyledButton(row.object(), "", kCentre, Vector2(x, 0.0f), kButtonSize, kRed, 30);
+        if (auto* text = button.object().GetComponentInChildren<engine::Text>()) text->SetText(label);
+        Bind(button, operation);
+        x += kButtonSpacing;
+    }
+}
+
+}  // namespace content
