@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "flow/base/game_mode.h"
 #include "flow/base/singleton_mb.h"
+#include "flow/environment_map_coordinator.h"
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
 #include "race/race_coordinator.h"
@@ -78,6 +79,7 @@ class GameManager : public SingletonMB<GameManager>,
                     public ScoreCoordinator,
                     public WheelCoordinator,
                     public LevelMapCoordinator,
+                    public EnvironmentMapCoordinator,
                     public MenuCoordinator {
 public:
     using GameStartCallBack = std::function<void()>;
