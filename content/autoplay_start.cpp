@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/autoplay.h"
+#include "content/environment_map_layout.h"
+#include "content/game_views.h"
 #include "content/target_glide_steering.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -14,7 +16,9 @@
 #include "race/player_controller.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/chest_manager.h"
+#include "screens/failure_view.h"
 #include "screens/main_menu_view.h"
+#include "screens/map_view.h"
 #include "screens/news_ticker.h"
 #include "screens/success_view.h"
 #include "uikit/pon_currency_explosion.h"
@@ -68,6 +72,10 @@ bool TapResultControl(bool& collected) {
             return true;
         }
     }
+    const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();
+    const Pelmak::UI::PonCurrencyExplosion* burst = reward ? reward->ponCurrencyExplosion.get() : nullptr;
+    // A burst that has landed keeps its count of particles; it is over once it stops emitting.
+    const bool coinsLanded = !burst || !burst->emit();
     // A race that completed an environment ends on the chest, which covers the view until it is claimed.
     const PelmakChest::ChestManager* chest = PelmakChest::ChestManager::Instance.get();
     if (chest && chest->BgCanvas && chest->BgCanvas->activeInHierarchy()) {
@@ -75,17 +83,14 @@ bool TapResultControl(bool& collected) {
         Tap(ScreenCentreOf(*chest->ClaimButton));
         return true;
     }
-    // A race that completed an environment then announces the next one, whose popup holds the way on.
+    // A race that completed an environment then announces the next one, whose popup leaves for the map. The bar
+    // opens it before the coins land, whose landing brings the chest; it is taken once they have landed.
     if (engine::Object* popup = UnlockedPopupOf(*view)) {
         auto* great = popup->GetComponentInChildren<engine::Button>();
-        if (!great || !Settled(&great->object())) return false;
+        if (!coinsLanded || !great || !Settled(&great->object())) return false;
         Tap(ScreenCentreOf(great->object()));
         return true;
     }
-    const CoinFinishRewardContainer* reward = view->m_CoinFinishRewardContainer.get();
-    const Pelmak::UI::PonCurrencyExplosion* burst = reward ? reward->ponCurrencyExplosion.get() : nullptr;
-    // A burst that has landed keeps its count of particles; it is over once it stops emitting.
-    const bool coinsLanded = !burst || !burst->emit();
     if (coinsLanded && Settled(view->m_RestartButton.get())) {
         Tap(ScreenCentreOf(*view->m_RestartButton));
         return true;
@@ -119,6 +124,21 @@ bool FliesAtTheTarget(GameMode mode) {
            player->characterController->characterStatus != CharacterStatus::OnTube;
 }
 
+// A view's control found by its name, when the view is shown and the control usable: tapped.
+bool TapNamedControl(const engine::Object& view, const char* name) {
+    const engine::Transform* control = view.transform().Find(name);
+    if (!control || !Settled(&control->object())) return false;
+    Tap(ScreenCentreOf(control->object()));
+    return true;
+}
+
+template <typename TView>
+bool TapControlOf(const char* name) {
+    const TView* view = TView::Instance();
+    if (!view || !view->IsVisible() || view->InTransition()) return false;
+    return TapNamedControl(view->object(), name);
+}
+
 // Taps after the frame's updates, so the tap lands at the start of the next frame.
 class AutoplayRaces final : public engine::WorldSystem {
 public:
@@ -143,7 +163,12 @@ public:
             return;
         }
         m_Glide.Lift();
-        if (plays && (TapResultControl(m_Collected) || TapBonusResultControl())) return;
+        if (!plays) return;
+        if (TapResultControl(m_Collected) || TapBonusResultControl()) return;
+        // A knocked-out race is left at once, so a run never waits on the revive offer's countdown.
+        if (TapControlOf<FailureView>(kNoThanksName)) return;
+        // A race that reached a new environment opens its map on the menu.
+        if (TapControlOf<MapView>(kMapCloseName)) return;
         const MainMenuView* menu = MainMenuView::Instance();
         const auto* ticker = Kestrune::UI::View::NewsTicker::Instance();
         if (!menu || !ticker || GameManager::GameStarted) return;

@@ -1,9 +1,11 @@
 #include "content/environment_map_layout.h"
 
 #include "content/view_builders.h"
+#include "engine/platform/app_folders.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "flow/environment_manager.h"
 #include "flow/environment_map_element.h"
 
 namespace content {
@@ -59,10 +61,34 @@ void BuildNode(engine::Object& map, int index) {
     element->SetMapTo(MapElementState::LOCKED);
 }
 
+// The map's close goes through the environment manager, as the map's own control.
+void BuildClose(engine::Object& mapView) {
+    engine::Button& close = TranslatedButton(mapView, "close", Vector2(0.5f, 0.0f), Vector2(0.0f, 200.0f));
+    close.object().SetName(kMapCloseName);
+    close.onClick.Add([] {
+        if (EnvironmentManager* environments = EnvironmentManager::Instance()) environments->CloseMap();
+    });
+}
+
+// Development builds only: five races on, into the next environment.
+void BuildNextEnvironmentControl(engine::Object& mapView) {
+    if (!engine::AppFolders::IsDevelopmentBuild()) return;
+    engine::Button& next = engine::DefaultControls::CreateButton(mapView, "+5");
+    Place(engine::RectTransform::On(next.object()), Vector2(1.0f, 0.0f), Vector2(-160.0f, 200.0f));
+    next.object().SetName(kMapNextEnvironmentName);
+    next.onClick.Add([] {
+        if (EnvironmentManager* environments = EnvironmentManager::Instance()) {
+            environments->DEBUG_IncrementEnvironment();
+        }
+    });
+}
+
 }  // namespace
 
 void BuildEnvironmentMap(engine::Object& mapView) {
     for (int index = 0; index < kMapNodes; ++index) BuildNode(mapView, index);
+    BuildClose(mapView);
+    BuildNextEnvironmentControl(mapView);
 }
 
 }  // namespace content

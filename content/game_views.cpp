@@ -45,20 +45,14 @@ void BuildFailureView(engine::Object& canvas) {
     Place(loading.rectTransform(), Vector2(0.0f, 0.5f), Vector2(-70.0f, 0.0f));
     loading.SetType(engine::Image::Type::Filled);
     view.ReviveLoading() = &loading;
-    ButtonAt(root, "no_thanks", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::OnExitFromFailureClick);
+    ButtonAt(root, "no_thanks", Vector2(0.5f), Vector2(0.0f, -300.0f), &GameManager::OnExitFromFailureClick)
+        .object()
+        .SetName(kNoThanksName);
 }
 
 void BuildLoadingView(engine::Object& canvas) {
     auto& view = ViewRoot<LoadingView>(canvas, "LoadingView", true);
     TranslatedLabel(view.object(), "loading", Vector2(0.5f), Vector2(0.0f));
-}
-
-// A screen reached from the menu, with the control that leaves it.
-template <typename TView>
-TView& BuildClosableView(engine::Object& canvas, const std::string& name, Operation close) {
-    auto& view = ViewRoot<TView>(canvas, name, true);
-    ButtonAt(view.object(), "close", Vector2(0.5f, 0.0f), Vector2(0.0f, 200.0f), close);
-    return view;
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ void BuildGameViews() {
     BuildEndLevelChest(canvas);
     BuildBonusModeSuccessView(canvas);
     BuildShopView(canvas);
-    BuildEnvironmentMap(BuildClosableView<MapView>(canvas, "MapView", &GameManager::CloseMap).object());
+    BuildEnvironmentMap(ViewRoot<MapView>(canvas, "MapView", true).object());
     BuildNewLevelMapView(canvas);
     BuildBuyCoinView(canvas);
     BuildWheelOfFortuneView(canvas);

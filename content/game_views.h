@@ -4,6 +4,9 @@
 
 namespace content {
 
+// The failure view's exit, which autoplay takes.
+inline constexpr const char* kNoThanksName = "NoThanks";
+
 void BuildGameViews();
 
 }  // namespace content

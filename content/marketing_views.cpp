@@ -128,7 +128,7 @@ void BuildMarkRow(Object& panel, int row, const std::vector<MarkChoice>& choices
 
 std::vector<MarkChoice> SkinChoices() {
     std::vector<MarkChoice> choices;
-    for (const SkinEntry& skin : SkinCatalog()) choices.push_back({skin.body, skin.accent, ""});
+    for (const SkinEntry& skin : SkinCatalog()) choices.push_back({skin.look.top, skin.look.shorts, ""});
     return choices;
 }
 

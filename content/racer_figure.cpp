@@ -1,7 +1,10 @@
 #include "content/racer_figure.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
+#include "content/shark_model.h"
+#include "content/shop_catalog.h"
 #include "engine/anim/animator.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
@@ -40,30 +43,12 @@ constexpr Vector3 kHipsSize{0.38f, 0.18f, 0.26f};
 constexpr Vector3 kSeat{0.0f, -0.45f, 0.0f};
 constexpr float kFigureScale = 1.5f;
 
-enum class Accessory { None, Cap, Sunglasses, Snorkel, TopHat, Headband };
+using Accessory = SkinAccessory;
 
-struct SkinLook {
-    Color skin, top, shorts, hair;
-    bool female = false;
-    Accessory accessory = Accessory::None;
-    Color accessoryColor{1.0f, 1.0f, 1.0f, 1.0f};
-};
-
-// Shop order. Items 0 and 1 are recoloured per racer; these colours are what the shop shows.
-const std::array<SkinLook, 7> kSkinLooks{{
-    {{0.96f, 0.76f, 0.60f, 1}, {0.95f, 0.35f, 0.20f, 1}, {0.15f, 0.30f, 0.75f, 1}, {0.35f, 0.22f, 0.12f, 1}},
-    {{0.96f, 0.76f, 0.60f, 1}, {0.95f, 0.30f, 0.55f, 1}, {0.95f, 0.30f, 0.55f, 1}, {0.95f, 0.80f, 0.30f, 1}, true},
-    {{0.80f, 0.58f, 0.42f, 1}, {0.90f, 0.10f, 0.10f, 1}, {0.90f, 0.10f, 0.10f, 1}, {0.10f, 0.08f, 0.06f, 1}, false,
-     Accessory::Cap, {0.95f, 0.95f, 0.95f, 1}},
-    {{0.55f, 0.38f, 0.26f, 1}, {0.10f, 0.70f, 0.45f, 1}, {0.95f, 0.85f, 0.10f, 1}, {0.08f, 0.06f, 0.05f, 1}, false,
-     Accessory::Sunglasses, {0.05f, 0.05f, 0.08f, 1}},
-    {{0.96f, 0.80f, 0.66f, 1}, {0.10f, 0.12f, 0.20f, 1}, {0.10f, 0.12f, 0.20f, 1}, {0.85f, 0.45f, 0.15f, 1}, true,
-     Accessory::Snorkel, {1.0f, 0.55f, 0.05f, 1}},
-    {{0.90f, 0.70f, 0.55f, 1}, {0.45f, 0.20f, 0.70f, 1}, {0.20f, 0.20f, 0.25f, 1}, {0.50f, 0.50f, 0.55f, 1}, false,
-     Accessory::TopHat, {0.08f, 0.08f, 0.10f, 1}},
-    {{0.70f, 0.50f, 0.36f, 1}, {1.00f, 0.60f, 0.10f, 1}, {0.15f, 0.55f, 0.90f, 1}, {0.05f, 0.05f, 0.05f, 1}, true,
-     Accessory::Headband, {0.20f, 0.85f, 0.95f, 1}},
-}};
+const SkinLook& LookOf(int item) {
+    const std::vector<SkinEntry>& skins = SkinCatalog();
+    return skins[static_cast<std::size_t>(item) % skins.size()].look;
+}
 
 constexpr Color kCrownGold{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr Color kStarYellow{1.0f, 0.95f, 0.35f, 1.0f};
@@ -172,7 +157,7 @@ engine::Object* BuildHeadStars(engine::Object& head) {
 }  // namespace
 
 engine::Object* BuildFigure(int item, engine::Object* parent) {
-    const SkinLook& look = kSkinLooks[static_cast<std::size_t>(item) % kSkinLooks.size()];
+    const SkinLook& look = LookOf(item);
     const FigureMeshes& mesh = Meshes();
     const LookMaterials materials{Flat(look.skin), Flat(look.top), Flat(look.hair), Flat(look.shorts)};
 
@@ -229,9 +214,10 @@ engine::Object* BuildFigure(int item, engine::Object* parent) {
 const std::shared_ptr<const SkinTemplates>& RacerSkins() {
     static const std::shared_ptr<const SkinTemplates> skins = [] {
         auto list = std::make_shared<SkinTemplates>();
-        for (int item = 0; item < static_cast<int>(kSkinLooks.size()); ++item) {
-            list->push_back({engine::Prefab("Skin" + std::to_string(item), [item] { return BuildFigure(item, nullptr); }),
-                             item});
+        const std::vector<SkinEntry>& catalog = SkinCatalog();
+        for (int item = 0; item < static_cast<int>(catalog.size()); ++item) {
+            const std::string& name = catalog[static_cast<std::size_t>(item)].nameKey;
+            list->push_back({engine::Prefab(name, [item] { return BuildFigure(item, nullptr); }), item});
         }
         return list;
     }();
@@ -257,8 +243,10 @@ const std::vector<HumanoidSkinMaterials>& BotMaterialSets() {
 }
 
 const HumanoidSkinMaterials& PlayerMaterialSet() {
-    static const HumanoidSkinMaterials set =
-        MaterialSet(kSkinLooks[0].skin, kSkinLooks[0].top, kSkinLooks[0].shorts, kSkinLooks[0].hair);
+    static const HumanoidSkinMaterials set = [] {
+        const SkinLook& look = LookOf(0);
+        return MaterialSet(look.skin, look.top, look.shorts, look.hair);
+    }();
     return set;
 }
 
@@ -299,6 +287,7 @@ void AddRacerVisuals(engine::Object& visualRoot, CharController& racer) {
                           ->AddComponent<CharacterVisualContainer>();
     container->charVisualController = visual;
     container->skins = RacerSkins();
+    AddShark(*container);
     visual->characterVisualContainer = container;
     racer.charVisualController = visual;
     AddGlider(visualRoot, racer);

@@ -1,4 +1,4 @@
-// The race-won view with its rows, collect, key row, more-games button and environment popup, and the bonus runs'
+// The race-won view with its rows, collect, key row, more-games button and environment bar, and the bonus runs'
 // result layout.
 
 #include "content/score_views.h"
@@ -9,7 +9,6 @@
 #include "content/score_view_parts.h"
 #include "content/success_view_environment_bar.h"
 #include "content/view_builders.h"
-#include "engine/anim/animator.h"
 #include "screens/coin_finish_reward_container.h"
 #include "screens/collect_buttons.h"
 #include "screens/key_container_view.h"
@@ -30,7 +29,6 @@ constexpr float kRowStep = 70.0f;
 constexpr float kCoinBurstInterval = 0.05f;
 constexpr Color kRowColor{1.0f, 1.0f, 1.0f, 0.15f};
 constexpr Color kOutlineColor{1.0f, 0.85f, 0.2f, 0.45f};
-constexpr Color kPopupColor{0.1f, 0.35f, 0.6f, 1.0f};
 constexpr int kKeys = 3;
 constexpr Vector2 kKeySize{60.0f, 60.0f};
 constexpr float kKeyStep = 80.0f;
@@ -135,25 +133,6 @@ void BuildMoreGames(SuccessView& view) {
     view.m_MorGameButton = &button;
 }
 
-// The environment-unlocked popup: the new environment's icon and name, and the button that leaves for the map.
-void BuildEnvironmentPopup(SuccessView& view) {
-    engine::Image& popup = Box(view.object(), "EnvironmentUnlockedPopup", Vector2(0.5f), Vector2(0.0f),
-                               Vector2(800.0f, 700.0f), kPopupColor);
-    popup.raycastTarget = true;
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states.push_back({.name = "open", .length = 0.3f});
-    controller->states.push_back({.name = "close", .length = 0.3f});
-    view.m_EnvironmentUnlockedPopupAnimator = popup.object().AddComponent<engine::Animator>(std::move(controller));
-    view.m_NewEnvUnlockedPopupImage = &Box(popup.object(), "Icon", Vector2(0.5f), Vector2(0.0f, 100.0f),
-                                           Vector2(260.0f, 260.0f), Color::white);
-    view.m_NewEnvUnlockedPopupName = &Label(popup.object(), "", Vector2(0.5f), Vector2(0.0f, -100.0f), kHudFontSize);
-    engine::Button& great = TranslatedButton(popup.object(), "great", Vector2(0.5f), Vector2(0.0f, -250.0f));
-    great.onClick.Add([target = engine::Ref<SuccessView>(&view)] {
-        if (SuccessView* shown = target.get()) shown->OnGreatButtonClicked();
-    });
-    Hidden(popup.object());
-}
-
 engine::Object& ModeBanner(engine::Object& view, const std::string& key) {
     engine::Image& banner = Box(view, key, Vector2(0.5f, 1.0f), Vector2(0.0f, -160.0f), Vector2(700.0f, 110.0f),
                                 kLeaderColor);
@@ -189,7 +168,6 @@ void BuildSuccessView(engine::Object& canvas) {
         ButtonAt(root, "continue", Vector2(0.5f), Vector2(0.0f, -740.0f), &GameManager::RestartContinueBtnClick)
             .object());
     BuildMoreGames(view);
-    BuildEnvironmentPopup(view);
     BuildEnvironmentBar(view);
     BuildCoinBurst(root, counter.rectTransform());
 }

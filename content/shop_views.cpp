@@ -6,6 +6,7 @@
 
 #include "content/coin_sprite.h"
 #include "content/menu_style.h"
+#include "content/racer_figure.h"
 #include "content/shop_catalog.h"
 #include "content/view_builders.h"
 #include "engine/render/camera.h"
@@ -67,7 +68,7 @@ engine::Object& Empty(engine::Object& parent, const std::string& name, Vector2 a
     return rect.object();
 }
 
-// The skin's icon: its suit colour in a disc ringed with its accent.
+// The skin's icon: its top's colour in a disc ringed with its shorts' colour.
 engine::SpritePtr SkinIcon(const SkinEntry& skin) {
     constexpr int kSide = 64;
     auto texture = std::make_shared<engine::Texture2D>(kSide, kSide);
@@ -75,7 +76,7 @@ engine::SpritePtr SkinIcon(const SkinEntry& skin) {
         for (int x = 0; x < kSide; ++x) {
             const float r = std::hypot(x + 0.5f - kSide / 2.0f, y + 0.5f - kSide / 2.0f);
             if (r > kSide / 2.0f - 1.0f) continue;
-            const Color color = r > kSide / 2.0f - 9.0f ? skin.accent : skin.body;
+            const Color color = r > kSide / 2.0f - 9.0f ? skin.look.shorts : skin.look.top;
             texture->SetPixel(x, y, engine::Color32(color));
         }
     }
@@ -137,7 +138,7 @@ void BuildTile(engine::Object& grid, int itemIndex, const SkinEntry& skin, Color
     auto* tile = button.object().AddComponent<ShopItemController>();
     tile->ItemIndex = itemIndex;
     tile->name = skin.nameKey;
-    tile->SkinPrefab = SkinFigure(itemIndex);
+    tile->SkinPrefab = (*RacerSkins())[static_cast<std::size_t>(itemIndex)].SkinPrefab;
     tile->Image = SkinIcon(skin);
     BuildTileParts(*tile, skin);
     button.onClick.Add([tile = RefTo(*tile)] {

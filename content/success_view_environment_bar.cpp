@@ -1,5 +1,8 @@
 #include "content/success_view_environment_bar.h"
 
+#include <memory>
+#include <string>
+
 #include "content/view_builders.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
@@ -55,6 +58,10 @@ void SuccessViewEnvironmentBar::CloseUnlockedPopup() {
     }
 }
 
+void SuccessViewEnvironmentBar::CloseTubeSetPopup() {
+    if (engine::Animator* popup = view ? view->m_TubeSetUnlockedPopupAnimator.get() : nullptr) popup->Play("close");
+}
+
 namespace {
 
 constexpr Vector2 kBarPosition{0.0f, -430.0f};
@@ -75,22 +82,28 @@ engine::Image& Icon(engine::Object& parent, float x) {
     return icon;
 }
 
-// The popup is shown by its "open" state and hidden by its "close" state.
-void BuildUnlockedPopup(SuccessView& view) {
+struct PopupParts {
+    engine::Ref<engine::Animator>& animator;
+    engine::Ref<engine::Text>& name;
+    engine::Ref<engine::Image>& picture;
+};
+
+// A popup with a name over a picture and a confirm, shown by its "open" state and hidden by its "close" state.
+template <typename Confirm>
+void BuildPopup(SuccessView& view, const std::string& name, PopupParts parts, Confirm confirm) {
     engine::Image& popup = engine::DefaultControls::CreatePanel(view.object());
     Place(popup.rectTransform(), Vector2(0.5f), Vector2(0.0f));
     popup.rectTransform().SetSizeDelta(kPopupSize);
     popup.SetColor(kPopupColor);
-    view.m_NewEnvUnlockedPopupName = &Label(popup.object(), "", Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f),
-                                             kTitleFontSize);
+    parts.name = &Label(popup.object(), "", Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f), kTitleFontSize);
     engine::Image& picture = Icon(popup.object(), 0.0f);
     picture.rectTransform().SetSizeDelta(Vector2(300.0f, 300.0f));
-    view.m_NewEnvUnlockedPopupImage = &picture;
-    engine::Button& great = TranslatedButton(popup.object(), "continue", Vector2(0.5f, 0.0f), Vector2(0.0f, 110.0f));
-    great.onClick.Add([] {
-        if (EnvironmentManager* environments = EnvironmentManager::Instance()) environments->GreatBtnClicked();
+    parts.picture = &picture;
+    engine::Button& great = TranslatedButton(popup.object(), "great", Vector2(0.5f, 0.0f), Vector2(0.0f, 110.0f));
+    great.onClick.Add([target = engine::Ref<SuccessView>(&view), confirm] {
+        if (SuccessView* shown = target.get()) confirm(*shown);
     });
-    engine::Object* holder = engine::Object::Create("EnvironmentUnlockedPopup", &view.object());
+    engine::Object* holder = engine::Object::Create(name, &view.object());
     auto* animator = holder->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>(
         engine::AnimatorController{{}, {{"closed"}, {"open"}, {"close"}}, {}, "closed"}));
     engine::Ref<engine::Object> shown = &popup.object();
@@ -98,7 +111,23 @@ void BuildUnlockedPopup(SuccessView& view) {
         if (shown) shown->SetActive(state == "open");
     });
     popup.object().SetActive(false);
-    view.m_EnvironmentUnlockedPopupAnimator = animator;
+    parts.animator = animator;
+}
+
+// The new environment's popup leaves for the map; the tube set's only frees the continue.
+void BuildUnlockedPopups(SuccessView& view) {
+    BuildPopup(view, "EnvironmentUnlockedPopup",
+               {view.m_EnvironmentUnlockedPopupAnimator, view.m_NewEnvUnlockedPopupName,
+                view.m_NewEnvUnlockedPopupImage},
+               [](SuccessView& shown) { shown.OnGreatButtonClicked(); });
+    BuildPopup(view, "TubeSetUnlockedPopup",
+               {view.m_TubeSetUnlockedPopupAnimator, view.m_TubeSetUnlockedPopupName,
+                view.m_TubeSetUnlockedPopupImage},
+               [](SuccessView&) {
+                   if (EnvironmentManager* environments = EnvironmentManager::Instance()) {
+                       environments->TubeSetGreatBtnClicked();
+                   }
+               });
 }
 
 }  // namespace
@@ -128,7 +157,7 @@ void BuildEnvironmentBar(SuccessView& view) {
     }
     engine::Object& highlight = Hidden(Label(bar.object(), "", Vector2(0.5f), Vector2(0.0f, -50.0f)).object());
     view.bonusModeHighlight = &highlight;
-    BuildUnlockedPopup(view);
+    BuildUnlockedPopups(view);
     view.object().AddComponent<SuccessViewEnvironmentBar>()->view = &view;
 }
 

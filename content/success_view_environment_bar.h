@@ -1,6 +1,6 @@
 #pragma once
-// The race-won view's environment bar and unlocked popup: the widgets under the view, and the component that hands
-// them to the environment manager.
+// The race-won view's environment bar and its unlocked popups: the widgets under the view, and the component that
+// hands them to the environment manager.
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -22,9 +22,10 @@ public:
     void ShowCheckpoint(int index, bool shown) override;
     void OpenUnlockedPopup(const std::string& name, engine::SpritePtr icon) override;
     void CloseUnlockedPopup() override;
+    void CloseTubeSetPopup() override;
 };
 
-// The bar, its icons and checkpoints, and the popup with its confirm, under the view.
+// The bar, its icons and checkpoints, and the environment and tube-set popups with their confirms, under the view.
 void BuildEnvironmentBar(SuccessView& view);
 
 }  // namespace content

@@ -32,18 +32,23 @@ void MyAD::OpenVideo(const std::string& adName, PlayedCallback onPlayed) {
         Played(adName, true, onPlayed);
         return;
     }
-    // The channel's answer and the deadline race; whichever comes first is the one answer.
-    auto pending = std::make_shared<PlayedCallback>(std::move(onPlayed));
-    auto answer = [adName, pending](bool watched) {
-        if (!*pending) return;
-        PlayedCallback callback = std::exchange(*pending, {});
-        Played(adName, watched, callback);
+    // The channel's answer and the deadline race; whichever comes first is the one answer, and an answer in time
+    // drops the deadline.
+    struct Pending {
+        PlayedCallback onPlayed;
+        engine::RoutineHandle deadline;
     };
-    VideoAnswerTimeout::Watch(kVideoAnswerTimeoutSeconds, [adName, answer] {
+    auto pending = std::make_shared<Pending>(Pending{std::move(onPlayed), {}});
+    pending->deadline = VideoAnswerTimeout::Watch(kVideoAnswerTimeoutSeconds, [adName, pending] {
+        if (!pending->onPlayed) return;
         engine::Log::Warning("MyAD " + adName + " gave no answer in time");
-        answer(false);
+        Played(adName, false, std::exchange(pending->onPlayed, {}));
     });
-    engine::Services::Channel().OpenAd(adName, answer);
+    engine::Services::Channel().OpenAd(adName, [adName, pending](bool watched) {
+        if (!pending->onPlayed) return;
+        VideoAnswerTimeout::Cancel(pending->deadline);
+        Played(adName, watched, std::exchange(pending->onPlayed, {}));
+    });
 }
 
 void MyAD::OpenPlaque(const std::string& adName) {

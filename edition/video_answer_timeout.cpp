@@ -4,8 +4,14 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
-void VideoAnswerTimeout::Watch(double realSeconds, std::function<void()> onTimeout) {
-    if (VideoAnswerTimeout* host = Host()) host->StartCoroutine(host->TimeoutRoutine(realSeconds, std::move(onTimeout)));
+engine::RoutineHandle VideoAnswerTimeout::Watch(double realSeconds, std::function<void()> onTimeout) {
+    VideoAnswerTimeout* host = Host();
+    return host ? host->StartCoroutine(host->TimeoutRoutine(realSeconds, std::move(onTimeout))) : engine::RoutineHandle{};
+}
+
+void VideoAnswerTimeout::Cancel(engine::RoutineHandle& deadline) {
+    if (!deadline.IsRunning()) return;
+    if (VideoAnswerTimeout* host = Host()) host->StopCoroutine(deadline);
 }
 
 VideoAnswerTimeout* VideoAnswerTimeout::Host() {

@@ -8,9 +8,11 @@
 
 class VideoAnswerTimeout : public engine::Component {
 public:
-    // Calls `onTimeout` once `realSeconds` have passed, whatever the time scale. Outside a world nothing is
-    // watched.
-    static void Watch(double realSeconds, std::function<void()> onTimeout);
+    // Calls `onTimeout` once `realSeconds` have passed, whatever the time scale, unless cancelled first. Outside
+    // a world nothing is watched.
+    static engine::RoutineHandle Watch(double realSeconds, std::function<void()> onTimeout);
+    // The answer came: the deadline is dropped. A deadline that already passed or was dropped is left alone.
+    static void Cancel(engine::RoutineHandle& deadline);
 
 private:
     static VideoAnswerTimeout* Host();

@@ -1,7 +1,7 @@
 #pragma once
 // The race-won view's environment widgets as the environment manager drives them: the progress bar with its icons
-// and checkpoints, and the popup that announces a new environment. The view lives above the flow; content links
-// its widgets through this.
+// and checkpoints, and the popups that announce a new environment and a new tube set. The view lives above the
+// flow; content links its widgets through this.
 
 #include <string>
 
@@ -21,4 +21,5 @@ public:
     virtual void ShowCheckpoint(int index, bool shown) = 0;
     virtual void OpenUnlockedPopup(const std::string& name, engine::SpritePtr icon) = 0;
     virtual void CloseUnlockedPopup() = 0;
+    virtual void CloseTubeSetPopup() = 0;
 };

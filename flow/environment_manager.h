@@ -14,6 +14,7 @@
 #include "flow/base/peer_ref.h"
 #include "flow/base/singleton_mb.h"
 #include "flow/environment_bar.h"
+#include "flow/environment_map_coordinator.h"
 #include "flow/environment_map_element.h"
 #include "flow/environment_settings.h"
 #include "flow/track_peers.h"
@@ -26,14 +27,6 @@ class ContinueGate {
 public:
     virtual ~ContinueGate() = default;
     virtual void EnableContinueBtn() = 0;
-};
-
-// The race-won view's environment-unlocked popup, which lives above the flow: the result screen implements it.
-class EnvironmentUnlockedPopupView {
-public:
-    virtual ~EnvironmentUnlockedPopupView() = default;
-    virtual void OpenEnvironmentUnlockedPopup() = 0;
-    virtual void CloseEnvironmentUnlockedPopup() = 0;
 };
 
 class EnvironmentManager : public SingletonMB<EnvironmentManager> {
@@ -67,9 +60,11 @@ public:
     void UpdateEnvironmentSlider();
     void EnvironmentUnlockedPopup();
     void GreatBtnClicked();
+    void TubeSetGreatBtnClicked();
     // The map's nodes, filled once with the environments (the extra ones as coming soon) and updated on opening.
     void SetMapData(std::vector<engine::Ref<EnvironmentMapElement>> elements);
     void UpdateMap();
+    void CloseMap();
     // Development builds: five races on, and the game scene again.
     void DEBUG_IncrementEnvironment();
 
@@ -100,6 +95,7 @@ private:
 
     PeerRef<TrackCoordinator> m_GameManager;
     PeerRef<ContinueGate> m_ContinueGate;
+    PeerRef<EnvironmentMapCoordinator> m_MapCoordinator;
     PeerRef<EnvironmentBar> m_EnvironmentBar;
     std::vector<engine::Ref<EnvironmentMapElement>> m_MapElements;
     engine::RoutineHandle m_LoadRoutine;

@@ -87,6 +87,11 @@ void EnvironmentManager::GreatBtnClicked() {
     EnableContinue();
 }
 
+void EnvironmentManager::TubeSetGreatBtnClicked() {
+    if (EnvironmentBar* bar = m_EnvironmentBar.get()) bar->CloseTubeSetPopup();
+    EnableContinue();
+}
+
 void EnvironmentManager::SetMapData(std::vector<engine::Ref<EnvironmentMapElement>> elements) {
     m_MapElements = std::move(elements);
     FillMap();
@@ -107,6 +112,10 @@ void EnvironmentManager::UpdateMap() {
     if (m_CurrentEnvironmentIndex >= 0 && current < m_MapElements.size() && m_MapElements[current]) {
         m_MapElements[current]->SetMapTo(MapElementState::SELECTED);
     }
+}
+
+void EnvironmentManager::CloseMap() {
+    if (EnvironmentMapCoordinator* coordinator = m_MapCoordinator.get()) coordinator->CloseMap();
 }
 
 void EnvironmentManager::DEBUG_IncrementEnvironment() {

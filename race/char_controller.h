@@ -175,10 +175,6 @@ public:
     engine::Ref<CharUltrasonicController> charUltrasonicController;  // a bot's sensor set; empty on the player
     engine::Ref<engine::Rigidbody> rb;  // taken from the body at set-up
 
-    // Raised after every follow step outside endless mode that moves a progress slider: the player's, or a bot's
-    // in the lead. The score display subscribes.
-    engine::Event<void(CharController& racer)> onProgressMoved;
-
     // Set-up and life (char_controller.cpp).
     void InitCharacter(CharType type);
     void SetFollowOffset(float distance);

@@ -131,9 +131,13 @@ void CharController::MeasureVelocity() {
 
 void CharController::ReportProgress() {
     if (isEndless) return;
-    RaceScore* score = IsPlayer() ? m_Score.get() : nullptr;
-    if (score) score->UpdatePlayerSliderPos();
-    if (IsPlayer() || CurrentRacePos == 0) onProgressMoved(*this);
+    RaceScore* score = m_Score.get();
+    if (!score) return;
+    if (IsPlayer()) {
+        score->UpdatePlayerSliderPos();
+    } else if (CurrentRacePos == 0) {
+        score->UpdateLeaderSliderPos(pathFollower->FollowerDistancePassed);
+    }
 }
 
 // A bot's sensors ride along with it, and its driver hears how far it has come.

@@ -74,6 +74,7 @@ void PlayerController::SetRacePosition(int NewPos) {
     currentRacePos = NewPos;
     if (RaceManager* director = RaceManager::Instance()) director->CheckBotsNameVisibility();
     characterController->RacePositionUpdated(currentRacePos);
+    if (RaceScore* score = m_Score.get()) score->UpdatePlayerPos();
     onRacePositionChanged(currentRacePos);
 }
 

@@ -27,6 +27,12 @@ bool SameChannel(const std::string& a, const std::string& b) { return strcasecmp
 
 void MainMenuView::Awake() {
     View<MainMenuView>::Awake();
+    if (UI::Totalizer::Totalizer* track = totalizer.get()) {
+        m_MilestoneClickHandler =
+            track->MilestoneClick.Add([this](UI::Totalizer::Milestone::MilestoneStatus status) {
+                TotalizerOnMilestoneClick(status);
+            });
+    }
     ShowTotalizer(false);
     m_LoadingView = LoadingView::Instance();
     for (const auto* button : {&m_targetModeButton, &m_endlessModeButton, &m_bowlingModeButton}) {
@@ -104,6 +110,12 @@ void MainMenuView::OnGamePhaseChanged(GamePhase _GamePhase) {
 
 void MainMenuView::OnDestroySpecific() {
     if (s_Published.get() == this) s_Published = {};
+    if (UI::Totalizer::Totalizer* track = totalizer.get()) track->MilestoneClick.Remove(m_MilestoneClickHandler);
+}
+
+void MainMenuView::TotalizerOnMilestoneClick(UI::Totalizer::Milestone::MilestoneStatus milestonestatus) {
+    if (milestonestatus != UI::Totalizer::Milestone::MilestoneStatus::Locked) return;
+    if (Pelmak::Newsfeed::UI::View::NewsPopupView* popup = newsPopupView.get()) popup->Show();
 }
 
 // The points are saved when the burst leaves, so leaving the menu mid-flight loses none.

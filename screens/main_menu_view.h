@@ -65,6 +65,8 @@ public:
     void Hide() override;
     void OnGamePhaseChanged(GamePhase _GamePhase) override;
     engine::Routine DoBonusPoints(int points);
+    // The track's milestone press: a locked milestone opens the news popup; the track collects the others itself.
+    void TotalizerOnMilestoneClick(UI::Totalizer::Milestone::MilestoneStatus milestonestatus);
     void HideNewsfeedButton();
     void SetNewsButtonPulse(bool running) override;
     void DisableNewsfeedButton();
@@ -94,4 +96,5 @@ private:
     PeerRef<MenuCoordinator> m_Coordinator;
     engine::RoutineHandle m_BonusPointsC;
     std::int64_t m_KeyLFrame = -1;  // the frame whose physics steps have seen key L pressed
+    engine::EventHandlerId m_MilestoneClickHandler = 0;
 };

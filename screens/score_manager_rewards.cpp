@@ -124,9 +124,12 @@ void ScoreManager::FinishCollectClickedRV() {
     CollectWithVideo(kDoubleVideo, [this](int multiplier) { FinishCollectClicked(multiplier); });
 }
 
-// A race that completes an environment ends on the chest, whose claim brings the ending buttons.
+// A race that completes an environment ends on the chest, whose claim brings the ending buttons. Coins that land
+// after the view was left (the new environment's popup leaves at once) bring neither over the next screen.
 void ScoreManager::OnEveryCoinCollected() {
-    if (SuccessView* view = m_SuccessView.get()) ShowBalance(view->m_CoinsAmountText, DataManager::GetGems());
+    SuccessView* view = m_SuccessView.get();
+    if (!view || !view->IsVisible()) return;
+    ShowBalance(view->m_CoinsAmountText, DataManager::GetGems());
     const EnvironmentManager* environments = Environments();
     PelmakChest::ChestManager* chest = PelmakChest::ChestManager::Instance.get();
     if (chest && environments && environments->getNextEnvironmentPercentage() == 0.0f) {

@@ -16,6 +16,7 @@
 #include "flow/data_manager.h"
 #include "flow/game_test.h"
 #include "flow/localization.h"
+#include "race/humanoid_controller.h"
 #include "screens/achievements_manager.h"
 #include "screens/buy_coins_manager.h"
 #include "screens/main_menu_view.h"
@@ -23,6 +24,7 @@
 #include "screens/optional_text.h"
 #include "screens/shop_item_controller.h"
 #include "screens/shop_view.h"
+#include "screens/skin_unlock_popup_view.h"
 #include "uikit/pon_pulse.h"
 
 namespace {
@@ -215,6 +217,9 @@ void ShopManager::Present3D(const ShopItemSettings& item) {
     if (!model) return;
     model->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     model->transform().SetLocalEulerAngles(kPreviewEulerAngles);
+    if (HumanoidController* humanoid = model->GetComponentInChildren<HumanoidController>()) {
+        humanoid->PresentItemInShop();
+    }
 }
 
 void ShopManager::SetPlayer(int Index) {
@@ -264,6 +269,10 @@ void ShopManager::buyCharacter(int i) {
 void ShopManager::RewardCharacter(int i) {
     const ShopItemSettings* item = Item(i);
     if (item && item->shopItemSellType == ShopItemSellType::Reward) buyCharacter(i);
+}
+
+void ShopManager::ShowSkinUnlockPopup(int itemIndex) {
+    if (Pelmak::UI::SkinUnlockPopupView* popup = Pelmak::UI::SkinUnlockPopupView::Instance.get()) popup->Show(itemIndex);
 }
 
 void ShopManager::checkUnlock(AchievementTypes achievementType, int xValue) {

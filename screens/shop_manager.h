@@ -13,6 +13,7 @@
 #include "screens/achievement_types.h"
 #include "screens/main_menu_coordinator.h"
 #include "screens/shop_item_settings.h"
+#include "screens/skin_rewarder.h"
 
 struct AchievementItem;
 class AchievementsManager;
@@ -23,7 +24,7 @@ namespace PelmakPackages::Tool {
 class Localization;
 }
 
-class ShopManager : public SingletonMB<ShopManager>, public SkinSource {
+class ShopManager : public SingletonMB<ShopManager>, public SkinSource, public SkinRewarder {
 public:
     std::vector<ShopItemSettings> shopItemsSettings;    // designer-set, in tile order; position = item index
     std::vector<int> shopItemsSettings_IncrementalCost;  // one per item; the model may write it, nothing reads it
@@ -46,8 +47,9 @@ public:
     // Buys the presented item, if it is an unowned Coins item the balance covers.
     void BuyBtnClick();
     void buyCharacter(int i);
-    // Grants a milestone's Reward item; any other item, or an index outside the list, is left alone.
-    void RewardCharacter(int i);
+    // SkinRewarder: grants a milestone's Reward item; any other item, or an index outside the list, is left alone.
+    void RewardCharacter(int i) override;
+    void ShowSkinUnlockPopup(int itemIndex) override;
     // Unlocks every unowned achievement item of that type whose goal `xValue` reaches.
     void checkUnlock(AchievementTypes achievementType, int xValue);
     void checkUnlockRewardedVideo(const ShopItemSettings& shopItem);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/services.h"
 #include "flow/base/optional_object.h"
+#include "flow/environment_manager.h"
 
 void SuccessView::Awake() {
     View<SuccessView>::Awake();
@@ -30,20 +31,5 @@ void SuccessView::OnGreatButtonClicked() {
     if (ScoreCoordinator* coordinator = m_Coordinator.get()) {
         coordinator->ShowMapOnNextMenu();
         coordinator->LeaveResultScreen();
-    }
-}
-
-void SuccessView::OpenEnvironmentUnlockedPopup() {
-    if (engine::Animator* popup = m_EnvironmentUnlockedPopupAnimator.get()) {
-        popup->object().SetActive(true);
-        popup->Play("open", 0.0f);
-    }
-}
-
-// The popup's button leaves the screen at once, so the popup goes with its "close".
-void SuccessView::CloseEnvironmentUnlockedPopup() {
-    if (engine::Animator* popup = m_EnvironmentUnlockedPopupAnimator.get()) {
-        popup->Play("close", 0.0f);
-        popup->object().SetActive(false);
     }
 }

@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "flow/environment_manager.h"
+#include "flow/base/peer_ref.h"
 #include "screens/coin_finish_reward_container.h"
 #include "screens/collect_buttons.h"
 #include "screens/key_container_view.h"
@@ -22,7 +22,7 @@
 #include "screens/score_coordinator.h"
 #include "screens/view.h"
 
-class SuccessView : public View<SuccessView>, public EnvironmentUnlockedPopupView {
+class SuccessView : public View<SuccessView> {
 public:
     // Found among the children when the view is created.
     engine::Ref<CollectButtons> m_CollectButtons;
@@ -67,10 +67,6 @@ public:
     // The environment-unlocked popup's button: the popup closes, the map opens on the next menu and the screen is
     // left.
     void OnGreatButtonClicked();
-
-    // EnvironmentUnlockedPopupView: its "open" and "close" states.
-    void OpenEnvironmentUnlockedPopup() override;
-    void CloseEnvironmentUnlockedPopup() override;
 
 protected:
     void Awake() override;

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "flow/base/game_mode.h"
 #include "flow/base/singleton_mb.h"
+#include "flow/environment_map_coordinator.h"
 #include "flow/track_peers.h"
 #include "liveops/Newsfeed/action_type.h"
 #include "liveops/chest/chest.h"
@@ -90,6 +91,7 @@ class GameManager : public SingletonMB<GameManager>,
                     public BonusModeLauncher,
                     public LevelMapCoordinator,
                     public MarketingCoordinator,
+                    public EnvironmentMapCoordinator,
                     public MenuCoordinator,
                     public TrackEnvironmentTable {
 public:

@@ -6,13 +6,19 @@
 
 #include <fmt/format.h>
 
+#include "content/shop_catalog.h"
+#include "content/shop_views.h"
 #include "content/totalizer_views.h"
+#include "engine/platform/files.h"
 #include "engine/core/find.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "flow/data_manager.h"
+#include "flow/game_test.h"
 #include "liveops/Config/config_model_manager.h"
+#include "screens/shop_manager.h"
 #include "screens/skin_rewarder.h"
+#include "screens/skin_unlock_popup_view.h"
 #include "screens/totalizer_data.h"
 #include "tests/content/wheel_fixture.h"
 
@@ -52,9 +58,16 @@ std::string RewardModel(const std::vector<RewardRow>& rows) {
 
 class TotalizerTest : public wheel_testing::WheelFixture {
 protected:
-    TotalizerTest() {
+    // With the game's own shop and skin-unlock popup in place of the recording shop.
+    explicit TotalizerTest(bool gameShop = false) {
+        GameTest::isEnabled = false;  // the test channel's grant of every skin
         engine::World::BuildScope build(world.world());
-        shop = engine::Object::Create("ShopManager")->AddComponent<RecordingSkinShop>();
+        if (gameShop) {
+            content::BuildShopAndAchievements();
+            content::BuildSkinUnlockPopup(Canvas());
+        } else {
+            shop = engine::Object::Create("ShopManager")->AddComponent<RecordingSkinShop>();
+        }
         counter = &engine::DefaultControls::CreateText(Canvas(), "0").rectTransform();
         track = &content::BuildTotalizer(Canvas(), *counter);
         DataManager::SetGems(100);
@@ -68,6 +81,8 @@ protected:
         track->Init();
         world.Step();
     }
+    ~TotalizerTest() override { GameTest::isEnabled = true; }
+
     std::vector<Status> Statuses() const {
         std::vector<Status> statuses;
         for (const Milestone* m : track->Milestones()) statuses.push_back(m->Status);
@@ -153,6 +168,60 @@ TEST_F(TotalizerTest, SkinsGoThroughTheShopAndUnknownRowsAreLeftOut) {
 
     At(1).DidPressMe();  // a reward type the track does not know stays unlocked
     EXPECT_EQ(At(1).Status, Status::Unlocked);
+}
+
+class GameShopTotalizerTest : public TotalizerTest {
+protected:
+    GameShopTotalizerTest() : TotalizerTest(true) {}
+
+    static int ItemSoldAs(ShopItemSellType type) {
+        const std::vector<content::SkinEntry>& skins = content::SkinCatalog();
+        for (std::size_t item = 0; item < skins.size(); ++item) {
+            if (skins[item].settings.shopItemSellType == type) return static_cast<int>(item);
+        }
+        return -1;
+    }
+};
+
+// A skin milestone owns a Reward item and announces it; one naming an item sold otherwise is collected with
+// nothing granted.
+TEST_F(GameShopTotalizerTest, ASkinMilestoneOwnsOnlyARewardItemAndShowsTheUnlockPopup) {
+    const int reward = ItemSoldAs(ShopItemSellType::Reward);
+    const int bought = ItemSoldAs(ShopItemSellType::Coins) + 2;  // items 0 and 1 cost nothing
+    ASSERT_GE(reward, 0);
+    ASSERT_EQ(content::SkinCatalog()[static_cast<std::size_t>(bought)].settings.shopItemSellType,
+              ShopItemSellType::Coins);
+    Start({{10, 1, reward, "Gold"}, {10, 1, bought, "Gold"}}, 10);
+    ShopManager& shop = *ShopManager::Instance();
+    Pelmak::UI::SkinUnlockPopupView& popup = *Pelmak::UI::SkinUnlockPopupView::Instance;
+    ASSERT_FALSE(popup.object().activeSelf());
+
+    At(0).DidPressMe();
+    EXPECT_TRUE(shop.IsOwned(reward));
+    EXPECT_TRUE(popup.object().activeSelf());
+    popup.Hide();
+
+    At(1).DidPressMe();
+    EXPECT_EQ(At(1).Status, Status::Collected);
+    EXPECT_FALSE(shop.IsOwned(bought));
+}
+
+// Every skin row of the packaged reward table names an item the shop sells as a milestone reward.
+TEST_F(GameShopTotalizerTest, ThePackagedSkinMilestonesNameRewardItems) {
+    const auto text = engine::Files::ReadText(engine::testing::TestWorld::PackagedFolder() / "ConfigModel/config_model_1.json");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(Pelmak::Config::ConfigModelManager::ProcessConfigModel(*text));
+    track->Init();
+    int skins = 0;
+    for (const Milestone* milestone : track->Milestones()) {
+        if (milestone->Data.Type != 1) continue;
+        ++skins;
+        const auto item = static_cast<std::size_t>(milestone->Data.RawData);
+        ASSERT_LT(item, content::SkinCatalog().size()) << milestone->Data.Id;
+        EXPECT_EQ(content::SkinCatalog()[item].settings.shopItemSellType, ShopItemSellType::Reward)
+            << milestone->Data.Id;
+    }
+    EXPECT_GE(skins, 1);
 }
 
 TEST_F(TotalizerTest, ARaisedVersionMakesTheFlagsInvalid) {

@@ -93,6 +93,17 @@ TEST_F(MyADTest, AChannelThatNeverAnswersFailsTheVideoOnceAndItsLateAnswerIsIgno
                                                        Event("onVideoFinish", "trwk_AD_coin")}));
 }
 
+TEST_F(MyADTest, AVideoAnsweredInTimeDropsItsDeadline) {
+    std::vector<bool> played;
+    MyAD::OpenVideo(AdNames::Video_BuyCoin, [&](bool watched) { played.push_back(watched); });
+    world.Step(10, 1.0);
+    ASSERT_TRUE(channel->AnswerVideo(true));
+
+    world.Step(130, 1.0);
+    EXPECT_EQ(played, std::vector<bool>{true});
+    EXPECT_FALSE(world.log().Contains("gave no answer in time"));
+}
+
 TEST_F(MyADTest, InterstitialsIgnoreEmptyNamesAndOpenByLevelOnlyWhereTheChannelAllows) {
     MyAD::OpenPlaque("");
     MyAD::ClosePlaque("");

@@ -31,6 +31,7 @@ public:
         popupAt = engine::Time::timeAsDouble();
     }
     void CloseUnlockedPopup() override { popupName.reset(); }
+    void CloseTubeSetPopup() override { ++tubeSetCloses; }
     void EnableContinueBtn() override { ++continues; }
 
     float value = 0.0f;
@@ -39,6 +40,7 @@ public:
     std::optional<std::string> popupName;
     double popupAt = 0.0;
     int continues = 0;
+    int tubeSetCloses = 0;
 };
 
 class EnvironmentProgressTest : public ::testing::Test {
@@ -97,6 +99,9 @@ TEST_F(EnvironmentProgressTest, AFullBarAnnouncesTheNextEnvironment) {
     environments->GreatBtnClicked();
     EXPECT_FALSE(bar->popupName);
     EXPECT_EQ(bar->continues, 1);
+    environments->TubeSetGreatBtnClicked();
+    EXPECT_EQ(bar->tubeSetCloses, 1) << "the tube set's confirm closes its own popup";
+    EXPECT_EQ(bar->continues, 2);
 }
 
 TEST_F(EnvironmentProgressTest, PastTheLastEnvironmentNoPopupOpens) {

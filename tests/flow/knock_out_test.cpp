@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "content/autoplay_start.h"
 #include "flow/scene_manager.h"
 #include "race/race_manager.h"
 #include "tests/flow/race_flow_fixture.h"
@@ -110,6 +111,21 @@ TEST_F(KnockOutTest, AWatchedReviveVideoPutsThePlayerBackInTheRace) {
 
     KnockOut();
     EXPECT_FALSE(FailureView::Instance()->ReviveBtn()->activeSelf()) << "one revive a race";
+}
+
+// The scripted player never waits on the revive offer: it takes "no thanks" once the failure view has settled,
+// long before the offer's 5 s run out, and plays the race again.
+TEST_F(KnockOutTest, TheScriptedPlayerLeavesAKnockOutByNoThanks) {
+    channel->readyAds.insert("level_fail_mfzs");
+    content::StartAutoplayRaces();
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 300));
+    KnockOut();
+    ASSERT_TRUE(coordinator().IsReviveCountdownRunning());
+    ASSERT_TRUE(world.StepUntil([this] { return ChannelCalls("OpenAd(level_fail,") > 0; }, 60));
+    EXPECT_FALSE(coordinator().IsReviveCountdownRunning());
+    ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 600)) << "the race again";
+    EXPECT_EQ(ChannelCalls("OpenAd(level_fail,"), 1);
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 0);
 }
 
 TEST_F(KnockOutTest, ARefusedReviveReportsTheBestScoreAndRebuildsTheMenuWithoutAnInterstitial) {

@@ -88,6 +88,21 @@ TEST_F(RaceFlowTest, AWonRaceGoesFromTheMenuThroughTheSuccessViewToTheNextRace) 
     EXPECT_FALSE(CameraController::Instance()->m_WaterOverlay->activeSelf());
 }
 
+// The heads-up display follows the race: the place badge reads the player's place, and the leader's marker moves
+// with the bot in front while the player is behind it.
+TEST_F(RaceFlowTest, TheDisplayShowsThePlayersPlaceAndTheLeadersProgress) {
+    OpenMenu();
+    StartRace();
+    world.StepSeconds(3.0);
+    const int place = player().currentRacePos;
+    ASSERT_GT(place, 0) << "the bots start ahead of the player";
+    for (const auto& text : gameView().m_PlayerPosAll) {
+        EXPECT_EQ(text->text(), "第" + std::to_string(place + 1) + "名");
+    }
+    EXPECT_TRUE(gameView().m_PlayerPosAllContainer->activeSelf());
+    EXPECT_GT(gameView().m_LeaderSlider->value(), 0.0f);
+}
+
 TEST_F(RaceFlowTest, AKnockOutGoesThroughTheFailureViewBackToTheSameRace) {
     OpenMenu();
     StartRace();

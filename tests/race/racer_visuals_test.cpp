@@ -182,6 +182,9 @@ TEST_F(RacerVisualsTest, BotsDrawTheirDefaultSkinFromTheBotSets) {
 TEST_F(RacerVisualsTest, SetSkinWithoutASharkDestroysOnlyTheFirstChild) {
     CharController& racer = SetUpRacer();
     CharacterVisualContainer& container = *racer.charVisualController->characterVisualContainer;
+    engine::Destroy(&container.shark->object());
+    container.shark = {};
+    world().Step(1);
     engine::Object* extra = engine::Object::Create("Extra", &container.object());
     world().Step(1);
     engine::Ref<engine::Object> oldSkin = &container.transform().GetChild(0).object();
@@ -192,6 +195,35 @@ TEST_F(RacerVisualsTest, SetSkinWithoutASharkDestroysOnlyTheFirstChild) {
     ASSERT_EQ(container.transform().childCount(), 2);
     EXPECT_EQ(&container.transform().GetChild(0).object(), extra);
     EXPECT_TRUE(racer.charVisualController->humanoidController->object().activeSelf());
+}
+
+// The shark outlives skin changes and stands in for the figure while shark mode runs; a fall tips it, a kill bites.
+TEST_F(RacerVisualsTest, TheSharkStandsInForTheFigureAndOutlivesASkinChange) {
+    CharController& racer = SetUpRacer();
+    CharVisualController& visual = *racer.charVisualController;
+    CharacterVisualContainer& container = *visual.characterVisualContainer;
+    ASSERT_TRUE(container.shark);
+    engine::Ref<engine::Animator> shark = container.shark;
+    EXPECT_FALSE(shark->object().activeSelf());
+
+    visual.SetVisual(3, true);
+    world().Step(1);
+    ASSERT_TRUE(shark);
+    EXPECT_EQ(container.transform().childCount(), 2) << "the new skin and the shark";
+    visual.ShowShark();
+    EXPECT_TRUE(shark->object().activeSelf());
+    EXPECT_FALSE(visual.humanoidController->object().activeSelf());
+
+    visual.CharacterAnimationFall();
+    world().Step(1);
+    EXPECT_TRUE(shark->IsInState("Falling"));
+    visual.SharkKill();
+    world().Step(1);
+    EXPECT_TRUE(shark->IsInState("Bite"));
+    EXPECT_TRUE(container.biteEffect->isPlaying());
+    visual.HideShark();
+    EXPECT_FALSE(shark->object().activeSelf());
+    EXPECT_TRUE(visual.humanoidController->object().activeSelf());
 }
 
 TEST_F(RacerVisualsTest, GliderOpensInFlightAndClosesOnLanding) {

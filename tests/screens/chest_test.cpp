@@ -120,12 +120,32 @@ TEST_P(ChestEnvironmentTest, ARaceThatCompletesAnEnvironmentEndsOnTheChestOnceTh
         engine::Object::Create("Environments")->AddComponent<EnvironmentManager>();
     }
     DataManager::GetRaceSettings().RaceNum = GetParam().wonRaces;
+    success->Show();
     RideRace(12, 0, 1);
     score->FinishCollectClicked(1);
     success->m_RestartButton->SetActive(false);
     ASSERT_TRUE(world.StepUntil([&] { return CoinsText() == std::to_string(kStartBalance + 12); }, 600));
     EXPECT_EQ(chest->BgCanvas->activeSelf(), GetParam().chest);
     EXPECT_EQ(success->m_RestartButton->activeSelf(), !GetParam().chest) << "else the ending buttons show at once";
+}
+
+// The new environment's popup leaves for the menu before the coins land: the chest does not follow there.
+TEST_F(ChestTest, CoinsLandingAfterTheWonViewWasLeftShowNoChest) {
+    {
+        engine::World::BuildScope build(world.world());
+        engine::Object::Create("Environments")->AddComponent<EnvironmentManager>();
+    }
+    DataManager::GetRaceSettings().RaceNum = 5;
+    success->Show();
+    RideRace(12, 0, 1);
+    score->FinishCollectClicked(1);
+    success->m_RestartButton->SetActive(false);
+    world.Step();
+    success->Hide();
+    world.StepSeconds(5.0);
+    EXPECT_FALSE(chest->BgCanvas->activeSelf());
+    EXPECT_FALSE(success->m_RestartButton->activeSelf());
+    EXPECT_EQ(DataManager::GetGems(), kStartBalance + 12) << "the collect has paid all the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(WonRaces, ChestEnvironmentTest,

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/input_field.h"
+#include "liveops/Newsfeed/news_popup_view.h"
 #include "liveops/tickets/ticket_manager.h"
 #include "screens/main_menu_view.h"
 #include "screens/totalizer.h"
@@ -72,6 +73,16 @@ TEST_F(MainMenuTest, HeldBonusPointsBurstAtMostTwentyAndAreSaved) {
     menu->Show();
     world.StepSeconds(1.0);
     EXPECT_EQ(DataManager::GetBonusPoints(), 35) << "nothing held, nothing added";
+}
+
+// The track collects unlocked milestones itself; only a locked one's press leads to the news.
+TEST_F(MainMenuTest, OnlyALockedMilestonesPressOpensTheNewsPopup) {
+    menu->newsPopupView =
+        engine::Object::Create("NewsPopupView")->AddComponent<Pelmak::Newsfeed::UI::View::NewsPopupView>();
+    using Status = UI::Totalizer::Milestone::MilestoneStatus;
+    for (Status status : {Status::Unlocked, Status::Collected, Status::Locked}) menu->totalizer->MilestoneClick(status);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning, "[NewsPopupView.Show] no news to show"), 1)
+        << "the popup was asked to show once, with no news yet";
 }
 
 struct SwitchCase {

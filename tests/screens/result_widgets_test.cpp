@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "flow/environment_manager.h"
 #include "engine/platform/services.h"
 #include "engine/testing/recording_game_service.h"
 #include "engine/time/time.h"
@@ -46,20 +47,12 @@ TEST_P(MoreGamesTest, TheButtonShowsOnlyWhenTheChannelHasThePageAndOpensIt) {
 
 INSTANTIATE_TEST_SUITE_P(Offered, MoreGamesTest, ::testing::Bool());
 
-TEST_F(ResultWidgetsTest, TheEnvironmentPopupsButtonClosesItOpensTheMapNextAndLeaves) {
+TEST_F(ResultWidgetsTest, TheEnvironmentPopupsButtonOpensTheMapNextAndLeaves) {
     {
         engine::World::BuildScope build(world.world());
         engine::Object::Create("Environments")->AddComponent<EnvironmentManager>();
-        auto controller = std::make_shared<engine::AnimatorController>();
-        controller->states = {{.name = "open"}, {.name = "close"}};
-        success->m_EnvironmentUnlockedPopupAnimator =
-            engine::Object::Create("Popup", &success->object())->AddComponent<engine::Animator>(controller);
     }
-    success->m_EnvironmentUnlockedPopupAnimator->object().SetActive(false);
-    EnvironmentManager::Instance()->EnvironmentUnlockedPopup();
-    EXPECT_TRUE(success->m_EnvironmentUnlockedPopupAnimator->IsInState("open"));
     success->OnGreatButtonClicked();
-    EXPECT_FALSE(success->m_EnvironmentUnlockedPopupAnimator->object().activeSelf());
     EXPECT_TRUE(coordinator->showMap);
     EXPECT_EQ(coordinator->leaves, 1);
 }

@@ -38,6 +38,7 @@ struct PaymentCase {
 class PaymentTest : public ScoreManagerTest, public ::testing::WithParamInterface<PaymentCase> {};
 
 TEST_P(PaymentTest, TheCollectPaysTheRaceTotalOnceAndSavesItBeforeTheCoinsLand) {
+    success->Show();  // the coins land on the won view only while it shows
     RideTheSeventyTwoRace();
     channel->readyAds.insert("double_mfzs");
     if (GetParam().collect == Collect::Plain) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "flow/localization.h"
+#include "race/humanoid_controller.h"
 #include "screens/achievement_view.h"
 #include "screens/achievements_manager.h"
 #include "screens/buy_coin_view.h"
@@ -151,7 +153,11 @@ private:
         tile.achievementProgress = &Child<engine::Slider>(root, "Progress");
         tile.rewardLabel = &Child<engine::Text>(root, "Reward");
         tile.SkinPrefab = engine::Prefab("Skin" + std::to_string(item), [item] {
-            return engine::Object::Create("Skin" + std::to_string(item));
+            engine::Object* figure = engine::Object::Create("Skin" + std::to_string(item));
+            auto* animator = figure->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>(
+                engine::AnimatorController{{}, {{"idle"}, {"presentItem"}}, {}, "idle"}));
+            figure->AddComponent<HumanoidController>()->animator = animator;
+            return figure;
         });
     }
 

@@ -114,6 +114,8 @@ TEST_F(ShopTest, PresentingAnOwnedItemEquipsItAndSaves) {
     const engine::Transform& stage = view->m_ContainerFor3D->transform();
     ASSERT_EQ(stage.childCount(), 1) << "the previous preview is gone";
     EXPECT_EQ(stage.GetChild(0).object().name(), "Skin1");
+    EXPECT_TRUE(stage.GetChild(0).object().GetComponent<engine::Animator>()->IsInState("presentItem"))
+        << "the figure presents itself";
 }
 
 TEST_F(ShopTest, BuyingTakesTheCostOnceAndEquips) {
