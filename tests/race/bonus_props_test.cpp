@@ -20,6 +20,7 @@
 #include "race/player_controller.h"
 #include "tests/param_name.h"
 #include "tests/race/race_fixture.h"
+#include "tests/race/recording_score.h"
 
 namespace race_test {
 namespace {
@@ -30,39 +31,6 @@ TEST(EndlessScoreTest, IsTheDistanceInMetresHalvesToEvenInFours) {
     EXPECT_EQ(PlayerController::EndlessScore(104.0f), 13);
     EXPECT_EQ(PlayerController::EndlessScore(0.0f), 0);
 }
-
-// Only what the props report is kept.
-class RecordingScore : public engine::Component, public RaceScore {
-public:
-    int targetModeScore = 0;
-    int targetCoins = 0;
-
-    void SetTargetModeScore(int score) override { targetModeScore = score; }
-    void AddTargetModeScore(int points) override { targetModeScore += points; }
-    void CollectTargetCoins(int amount) override { targetCoins += amount; }
-    void LoseHeart() override {}
-    void PlayerJumped() override {}
-    void PlayerLanded() override {}
-    void CollectCoin() override {}
-    void PlayerKilledSomeone() override {}
-    void BonusAirCoins(float) override {}
-    void BonusPerfectLandCoin() override {}
-    void BonusRideCoin() override {}
-    void PoolCollectableHit() override {}
-    void UpdatePlayerSliderPos() override {}
-    void UpdateLeaderSliderPos(float) override {}
-    void UpdatePlayerPos() override {}
-    void UpdateEndlessModeDistance() override {}
-    void ShowDistanceSliders() override {}
-    void HideDistanceSliders() override {}
-    void HidePlayerPosition() override {}
-    void ShowKillContainer() override {}
-    void HideKillContainer() override {}
-    int PlayerRacePositionBonusCoins() override { return 0; }
-    void RaceFinished() override {}
-    int KillCoin() const override { return 0; }
-    int PlaceBonusCoins(int) const override { return 0; }
-};
 
 struct TargetCase {
     const char* name;

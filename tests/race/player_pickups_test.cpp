@@ -20,8 +20,8 @@
 #include "race/path_follower.h"
 #include "race/pool_floating_collectable_controller.h"
 #include "race/race_manager.h"
-#include "race/race_score.h"
 #include "race_fixture.h"
+#include "tests/race/recording_score.h"
 
 namespace race_test {
 namespace {
@@ -30,37 +30,6 @@ using Pelmak::Chest::ChestManager;
 
 // Where no racer's body reaches: only the contacts a test hands over count.
 constexpr engine::Vector3 kFarOff{500.0f, 0.0f, 0.0f};
-
-// Counts the pickups the race reports; every other report goes nowhere.
-class RecordingScore : public engine::Component, public RaceScore {
-public:
-    int coins = 0;
-    int poolCollectables = 0;
-
-    void CollectCoin() override { ++coins; }
-    void PoolCollectableHit() override { ++poolCollectables; }
-
-    void LoseHeart() override {}
-    void PlayerJumped() override {}
-    void PlayerLanded() override {}
-    void PlayerKilledSomeone() override {}
-    void BonusAirCoins(float) override {}
-    void BonusPerfectLandCoin() override {}
-    void BonusRideCoin() override {}
-    void UpdatePlayerSliderPos() override {}
-    void UpdateLeaderSliderPos(float) override {}
-    void UpdatePlayerPos() override {}
-    void UpdateEndlessModeDistance() override {}
-    void ShowDistanceSliders() override {}
-    void HideDistanceSliders() override {}
-    void HidePlayerPosition() override {}
-    void ShowKillContainer() override {}
-    void HideKillContainer() override {}
-    int PlayerRacePositionBonusCoins() override { return 0; }
-    void RaceFinished() override {}
-    int KillCoin() const override { return 0; }
-    int PlaceBonusCoins(int) const override { return 0; }
-};
 
 // The player's racer and a bot side by side on a long slide, both set up by their owners; the score hears the
 // player's pickups.
