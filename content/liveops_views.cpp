@@ -58,7 +58,7 @@ engine::SpritePtr ChestSprite() {
 void BuildTicketCounter(engine::Object& menu) {
     engine::RectTransform& holder = DefaultControls::CreateUIObject("TicketView", &menu);
     holder.SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
-    Place(holder, Vector2(200.0f, -330.0f), Vector2(320.0f, 140.0f));
+    Place(holder, Vector2(200.0f, -250.0f), Vector2(320.0f, 140.0f));
     engine::Image& frame = Box(holder.object(), "Container", Vector2(0.0f), Vector2(320.0f, 140.0f), kPopupColor);
     auto* view = holder.object().AddComponent<Pelmak::Tickets::TicketView>();
     Icon(frame.object(), ChestSprite(), Vector2(-110.0f, 20.0f), 70.0f);

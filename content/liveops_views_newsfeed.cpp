@@ -97,7 +97,7 @@ void BuildNewsButton(engine::Object& menu, NewsPopupView& popup, const engine::S
     button.object().SetName("NewsfeedButton");
     engine::RectTransform& rect = engine::RectTransform::On(button.object());
     rect.SetAnchors(Vector2(1.0f), Vector2(1.0f));
-    Place(rect, Vector2(-170.0f, -470.0f), Vector2(240.0f, 110.0f));
+    Place(rect, Vector2(-170.0f, -280.0f), Vector2(240.0f, 110.0f));
     Translated(*button.object().GetComponentInChildren<engine::Text>(), "news");
     auto* pulse = button.object().AddComponent<Pelmak::UI::PonPulse>();
     pulse->SetEnabled(false);

@@ -115,6 +115,15 @@ protected:
         return texts;
     }
 
+    // Where the race's display lays out its texts, shown or not yet.
+    std::vector<engine::Rect> DisplayTextAreas() {
+        std::vector<engine::Rect> areas;
+        for (const engine::Text* text : gameView().object().GetComponentsInChildren<engine::Text>(true)) {
+            areas.push_back(Picture::ScreenRect(text->rectTransform()));
+        }
+        return areas;
+    }
+
     // The target mode's instructions, hidden in the layout of a normal race.
     PlacedText Instructions() {
         const engine::Object& box = gameView().m_InstructionBox->object();
@@ -199,12 +208,19 @@ TEST_F(WindowedScreenshotTest, TheRaceFrameHasLeftTheMenuAndShowsNoTargetModeIns
     const std::optional<Picture>& raceShot = RaceShot();
     ASSERT_TRUE(menuShot && raceShot);
     EXPECT_GT(raceShot->CountDifferingFrom(*menuShot), kWidth * kHeight / 20) << "the race looks unlike the menu";
-    // The scenery may hold the ink's colour anywhere; the text's own strokes are the menu's inked pixels.
+    // The scenery may hold the ink's colour anywhere; the text's own strokes are the menu's inked pixels. Where
+    // the race's display writes a text of its own, a menu text's strokes cannot be told from it.
+    const std::vector<engine::Rect> displayTexts = DisplayTextAreas();
+    const auto underDisplayText = [&](int x, int y) {
+        return std::any_of(displayTexts.begin(), displayTexts.end(), [&](const engine::Rect& r) {
+            return r.Contains(engine::Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+        });
+    };
     for (const PlacedText& t : MenuTexts()) {
         const int menuInk = menuShot->CountNear(t.rect, t.ink, kInkTolerance);
         const int stillInked = raceShot->Count(t.rect, [&](engine::Color32 c, int x, int y) {
             return Picture::ChannelDistance(c, t.ink) <= kInkTolerance &&
-                   Picture::ChannelDistance(menuShot->At(x, y), t.ink) <= kInkTolerance;
+                   Picture::ChannelDistance(menuShot->At(x, y), t.ink) <= kInkTolerance && !underDisplayText(x, y);
         });
         // A text still shown keeps nearly all its strokes; a few pixels of the scenery may share the ink by chance.
         EXPECT_LT(stillInked, std::max(10, menuInk / 4)) << "\"" << t.text << "\" has gone";

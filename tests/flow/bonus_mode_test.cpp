@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "flow/environment_manager.h"
+#include "liveops/Config/config_manager.h"
 #include "liveops/tickets/ticket_manager.h"
 #include "liveops/tickets/ticket_popup_view.h"
 #include "race/bot_controller.h"
@@ -26,7 +28,11 @@ using Pelmak::Tickets::TicketPopupView;
 
 class BonusModeTest : public RaceFlowFixture {
 protected:
-    BonusModeTest() { TicketManager::ResetForTests(); }
+    // The configuration is read afresh, so that each test's chain reports when it has set the tickets up.
+    BonusModeTest() {
+        Pelmak::Config::ConfigManager::ResetForTests();
+        TicketManager::ResetForTests();
+    }
     ~BonusModeTest() override {
         TicketManager::ResetForTests();
         GameManager::TicketEnabled = false;
@@ -40,6 +46,18 @@ protected:
     }
     // The launch is under way once its start event went out.
     bool Launched(const std::string& mode) const { return Events("start_game_" + mode) == 1; }
+
+    // The menu once the configuration chain, which runs in real time, has set its tickets up; they are then
+    // forgotten (the stored count among them), so that a test arranges its own.
+    void OpenMenuWithSettledTickets() {
+        OpenMenu();
+        ASSERT_TRUE(world.StepUntilReal([this] { return Events("config_init") + Events("config_error") > 0; }, 15.0));
+        TicketManager::ResetForTests();
+        for (const char* key : {TicketManager::kCountKey, TicketManager::kRefillRateKey,
+                                TicketManager::kRefillCounterKey, TicketManager::kTickTimeKey}) {
+            engine::Preferences::DeleteKey(key);
+        }
+    }
 
     // Launched from the menu and stepped until the racers are off.
     void PlayMode(const char* action) {
@@ -67,7 +85,7 @@ class TicketGateTest : public BonusModeTest, public ::testing::WithParamInterfac
 // The popup completes through its watched ticket video, which adds the ticket the launch then spends.
 TEST_P(TicketGateTest, ALaunchSpendsATicketOnlyWhenThereIsOneOrThePopupEarnedIt) {
     const GateCase& c = GetParam();
-    OpenMenu();
+    OpenMenuWithSettledTickets();
     GameManager::TicketEnabled = c.ticketsEnabled;
     TicketManager::Init(c.tickets, 5, 3600);
     TicketPopupView& popup = *TicketPopupView::Instance();
@@ -107,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     test_names::ByName());
 
 TEST_F(BonusModeTest, AnUnknownActionLaunchesNothingAndSpendsNothing) {
-    OpenMenu();
+    OpenMenuWithSettledTickets();
     TicketManager::Init(2, 5, 3600);
     coordinator().PlayGameModeWithNewsfeedAction("openshop");
     world.Step(150);
