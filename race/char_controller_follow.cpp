@@ -131,11 +131,14 @@ void CharController::MeasureVelocity() {
 
 void CharController::ReportProgress() {
     if (isEndless) return;
+    // Only the player and the leading bot move a slider; the other bots skip the score's look-up in their step.
+    const bool player = IsPlayer();
+    if (!player && CurrentRacePos != 0) return;
     RaceScore* score = m_Score.get();
     if (!score) return;
-    if (IsPlayer()) {
+    if (player) {
         score->UpdatePlayerSliderPos();
-    } else if (CurrentRacePos == 0) {
+    } else {
         score->UpdateLeaderSliderPos(pathFollower->FollowerDistancePassed);
     }
 }
