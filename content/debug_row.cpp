@@ -1,5 +1,8 @@
 #include "content/debug_row.h"
 
+#include <iterator>
+#include <utility>
+
 #include "content/menu_style.h"
 #include "content/view_builders.h"
 #include "engine/platform/app_folders.h"
@@ -14,8 +17,9 @@ namespace content {
 using namespace view_builders;
 using namespace menu_style;
 
-// The chest panel opens with three keys of its own and pays what it shows, so only a development build offers it;
-// the same for the leaderboard and the cohort menu, which a release build reaches from no control.
+// The chest panel opens with three keys of its own and pays what it shows, and the video before a bonus mode
+// launches the target mode without a ticket whether watched or not, so only a development build offers them; the
+// same for the leaderboard and the cohort menu, which a release build reaches from no control.
 void BuildDebugRow(MainMenuView& menu) {
     if (!engine::AppFolders::IsDevelopmentBuild()) return;
     // Above the start control, below the entries.
@@ -25,11 +29,15 @@ void BuildDebugRow(MainMenuView& menu) {
     engine::RectTransform& row = engine::DefaultControls::CreateUIObject("DebugRow", &menu.object());
     row.SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f));
     row.SetAnchoredPosition(kRowPosition);
-    row.SetSizeDelta(Vector2(3 * kButtonSpacing, kButtonSize.y));
-    float x = -kButtonSpacing;
-    for (const auto& [label, operation] : {std::pair{"DEBUG: chest", &GameManager::OpenChestPanel},
-                                           std::pair{"DEBUG: board", &GameManager::showLeaderboard},
-                                           std::pair{"DEBUG: A/B", &GameManager::AbMenu}}) {
+    const std::pair<const char*, Operation> entries[] = {
+        {"DEBUG: chest", &GameManager::OpenChestPanel},
+        {"DEBUG: video", &GameManager::LaunchPreBonusModeRV},
+        {"DEBUG: board", &GameManager::showLeaderboard},
+        {"DEBUG: A/B", &GameManager::AbMenu}};
+    const int entryCount = static_cast<int>(std::size(entries));
+    row.SetSizeDelta(Vector2(entryCount * kButtonSpacing, kButtonSize.y));
+    float x = -kButtonSpacing * (entryCount - 1) / 2.0f;
+    for (const auto& [label, operation] : entries) {
         engine::Button& button = StyledButton(row.object(), "", kCentre, Vector2(x, 0.0f), kButtonSize, kRed, 30);
         if (auto* text = button.object().GetComponentInChildren<engine::Text>()) text->SetText(label);
         Bind(button, operation);
