@@ -227,6 +227,7 @@ public:
     void MarketingSettingsUpdated() override;
     void AbMenu();
     // Keeps the cohort chosen for the next start and quits.
+    static constexpr const char* kAbTestIndexKey = "AB";
     void SetAbTestIndex(int index);
 
     // Controls and small requests (game_manager.cpp).

@@ -142,6 +142,6 @@ void GameManager::MarketingSettingsUpdated() {
 void GameManager::AbMenu() { Halvex::ShowCohortDebugMenu(); }
 
 void GameManager::SetAbTestIndex(int index) {
-    engine::Preferences::SetInt("AB", index);
+    engine::Preferences::SetInt(kAbTestIndexKey, index);
     engine::AppFolders::Quit();
 }

@@ -45,7 +45,7 @@ TEST_F(LiveopsEntriesTest, UpdatedMarketingSettingsRebuildTheMenuInTheNormalMode
     EXPECT_TRUE(world.StepUntil([this] { return !coordinator().IsMenuRoutineRunning(); }, 600));
 }
 
-TEST_F(LiveopsEntriesTest, OnlyADevelopmentBuildOffersTheDebugRowWithTheVideoAndChestEntries) {
+TEST_F(LiveopsEntriesTest, OnlyADevelopmentBuildOffersTheDebugRowWithTheVideoCohortAndChestEntries) {
     OpenMenu();
     EXPECT_EQ(menu().transform().Find("DebugRow"), nullptr);
     engine::AppFolders::SetDevelopmentBuild(true);
@@ -56,6 +56,10 @@ TEST_F(LiveopsEntriesTest, OnlyADevelopmentBuildOffersTheDebugRowWithTheVideoAnd
     ASSERT_TRUE(world.StepUntilReal([] { return Pelmak::Config::ConfigModelManager::Initialised(); }, 15.0));
     Tap(row->GetChild(1).object());
     EXPECT_EQ(ChannelCalls("OpenAd(LaunchPreBonusModeRV"), 1);
+    EXPECT_FALSE(engine::AppFolders::QuitRequested());
+    Tap(row->GetChild(4).object());
+    EXPECT_EQ(engine::Preferences::GetInt("AB", -1), 1) << "a first start is in cohort 0";
+    EXPECT_TRUE(engine::AppFolders::QuitRequested());
     Tap(row->GetChild(0).object());
     EXPECT_TRUE(Pelmak::Chest::ChestPanelView::Instance()->object().activeSelf());
     Pelmak::Config::ConfigManager::ResetForTests();
