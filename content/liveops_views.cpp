@@ -89,14 +89,14 @@ void BuildTicketCounter(engine::Object& menu) {
 }
 
 void BuildTicketPopup(engine::Object& canvas) {
-    auto [popup, window] = Popup<Pelmak::Tickets::TicketPopupView>(canvas, "TicketPopupView", Vector2(800.0f, 600.0f));
-    Translated(Label(*window, "", Vector2(0.0f, 190.0f), kTitleSize), "no_tickets");
-    Icon(*window, TicketSprite(), Vector2(0.0f, 40.0f), 160.0f);
-    engine::Button& video = ButtonOn(*window, "", Vector2(0.0f, -120.0f), engine::Ref(popup),
+    auto [popup, window] = Popup<Pelmak::Tickets::TicketPopupView>(canvas, "TicketPopupView", Vector2(800.0f, 720.0f));
+    Translated(Label(*window, "", Vector2(0.0f, 260.0f), kTitleSize), "no_tickets");
+    Icon(*window, TicketSprite(), Vector2(0.0f, 110.0f), 160.0f);
+    engine::Button& video = ButtonOn(*window, "", Vector2(0.0f, -60.0f), engine::Ref(popup),
                                      &Pelmak::Tickets::TicketPopupView::OnButtonClick, menu_style::kPurple);
     popup->button = &video;
     popup->buttonText = video.object().GetComponentInChildren<engine::Text>();
-    Translated(*ButtonOn(*window, "", Vector2(0.0f, -240.0f), engine::Ref(popup),
+    Translated(*ButtonOn(*window, "", Vector2(0.0f, -220.0f), engine::Ref(popup),
                          &Pelmak::Tickets::TicketPopupView::OnCloseButtonClick)
                     .object()
                     .GetComponentInChildren<engine::Text>(),

@@ -226,8 +226,8 @@ public:
     void OpenMarketing();
     void MarketingSettingsUpdated() override;
     void AbMenu();
-    // Keeps the cohort chosen for the next start and quits.
     static constexpr const char* kAbTestIndexKey = "AB";
+    // Keeps the cohort chosen for the next start and quits.
     void SetAbTestIndex(int index);
 
     // Controls and small requests (game_manager.cpp).
