@@ -65,6 +65,9 @@ constexpr Vector3 kPinCamOffset{0.0f, 3.5f, -7.0f};  // from the front pin
 constexpr float kPinCamDepth = -50.0f;
 constexpr Vector3 kBowledZoneSize{20.0f, 8.0f, 4.0f};
 constexpr float kBallRadius = 0.9f;
+// A growth lifts the ball by its growth in height, counted in the bowler's units: at half scale that is its growth
+// in radius, so the grown ball still rolls on the slide and reaches the racers on it.
+constexpr float kBowlerScale = 0.5f;
 constexpr float kBallSpin = 360.0f / (2.0f * 3.14159265f * kBallRadius);  // rolls without slipping
 
 engine::MaterialPtr Flat(Color color) {
@@ -181,11 +184,13 @@ void BuildBowlingProps(engine::Object& endRoot) { BuildPins(endRoot); }
 engine::Object& BuildBowler(engine::Object& bowler, CharController& racer, engine::SplineFollower& follower) {
     static const engine::MeshPtr ballMesh = engine::ProceduralMesh::Sphere(kBallRadius, 24);
     bowler.transform().SetLocalPosition({0.0f, kBallRadius, 0.0f});
+    bowler.transform().SetLocalScale(Vector3(kBowlerScale));
     bowler.SetTag(Tags::kCharacter);
     engine::Object& ball = Shape("Ball", bowler, ballMesh, {0.15f, 0.2f, 0.75f, 1}, Vector3(0.0f));
+    ball.transform().SetLocalScale(Vector3(1.0f / kBowlerScale));
     Shape("Grip", ball, engine::ProceduralMesh::Sphere(0.12f, 8), {0.05f, 0.05f, 0.1f, 1},
           {0.0f, kBallRadius * 0.6f, -kBallRadius * 0.75f});
-    bowler.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
+    bowler.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius / kBowlerScale);
     bowler.AddComponent<Bowler>();
     auto* catcher = ball.AddComponent<engine::SphereCollider>();
     catcher->SetRadius(kBallRadius);

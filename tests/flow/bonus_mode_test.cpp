@@ -325,11 +325,12 @@ protected:
     }
 };
 
-TEST_F(BowlingBallTest, TheThirdCatchGrowsTheBallAndShrinksTheCaught) {
+// Three growths: each also shrinks every racer caught so far once more, and the grown ball still rolls low
+// enough to catch the racers on the slide.
+TEST_F(BowlingBallTest, EveryThirdCatchGrowsTheBallAndShrinksTheCaught) {
     PlayMode("playbowling");
     BowlingBall& ball = Ball();
     const engine::Vector3 startScale = ball.transform().localScale();
-    const engine::Vector3 startPosition = ball.transform().localPosition();
     const engine::Vector3 startCamera = CameraPosition();
     const int killsBefore = player().characterController->KilledAmount;
 
@@ -345,17 +346,32 @@ TEST_F(BowlingBallTest, TheThirdCatchGrowsTheBallAndShrinksTheCaught) {
     ASSERT_EQ(ball.StuckChars().size(), 1u);
     engine::Object& first = *ball.StuckChars().front();
     const float caughtScale = first.transform().localScale().x;
-    EXPECT_EQ(ball.transform().localScale(), startScale) << "no growth before the third catch";
     RideIntoTheBall(Bot(2));
-    RideIntoTheBall(Bot(3));
-    ASSERT_EQ(ball.StuckChars().size(), 3u);
-    EXPECT_EQ(player().characterController->KilledAmount, killsBefore + 3) << "every catch is a kill";
-    EXPECT_NEAR(first.transform().localScale().x, caughtScale * 0.9f, 1e-4f);
-    world.Step(70);  // the growth tween ends after 1 s
-    EXPECT_NEAR(ball.transform().localScale().x, startScale.x + 0.3f * startScale.y, 1e-4f);
-    EXPECT_GT(ball.transform().localPosition().y, startPosition.y) << "the grown ball rises";
-    EXPECT_NEAR(CameraPosition().y, startCamera.y + 1.4f, 1e-4f);
-    EXPECT_NEAR(CameraPosition().z, startCamera.z - 2.0f, 1e-4f);
+    EXPECT_EQ(ball.transform().localScale(), startScale) << "no growth before the third catch";
+
+    struct Growth {
+        std::size_t catches;
+        float ballScale;   // of the start scale
+        float firstScale;  // of the first caught racer's scale when caught
+        float cameraRise;
+        float cameraBack;
+    };
+    for (const Growth growth : {Growth{3, 1.3f, 0.9f, 1.4f, 2.0f}, Growth{6, 1.69f, 0.81f, 2.8f, 4.0f},
+                                Growth{9, 2.197f, 0.729f, 4.2f, 6.0f}}) {
+        SCOPED_TRACE(growth.catches);
+        const float heightBefore = ball.transform().localPosition().y;
+        for (std::size_t bot = ball.StuckChars().size() + 1; bot <= growth.catches; ++bot) {
+            RideIntoTheBall(Bot(static_cast<int>(bot)));
+        }
+        ASSERT_EQ(ball.StuckChars().size(), growth.catches) << "the grown ball still catches";
+        EXPECT_NEAR(first.transform().localScale().x, caughtScale * growth.firstScale, 1e-4f);
+        world.Step(70);  // the growth tween ends after 1 s
+        EXPECT_NEAR(ball.transform().localScale().x, startScale.x * growth.ballScale, 1e-3f);
+        EXPECT_GT(ball.transform().localPosition().y, heightBefore) << "the grown ball rises";
+        EXPECT_NEAR(CameraPosition().y, startCamera.y + growth.cameraRise, 1e-4f);
+        EXPECT_NEAR(CameraPosition().z, startCamera.z - growth.cameraBack, 1e-4f);
+    }
+    EXPECT_EQ(player().characterController->KilledAmount, killsBefore + 9) << "every catch is a kill";
 }
 
 TEST_F(BowlingBallTest, DisablingTheBallMidGrowthPutsItBackAsItWasMade) {
