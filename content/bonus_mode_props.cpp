@@ -16,6 +16,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline_follower.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "flow/base/tags.h"
 #include "race/bowler.h"
 #include "race/bowling_ball.h"
@@ -23,30 +27,42 @@
 #include "race/coin_target.h"
 #include "race/concentric_target.h"
 #include "race/pelmak_pin.h"
+#include "race/target_mode_score_indicator.h"
 
 namespace content {
 
 namespace {
 
 using engine::Color;
+using engine::Vector2;
 using engine::Vector3;
 
 struct RingLook {
     float radius;
     int score;
     Color color;
+    Color ink;  // of its score label
 };
 
+constexpr Color kDarkInk{0.1f, 0.1f, 0.15f, 1};
+constexpr Color kLightInk{1.0f, 1.0f, 1.0f, 1};
 // From the centre out: the smaller the ring, the higher its priority and score.
-constexpr std::array<RingLook, 5> kRings{{{2.0f, 100, {1.0f, 0.85f, 0.1f, 1}},
-                                         {4.5f, 50, {0.95f, 0.2f, 0.2f, 1}},
-                                         {7.0f, 30, {0.2f, 0.45f, 0.95f, 1}},
-                                         {9.5f, 20, {0.1f, 0.1f, 0.15f, 1}},
-                                         {12.0f, 10, {0.97f, 0.97f, 0.97f, 1}}}};
+constexpr std::array<RingLook, 5> kRings{{{2.0f, 100, {1.0f, 0.85f, 0.1f, 1}, kDarkInk},
+                                         {4.5f, 50, {0.95f, 0.2f, 0.2f, 1}, kLightInk},
+                                         {7.0f, 30, {0.2f, 0.45f, 0.95f, 1}, kLightInk},
+                                         {9.5f, 20, {0.1f, 0.1f, 0.15f, 1}, kLightInk},
+                                         {12.0f, 10, {0.97f, 0.97f, 0.97f, 1}, kDarkInk}}};
 constexpr float kTargetThickness = 1.0f;
 constexpr float kRingInk = 0.02f;  // each inner ring sits this much above the next, so the colours never fight
 constexpr float kTriggerHeight = 3.0f;
 constexpr float kLabelHideDistance = 120.0f;
+// A label's canvas takes a world size of the square root of its distance to the camera per unit; its text is
+// laid out in points and scaled down to a share of that unit.
+constexpr Vector2 kLabelPoints{200.0f, 100.0f};
+constexpr int kLabelFontSize = 72;
+constexpr float kLabelPointSize = 0.0035f;
+constexpr float kLabelTilt = 70.0f;   // degrees from standing up, leaning back toward the ramp's side
+constexpr float kLabelLift = 0.3f;    // above the target's top
 // From the end root: the lip of the target-mode ramp, at the end of its fixed layout, and where a racer flying
 // off it unsteered comes down. Change the layout and these move with it.
 constexpr Vector3 kRampLip{21.7f, 54.0f, 366.0f};
@@ -95,6 +111,29 @@ engine::Object& Zone(const char* name, const char* tag, engine::Object& parent, 
     return *zone;
 }
 
+// On the ring's own band, on the far side from the ramp, where the camera looking down over the racer sees it,
+// lying back so that camera reads it.
+engine::Ref<Kestrune::UI::View::TargetModeScoreIndicator> ScoreLabel(engine::Object& target, std::size_t ring) {
+    const float inner = ring == 0 ? -kRings[0].radius : kRings[ring - 1].radius;
+    engine::Object* plane = engine::Object::Create("ScoreLabel", &target);
+    plane->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    // Placed once its rectangle is there, which would take the place over from the anchors.
+    engine::RectTransform::On(*plane).SetSizeDelta(kLabelPoints * kLabelPointSize);
+    plane->transform().SetLocalPosition(
+        {0.0f, kTargetThickness / 2.0f + kLabelLift, (inner + kRings[ring].radius) / 2.0f});
+    plane->transform().SetLocalEulerAngles({kLabelTilt, 0.0f, 0.0f});
+    engine::Text& text = engine::DefaultControls::CreateText(*plane, "");
+    engine::RectTransform::On(text.object()).SetSizeDelta(kLabelPoints);
+    text.transform().SetLocalScale(Vector3(kLabelPointSize));
+    text.SetFontSize(kLabelFontSize);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(kRings[ring].ink);
+    auto* indicator = plane->AddComponent<Kestrune::UI::View::TargetModeScoreIndicator>();
+    indicator->label = &text;
+    return indicator;
+}
+
 void BuildTarget(engine::Object& endRoot) {
     engine::Object* root = engine::Object::Create("ConcentricTarget", &endRoot);
     root->transform().SetLocalPosition(kTargetPosition);
@@ -110,7 +149,8 @@ void BuildTarget(engine::Object& endRoot) {
         const float lift = kRingInk * static_cast<float>(kRings.size() - i);
         Shape("Ring", *root, engine::ProceduralMesh::Cylinder(look.radius, kTargetThickness, 48), look.color,
               {0.0f, lift, 0.0f});
-        target->scoreRings.push_back({static_cast<int>(kRings.size() - i), Vector3(0.0f), look.radius, look.score, {}});
+        target->scoreRings.push_back(
+            {static_cast<int>(kRings.size() - i), Vector3(0.0f), look.radius, look.score, {ScoreLabel(*root, i)}});
     }
     // The score is read by a ray down from the racer, so the racer must meet the trigger above the target's top: a
     // falling racer covers most of a unit each physics step.

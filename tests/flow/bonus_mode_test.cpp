@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/find.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "flow/environment_manager.h"
@@ -14,6 +15,7 @@
 #include "race/camera_controller.h"
 #include "race/char_visual_controller.h"
 #include "race/character_visual_container.h"
+#include "race/concentric_target.h"
 #include "race/race_manager.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/score_manager.h"
@@ -297,6 +299,12 @@ TEST_F(BonusModeTest, TwoQuickRevivePressesPlayOneVideoAndReviveOnce) {
 // target, which ends the run as a win.
 TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
     PlayMode("playtarget");
+    const ConcentricTarget& target = *engine::FindObjectOfType<ConcentricTarget>();
+    for (const ConcentricTarget::ScoreRing& ring : target.OrderedScoreRings()) {
+        ASSERT_EQ(ring.Labels.size(), 1u);
+        EXPECT_EQ(ring.Labels[0]->Text(), std::to_string(ring.Score));
+        EXPECT_GT(ring.Labels[0]->transform().position().y, target.TopPositionY()) << "over the target, not in it";
+    }
     ASSERT_TRUE(world.StepUntil([this] { return Events("end_game_target") == 1; }, 3000));
     EXPECT_GT(score().TargetModeScore, 1) << "a ring scored, not a miss";
     EXPECT_EQ(haptics->played.back(), engine::HapticKind::Success) << "won, not lost";
