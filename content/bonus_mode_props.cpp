@@ -6,7 +6,6 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -76,7 +75,13 @@ constexpr int kPinRows = 4;
 constexpr float kPinSpacing = 1.2f;
 constexpr Vector3 kPinSize{0.5f, 1.6f, 0.5f};
 constexpr float kPinMass = 0.3f;
-constexpr Vector3 kPinsPosition{0.0f, 0.0f, 40.0f};  // from the end root, ahead of the slide's end
+// From the end root: the bowling slide's last piece ends 90 ahead of it, and the end jump off it comes down on the
+// lane about 127 ahead, short of the pins. Change the layout or the jump and these move with them.
+constexpr float kLaneStart = 92.0f;
+constexpr float kLaneLength = 110.0f;
+constexpr Vector3 kLaneSection{8.0f, 1.0f, 0.0f};  // width and thickness; its top is the end root's height
+constexpr Color kLaneColor{0.85f, 0.65f, 0.4f, 1};
+constexpr Vector3 kPinsPosition{0.0f, 0.0f, 150.0f};
 constexpr Vector3 kPinCamOffset{0.0f, 3.5f, -7.0f};  // from the front pin
 constexpr float kPinCamDepth = -50.0f;
 constexpr Vector3 kBowledZoneSize{20.0f, 8.0f, 4.0f};
@@ -188,11 +193,17 @@ void BuildPin(engine::Object& parent, Vector3 position, bool front) {
     engine::Object& pin = Shape("PelmakPin", parent, pinMesh, {0.98f, 0.98f, 0.98f, 1}, position);
     Shape("Stripe", pin, engine::ProceduralMesh::Cylinder(kPinSize.x / 2.0f + 0.02f, 0.15f, 12),
           {0.9f, 0.1f, 0.1f, 1}, {0.0f, kPinSize.y * 0.25f, 0.0f});
-    auto* collider = pin.AddComponent<engine::CapsuleCollider>();
-    collider->SetRadius(kPinSize.x / 2.0f);
-    collider->SetHeight(kPinSize.y);
+    // A flat base: on the round end of a capsule a pin would tip over by itself.
+    pin.AddComponent<engine::BoxCollider>()->SetSize(kPinSize);
     pin.AddComponent<engine::Rigidbody>()->SetMass(kPinMass);
     pin.AddComponent<PelmakPin>()->DoEndCam = front;
+}
+
+void BuildLane(engine::Object& endRoot) {
+    const Vector3 size{kLaneSection.x, kLaneSection.y, kLaneLength};
+    engine::Object& lane = Shape("Lane", endRoot, engine::ProceduralMesh::Box(size), kLaneColor,
+                                 {0.0f, -kLaneSection.y / 2.0f, kLaneStart + kLaneLength / 2.0f});
+    lane.AddComponent<engine::BoxCollider>()->SetSize(size);
 }
 
 void BuildPins(engine::Object& endRoot) {
@@ -219,7 +230,10 @@ void BuildTargetProps(engine::Object& endRoot) {
     BuildGlideCoins(endRoot);
 }
 
-void BuildBowlingProps(engine::Object& endRoot) { BuildPins(endRoot); }
+void BuildBowlingProps(engine::Object& endRoot) {
+    BuildLane(endRoot);
+    BuildPins(endRoot);
+}
 
 engine::Object& BuildBowler(engine::Object& bowler, CharController& racer, engine::SplineFollower& follower) {
     static const engine::MeshPtr ballMesh = engine::ProceduralMesh::Sphere(kBallRadius, 24);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/find.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "flow/environment_manager.h"
@@ -312,6 +313,22 @@ TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
     EXPECT_TRUE(result().IsVisible());
     EXPECT_EQ(result().winPanelText->text(), std::to_string(score().TargetModeScore))
         << "standing up on the target after the win scores nothing more";
+}
+
+// No finger on the screen: the ball rides the fixed bowling layout, jumps off the slide's end onto the lane and
+// rolls into the pins, which stood until it came; the front pin hands the view to the pin camera.
+TEST_F(BonusModeTest, TheBallJumpsOntoTheLaneAndBowlsThePinsOver) {
+    PlayMode("playbowling");
+    EXPECT_EQ(coordinator().BowlingPinsUp(), 10);
+    const engine::Collider& bowler = *player().characterController->MyBowler->GetComponent<engine::SphereCollider>();
+    ASSERT_TRUE(world.StepUntil([&] { return bowler.enabled(); }, 3000)) << "the end jump";
+    EXPECT_EQ(coordinator().BowlingPinsUp(), 10) << "no pin fell by itself or to a bot";
+    ASSERT_TRUE(world.StepUntil([this] { return Events("end_game_bowling") == 1; }, 600));
+    EXPECT_GE(score().TargetModeScore, 50) << "most of the pins went";
+    EXPECT_EQ(score().TargetModeScore, 10 * (10 - coordinator().BowlingPinsUp()));
+    const engine::Object* pinCam = engine::FindObject("PinCam");
+    ASSERT_NE(pinCam, nullptr);
+    EXPECT_EQ(pinCam->GetComponent<engine::Camera>()->depth, 50.0f);
 }
 
 // Bots are caught by riding them into the player's ball.
