@@ -105,7 +105,8 @@ TEST_F(RaceTest, RingLabelsShowTheirScoresWhileTheCameraIsNearAndGrowWithTheRoot
     root.SetActive(false);
     auto* target = root.AddComponent<ConcentricTarget>();
     target->hideDistance = 30.0f;
-    target->scoreRings = {{1, engine::Vector3(0.0f), 5.0f, 10, {outer}}, {2, engine::Vector3(0.0f), 1.0f, 100, {inner}}};
+    target->scoreRings = {{1, engine::Vector3(0.0f), 5.0f, 10, {outer}},
+                          {2, engine::Vector3(0.0f), 1.0f, 100, {inner}}};
     root.SetActive(true);
     world().Step(1);
     EXPECT_EQ(inner->Text(), "100");
@@ -125,7 +126,8 @@ TEST_F(RaceTest, RingLabelsShowTheirScoresWhileTheCameraIsNearAndGrowWithTheRoot
         EXPECT_EQ(inner->object().activeSelf(), shown) << position.x << " " << position.y << " " << position.z;
         EXPECT_EQ(outer->object().activeSelf(), shown);
     }
-    EXPECT_NEAR(inner->transform().lossyScale().x, std::sqrt(15.0f), 1e-3f) << "15 units away, whatever the root's scale";
+    EXPECT_NEAR(inner->transform().lossyScale().x, std::sqrt(15.0f), 1e-3f)
+        << "15 units away, whatever the root's scale";
 }
 
 class PinTest : public RaceTest {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the current world into the window each frame: every enabled camera by depth (into the screen or its
-// render texture), each with the world-space canvases in its scene, then the screen-space UI over the screen's picture (camera-space canvases come in the same
-// list as the overlays, so they too go over every camera). Also reads the picture back for screenshots.
+// render texture), each with the world-space canvases in its scene, then the screen-space UI over the screen's
+// picture (camera-space canvases come in the same list as the overlays, so they too go over every camera). Also
+// reads the picture back for screenshots.
 
 #include <filesystem>
 #include <memory>

@@ -87,8 +87,9 @@ GLProgram& GLUIDrawer::Select(const UIDrawCommand& command) {
 
 void GLUIDrawer::Draw(const UIDrawCommand& command) {
     m_Gl.BindTexture(GL_TEXTURE_2D, m_Resources.Texture(command.texture));
+    const std::size_t offset = static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t);
     m_Gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                      reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+                      reinterpret_cast<const void*>(offset));
 }
 
 void GLUIDrawer::End() {
