@@ -6,7 +6,6 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -16,6 +15,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
 #include "engine/spline/spline_follower.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "flow/base/tags.h"
 #include "race/bowler.h"
 #include "race/bowling_ball.h"
@@ -23,30 +26,42 @@
 #include "race/coin_target.h"
 #include "race/concentric_target.h"
 #include "race/pelmak_pin.h"
+#include "race/target_mode_score_indicator.h"
 
 namespace content {
 
 namespace {
 
 using engine::Color;
+using engine::Vector2;
 using engine::Vector3;
 
 struct RingLook {
     float radius;
     int score;
     Color color;
+    Color ink;  // of its score label
 };
 
+constexpr Color kDarkInk{0.1f, 0.1f, 0.15f, 1};
+constexpr Color kLightInk{1.0f, 1.0f, 1.0f, 1};
 // From the centre out: the smaller the ring, the higher its priority and score.
-constexpr std::array<RingLook, 5> kRings{{{2.0f, 100, {1.0f, 0.85f, 0.1f, 1}},
-                                         {4.5f, 50, {0.95f, 0.2f, 0.2f, 1}},
-                                         {7.0f, 30, {0.2f, 0.45f, 0.95f, 1}},
-                                         {9.5f, 20, {0.1f, 0.1f, 0.15f, 1}},
-                                         {12.0f, 10, {0.97f, 0.97f, 0.97f, 1}}}};
+constexpr std::array<RingLook, 5> kRings{{{2.0f, 100, {1.0f, 0.85f, 0.1f, 1}, kDarkInk},
+                                         {4.5f, 50, {0.95f, 0.2f, 0.2f, 1}, kLightInk},
+                                         {7.0f, 30, {0.2f, 0.45f, 0.95f, 1}, kLightInk},
+                                         {9.5f, 20, {0.1f, 0.1f, 0.15f, 1}, kLightInk},
+                                         {12.0f, 10, {0.97f, 0.97f, 0.97f, 1}, kDarkInk}}};
 constexpr float kTargetThickness = 1.0f;
 constexpr float kRingInk = 0.02f;  // each inner ring sits this much above the next, so the colours never fight
 constexpr float kTriggerHeight = 3.0f;
 constexpr float kLabelHideDistance = 120.0f;
+// A label's canvas takes a world size of the square root of its distance to the camera per unit; its text is
+// laid out in points and scaled down to a share of that unit.
+constexpr Vector2 kLabelPoints{200.0f, 100.0f};
+constexpr int kLabelFontSize = 72;
+constexpr float kLabelPointSize = 0.0035f;
+constexpr float kLabelTilt = 70.0f;   // degrees from standing up, leaning back toward the ramp's side
+constexpr float kLabelLift = 0.3f;    // above the target's top
 // From the end root: the lip of the target-mode ramp, at the end of its fixed layout, and where a racer flying
 // off it unsteered comes down. Change the layout and these move with it.
 constexpr Vector3 kRampLip{21.7f, 54.0f, 366.0f};
@@ -60,11 +75,20 @@ constexpr int kPinRows = 4;
 constexpr float kPinSpacing = 1.2f;
 constexpr Vector3 kPinSize{0.5f, 1.6f, 0.5f};
 constexpr float kPinMass = 0.3f;
-constexpr Vector3 kPinsPosition{0.0f, 0.0f, 40.0f};  // from the end root, ahead of the slide's end
+// From the end root: the bowling slide's last piece ends 90 ahead of it, and the end jump off it comes down on the
+// lane about 127 ahead, short of the pins. Change the layout or the jump and these move with them.
+constexpr float kLaneStart = 92.0f;
+constexpr float kLaneLength = 110.0f;
+constexpr Vector3 kLaneSection{8.0f, 1.0f, 0.0f};  // width and thickness; its top is the end root's height
+constexpr Color kLaneColor{0.85f, 0.65f, 0.4f, 1};
+constexpr Vector3 kPinsPosition{0.0f, 0.0f, 150.0f};
 constexpr Vector3 kPinCamOffset{0.0f, 3.5f, -7.0f};  // from the front pin
 constexpr float kPinCamDepth = -50.0f;
 constexpr Vector3 kBowledZoneSize{20.0f, 8.0f, 4.0f};
 constexpr float kBallRadius = 0.9f;
+// A growth lifts the ball by its growth in height, counted in the bowler's units: at half scale that is its growth
+// in radius, so the grown ball still rolls on the slide and reaches the racers on it.
+constexpr float kBowlerScale = 0.5f;
 constexpr float kBallSpin = 360.0f / (2.0f * 3.14159265f * kBallRadius);  // rolls without slipping
 
 engine::MaterialPtr Flat(Color color) {
@@ -92,6 +116,29 @@ engine::Object& Zone(const char* name, const char* tag, engine::Object& parent, 
     return *zone;
 }
 
+// On the ring's own band, on the far side from the ramp, where the camera looking down over the racer sees it,
+// lying back so that camera reads it.
+engine::Ref<Kestrune::UI::View::TargetModeScoreIndicator> ScoreLabel(engine::Object& target, std::size_t ring) {
+    const float inner = ring == 0 ? -kRings[0].radius : kRings[ring - 1].radius;
+    engine::Object* plane = engine::Object::Create("ScoreLabel", &target);
+    plane->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    // Placed once its rectangle is there, which would take the place over from the anchors.
+    engine::RectTransform::On(*plane).SetSizeDelta(kLabelPoints * kLabelPointSize);
+    plane->transform().SetLocalPosition(
+        {0.0f, kTargetThickness / 2.0f + kLabelLift, (inner + kRings[ring].radius) / 2.0f});
+    plane->transform().SetLocalEulerAngles({kLabelTilt, 0.0f, 0.0f});
+    engine::Text& text = engine::DefaultControls::CreateText(*plane, "");
+    engine::RectTransform::On(text.object()).SetSizeDelta(kLabelPoints);
+    text.transform().SetLocalScale(Vector3(kLabelPointSize));
+    text.SetFontSize(kLabelFontSize);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(kRings[ring].ink);
+    auto* indicator = plane->AddComponent<Kestrune::UI::View::TargetModeScoreIndicator>();
+    indicator->label = &text;
+    return indicator;
+}
+
 void BuildTarget(engine::Object& endRoot) {
     engine::Object* root = engine::Object::Create("ConcentricTarget", &endRoot);
     root->transform().SetLocalPosition(kTargetPosition);
@@ -107,7 +154,8 @@ void BuildTarget(engine::Object& endRoot) {
         const float lift = kRingInk * static_cast<float>(kRings.size() - i);
         Shape("Ring", *root, engine::ProceduralMesh::Cylinder(look.radius, kTargetThickness, 48), look.color,
               {0.0f, lift, 0.0f});
-        target->scoreRings.push_back({static_cast<int>(kRings.size() - i), Vector3(0.0f), look.radius, look.score, {}});
+        target->scoreRings.push_back(
+            {static_cast<int>(kRings.size() - i), Vector3(0.0f), look.radius, look.score, {ScoreLabel(*root, i)}});
     }
     // The score is read by a ray down from the racer, so the racer must meet the trigger above the target's top: a
     // falling racer covers most of a unit each physics step.
@@ -145,11 +193,17 @@ void BuildPin(engine::Object& parent, Vector3 position, bool front) {
     engine::Object& pin = Shape("PelmakPin", parent, pinMesh, {0.98f, 0.98f, 0.98f, 1}, position);
     Shape("Stripe", pin, engine::ProceduralMesh::Cylinder(kPinSize.x / 2.0f + 0.02f, 0.15f, 12),
           {0.9f, 0.1f, 0.1f, 1}, {0.0f, kPinSize.y * 0.25f, 0.0f});
-    auto* collider = pin.AddComponent<engine::CapsuleCollider>();
-    collider->SetRadius(kPinSize.x / 2.0f);
-    collider->SetHeight(kPinSize.y);
+    // A flat base: on the round end of a capsule a pin would tip over by itself.
+    pin.AddComponent<engine::BoxCollider>()->SetSize(kPinSize);
     pin.AddComponent<engine::Rigidbody>()->SetMass(kPinMass);
     pin.AddComponent<PelmakPin>()->DoEndCam = front;
+}
+
+void BuildLane(engine::Object& endRoot) {
+    const Vector3 size{kLaneSection.x, kLaneSection.y, kLaneLength};
+    engine::Object& lane = Shape("Lane", endRoot, engine::ProceduralMesh::Box(size), kLaneColor,
+                                 {0.0f, -kLaneSection.y / 2.0f, kLaneStart + kLaneLength / 2.0f});
+    lane.AddComponent<engine::BoxCollider>()->SetSize(size);
 }
 
 void BuildPins(engine::Object& endRoot) {
@@ -176,16 +230,21 @@ void BuildTargetProps(engine::Object& endRoot) {
     BuildGlideCoins(endRoot);
 }
 
-void BuildBowlingProps(engine::Object& endRoot) { BuildPins(endRoot); }
+void BuildBowlingProps(engine::Object& endRoot) {
+    BuildLane(endRoot);
+    BuildPins(endRoot);
+}
 
 engine::Object& BuildBowler(engine::Object& bowler, CharController& racer, engine::SplineFollower& follower) {
     static const engine::MeshPtr ballMesh = engine::ProceduralMesh::Sphere(kBallRadius, 24);
     bowler.transform().SetLocalPosition({0.0f, kBallRadius, 0.0f});
+    bowler.transform().SetLocalScale(Vector3(kBowlerScale));
     bowler.SetTag(Tags::kCharacter);
     engine::Object& ball = Shape("Ball", bowler, ballMesh, {0.15f, 0.2f, 0.75f, 1}, Vector3(0.0f));
+    ball.transform().SetLocalScale(Vector3(1.0f / kBowlerScale));
     Shape("Grip", ball, engine::ProceduralMesh::Sphere(0.12f, 8), {0.05f, 0.05f, 0.1f, 1},
           {0.0f, kBallRadius * 0.6f, -kBallRadius * 0.75f});
-    bowler.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
+    bowler.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius / kBowlerScale);
     bowler.AddComponent<Bowler>();
     auto* catcher = ball.AddComponent<engine::SphereCollider>();
     catcher->SetRadius(kBallRadius);

@@ -4,7 +4,8 @@
 
 #include "engine/core/object.h"
 #include "engine/math/math.h"
-#include "engine/render/camera.h"
+#include "engine/math/vector_math.h"
+#include "race/camera_utils.h"
 
 namespace Kestrune::UI::View {
 
@@ -28,12 +29,13 @@ void TargetModeScoreIndicator::Hide() {
 }
 
 void TargetModeScoreIndicator::LateUpdate() {
-    if (!mainCamera) {
-        engine::Camera* camera = engine::Camera::main();
-        if (!camera) return;
-        mainCamera = &camera->object();
+    if (!hasCamera) {
+        engine::Transform* camera = nullptr;
+        if (!CameraUtils::TryGetMainCameraTransform(camera)) return;
+        mainCameraTransform = &camera->object();
+        hasCamera = true;
     }
-    DoScale(mainCamera->transform());
+    if (mainCameraTransform) DoScale(mainCameraTransform->transform());
 }
 
 // The world size is the square root of the distance on every axis: the parent's scale is divided out through

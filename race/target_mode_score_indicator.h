@@ -27,7 +27,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    engine::Ref<engine::Object> mainCamera;  // the object of the main camera, once one is known
+    bool hasCamera = false;
+    engine::Ref<engine::Object> mainCameraTransform;  // the main camera's object, once found
 };
 
 }  // namespace Kestrune::UI::View

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/find.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "flow/environment_manager.h"
@@ -14,6 +16,7 @@
 #include "race/camera_controller.h"
 #include "race/char_visual_controller.h"
 #include "race/character_visual_container.h"
+#include "race/concentric_target.h"
 #include "race/race_manager.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/score_manager.h"
@@ -297,6 +300,12 @@ TEST_F(BonusModeTest, TwoQuickRevivePressesPlayOneVideoAndReviveOnce) {
 // target, which ends the run as a win.
 TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
     PlayMode("playtarget");
+    const ConcentricTarget& target = *engine::FindObjectOfType<ConcentricTarget>();
+    for (const ConcentricTarget::ScoreRing& ring : target.OrderedScoreRings()) {
+        ASSERT_EQ(ring.Labels.size(), 1u);
+        EXPECT_EQ(ring.Labels[0]->Text(), std::to_string(ring.Score));
+        EXPECT_GT(ring.Labels[0]->transform().position().y, target.TopPositionY()) << "over the target, not in it";
+    }
     ASSERT_TRUE(world.StepUntil([this] { return Events("end_game_target") == 1; }, 3000));
     EXPECT_GT(score().TargetModeScore, 1) << "a ring scored, not a miss";
     EXPECT_EQ(haptics->played.back(), engine::HapticKind::Success) << "won, not lost";
@@ -304,6 +313,22 @@ TEST_F(BonusModeTest, ARacerLaunchedOffTheRampLandsOnTheTarget) {
     EXPECT_TRUE(result().IsVisible());
     EXPECT_EQ(result().winPanelText->text(), std::to_string(score().TargetModeScore))
         << "standing up on the target after the win scores nothing more";
+}
+
+// No finger on the screen: the ball rides the fixed bowling layout, jumps off the slide's end onto the lane and
+// rolls into the pins, which stood until it came; the front pin hands the view to the pin camera.
+TEST_F(BonusModeTest, TheBallJumpsOntoTheLaneAndBowlsThePinsOver) {
+    PlayMode("playbowling");
+    EXPECT_EQ(coordinator().BowlingPinsUp(), 10);
+    const engine::Collider& bowler = *player().characterController->MyBowler->GetComponent<engine::SphereCollider>();
+    ASSERT_TRUE(world.StepUntil([&] { return bowler.enabled(); }, 3000)) << "the end jump";
+    EXPECT_EQ(coordinator().BowlingPinsUp(), 10) << "no pin fell by itself or to a bot";
+    ASSERT_TRUE(world.StepUntil([this] { return Events("end_game_bowling") == 1; }, 600));
+    EXPECT_GE(score().TargetModeScore, 50) << "most of the pins went";
+    EXPECT_EQ(score().TargetModeScore, 10 * (10 - coordinator().BowlingPinsUp()));
+    const engine::Object* pinCam = engine::FindObject("PinCam");
+    ASSERT_NE(pinCam, nullptr);
+    EXPECT_EQ(pinCam->GetComponent<engine::Camera>()->depth, 50.0f);
 }
 
 // Bots are caught by riding them into the player's ball.
@@ -325,11 +350,12 @@ protected:
     }
 };
 
-TEST_F(BowlingBallTest, TheThirdCatchGrowsTheBallAndShrinksTheCaught) {
+// Three growths: each also shrinks every racer caught so far once more, and the grown ball still rolls low
+// enough to catch the racers on the slide.
+TEST_F(BowlingBallTest, EveryThirdCatchGrowsTheBallAndShrinksTheCaught) {
     PlayMode("playbowling");
     BowlingBall& ball = Ball();
     const engine::Vector3 startScale = ball.transform().localScale();
-    const engine::Vector3 startPosition = ball.transform().localPosition();
     const engine::Vector3 startCamera = CameraPosition();
     const int killsBefore = player().characterController->KilledAmount;
 
@@ -345,17 +371,32 @@ TEST_F(BowlingBallTest, TheThirdCatchGrowsTheBallAndShrinksTheCaught) {
     ASSERT_EQ(ball.StuckChars().size(), 1u);
     engine::Object& first = *ball.StuckChars().front();
     const float caughtScale = first.transform().localScale().x;
-    EXPECT_EQ(ball.transform().localScale(), startScale) << "no growth before the third catch";
     RideIntoTheBall(Bot(2));
-    RideIntoTheBall(Bot(3));
-    ASSERT_EQ(ball.StuckChars().size(), 3u);
-    EXPECT_EQ(player().characterController->KilledAmount, killsBefore + 3) << "every catch is a kill";
-    EXPECT_NEAR(first.transform().localScale().x, caughtScale * 0.9f, 1e-4f);
-    world.Step(70);  // the growth tween ends after 1 s
-    EXPECT_NEAR(ball.transform().localScale().x, startScale.x + 0.3f * startScale.y, 1e-4f);
-    EXPECT_GT(ball.transform().localPosition().y, startPosition.y) << "the grown ball rises";
-    EXPECT_NEAR(CameraPosition().y, startCamera.y + 1.4f, 1e-4f);
-    EXPECT_NEAR(CameraPosition().z, startCamera.z - 2.0f, 1e-4f);
+    EXPECT_EQ(ball.transform().localScale(), startScale) << "no growth before the third catch";
+
+    struct Growth {
+        std::size_t catches;
+        float ballScale;   // of the start scale
+        float firstScale;  // of the first caught racer's scale when caught
+        float cameraRise;
+        float cameraBack;
+    };
+    for (const Growth growth : {Growth{3, 1.3f, 0.9f, 1.4f, 2.0f}, Growth{6, 1.69f, 0.81f, 2.8f, 4.0f},
+                                Growth{9, 2.197f, 0.729f, 4.2f, 6.0f}}) {
+        SCOPED_TRACE(growth.catches);
+        const float heightBefore = ball.transform().localPosition().y;
+        for (std::size_t bot = ball.StuckChars().size() + 1; bot <= growth.catches; ++bot) {
+            RideIntoTheBall(Bot(static_cast<int>(bot)));
+        }
+        ASSERT_EQ(ball.StuckChars().size(), growth.catches) << "the grown ball still catches";
+        EXPECT_NEAR(first.transform().localScale().x, caughtScale * growth.firstScale, 1e-4f);
+        world.Step(70);  // the growth tween ends after 1 s
+        EXPECT_NEAR(ball.transform().localScale().x, startScale.x * growth.ballScale, 1e-3f);
+        EXPECT_GT(ball.transform().localPosition().y, heightBefore) << "the grown ball rises";
+        EXPECT_NEAR(CameraPosition().y, startCamera.y + growth.cameraRise, 1e-4f);
+        EXPECT_NEAR(CameraPosition().z, startCamera.z - growth.cameraBack, 1e-4f);
+    }
+    EXPECT_EQ(player().characterController->KilledAmount, killsBefore + 9) << "every catch is a kill";
 }
 
 TEST_F(BowlingBallTest, DisablingTheBallMidGrowthPutsItBackAsItWasMade) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
@@ -12,11 +13,13 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/procedural_mesh.h"
+#include "engine/ui/text.h"
 #include "engine/testing/test_world.h"
 #include "race/char_rigid_controller.h"
 #include "race/coin_target.h"
 #include "race/concentric_target.h"
 #include "race/pelmak_pin.h"
+#include "race/target_mode_score_indicator.h"
 #include "race/player_controller.h"
 #include "tests/param_name.h"
 #include "tests/race/race_fixture.h"
@@ -85,6 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"xScaleTwoDoublesTheRadii", 1.5f, {2.0f, 1.0f, 1.0f}, "character", false, 100},
                       TargetCase{"yAndZScalesKeepTheRadii", 1.5f, {1.0f, 3.0f, 3.0f}, "character", false, 50}),
     test_names::ByName());
+
+// Two rings with a label each, on a target scaled 2 whose labels show within 30 units of the camera, measured
+// across the ground.
+TEST_F(RaceTest, RingLabelsShowTheirScoresWhileTheCameraIsNearAndGrowWithTheRootOfItsDistance) {
+    using Kestrune::UI::View::TargetModeScoreIndicator;
+    engine::Object& root = *engine::Object::Create("Target");
+    root.transform().SetLocalScale(engine::Vector3(2.0f));
+    const auto label = [&](const char* name) -> engine::Ref<TargetModeScoreIndicator> {
+        engine::Object& object = *engine::Object::Create(name, &root);
+        auto* indicator = object.AddComponent<TargetModeScoreIndicator>();
+        indicator->label = engine::Object::Create("Text", &object)->AddComponent<engine::Text>();
+        return indicator;
+    };
+    const engine::Ref<TargetModeScoreIndicator> inner = label("Inner"), outer = label("Outer");
+    root.SetActive(false);
+    auto* target = root.AddComponent<ConcentricTarget>();
+    target->hideDistance = 30.0f;
+    target->scoreRings = {{1, engine::Vector3(0.0f), 5.0f, 10, {outer}},
+                          {2, engine::Vector3(0.0f), 1.0f, 100, {inner}}};
+    root.SetActive(true);
+    world().Step(1);
+    EXPECT_EQ(inner->Text(), "100");
+    EXPECT_EQ(outer->Text(), "10");
+    EXPECT_TRUE(inner->object().activeSelf()) << "no camera yet: nothing is decided";
+
+    engine::Object& eye = *engine::Object::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    for (const auto& [position, shown] : std::vector<std::pair<engine::Vector3, bool>>{
+             {{0.0f, 40.0f, 29.9f}, true},  // high above, but near across the ground
+             {{0.0f, 0.0f, 30.0f}, false},  // exactly at the distance
+             {{18.0f, 0.0f, -24.0f}, false},
+             {{9.0f, 0.0f, -12.0f}, true}}) {
+        eye.transform().SetPosition(position);
+        world().Step(1);
+        EXPECT_EQ(inner->object().activeSelf(), shown) << position.x << " " << position.y << " " << position.z;
+        EXPECT_EQ(outer->object().activeSelf(), shown);
+    }
+    EXPECT_NEAR(inner->transform().lossyScale().x, std::sqrt(15.0f), 1e-3f)
+        << "15 units away, whatever the root's scale";
+}
 
 class PinTest : public RaceTest {
 protected:

@@ -26,13 +26,15 @@ void ReadFramebuffer(const gl::GLFunctions& gl, int width, int height, Texture2D
 }  // namespace
 
 GLRenderer::GLRenderer(Window& window)
-    : m_Window(window), m_Gl(window.gl()), m_Resources(m_Gl), m_Scene(m_Gl, m_Resources), m_UI(m_Gl, m_Resources) {}
+    : m_Window(window), m_Gl(window.gl()), m_Resources(m_Gl), m_Scene(m_Gl, m_Resources), m_WorldUI(m_Gl, m_Resources),
+      m_UI(m_Gl, m_Resources) {}
 
 GLRenderer::~GLRenderer() = default;
 
 void GLRenderer::Render() {
     Screen::SetSize(m_Window.drawableWidth(), m_Window.drawableHeight());
     const std::vector<gl::SceneItem> items = m_Scene.Gather();
+    m_WorldUI.Gather();
     m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     m_Gl.Viewport(0, 0, m_Window.drawableWidth(), m_Window.drawableHeight());
     // What no camera covers stays black rather than last frame's leftovers.
@@ -47,13 +49,13 @@ void GLRenderer::Render() {
 void GLRenderer::RenderCamera(Camera& camera, const std::vector<gl::SceneItem>& items) {
     if (!camera.targetTexture) {
         m_Gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Scene.Draw(camera, items);
+        DrawScene(camera, items);
         return;
     }
     const RenderTexturePtr target = camera.targetTexture;
     const gl::GLRenderTarget& made = m_Resources.Target(target);
     m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.drawFramebuffer());
-    m_Scene.Draw(camera, items);
+    DrawScene(camera, items);
     if (made.multisampleFramebuffer) {
         m_Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, made.multisampleFramebuffer);
         m_Gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, made.framebuffer);
@@ -62,6 +64,11 @@ void GLRenderer::RenderCamera(Camera& camera, const std::vector<gl::SceneItem>& 
         m_Gl.BindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
     }
     ReadFramebuffer(m_Gl, made.width, made.height, *target->texture());
+}
+
+void GLRenderer::DrawScene(const Camera& camera, const std::vector<gl::SceneItem>& items) {
+    m_Scene.Draw(camera, items);
+    m_WorldUI.Draw(camera);
 }
 
 Texture2D GLRenderer::ReadPixels() {

@@ -102,13 +102,23 @@ const std::string_view kScreenVertex = R"(
 layout(location = 0) in vec2 a_Position;
 layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
+#ifdef WORLD
+uniform mat4 u_ModelViewProjection;  // from the canvas's plane
+out highp vec2 v_Plane;
+#else
 uniform vec2 u_ScreenSize;
+#endif
 out vec2 v_Uv;
 out vec4 v_Color;
 void main() {
     v_Uv = a_Uv;
     v_Color = a_Color;
+#ifdef WORLD
+    v_Plane = a_Position;
+    gl_Position = u_ModelViewProjection * vec4(a_Position, 0.0, 1.0);
+#else
     gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+#endif
 }
 )";
 
@@ -118,8 +128,19 @@ in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_MainTex;
 uniform float u_Alpha;
+#ifdef WORLD
+// A scissor cannot follow a plane turned in the scene, so a world canvas's masks clip here.
+in highp vec2 v_Plane;
+uniform highp vec4 u_ClipRect;  // x, y, width, height in the canvas's plane; a negative width clips nothing
+#endif
 out vec4 o_Color;
 void main() {
+#ifdef WORLD
+    if (u_ClipRect.z >= 0.0 && (any(lessThan(v_Plane, u_ClipRect.xy)) ||
+                                any(greaterThan(v_Plane, u_ClipRect.xy + u_ClipRect.zw)))) {
+        discard;
+    }
+#endif
 #ifdef BLOOM
     // The vertex alpha is a bloom amount: the sprite keeps its own opacity and glows towards white.
     vec4 color = texture(u_MainTex, v_Uv) * vec4(v_Color.rgb, 1.0);

@@ -13,8 +13,8 @@ extern const std::string_view kSurfaceFragment;
 // The background of a camera that clears to the sky.
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
-// Screen-space UI. Defines: ADDITIVE (adds light scaled by u_Alpha), BLOOM (opaque sprite brightened by the
-// vertex alpha).
+// UI graphics, in screen pixels. Defines: ADDITIVE (adds light scaled by u_Alpha), BLOOM (opaque sprite
+// brightened by the vertex alpha), WORLD (a world-space canvas: positions in its plane, placed in the scene).
 extern const std::string_view kScreenVertex;
 extern const std::string_view kScreenFragment;
 

@@ -177,6 +177,26 @@ TEST_F(ContactsTest, ReactivatedColliderEntersAgain) {
     EXPECT_THAT(coinLog->events, ElementsAre("TriggerEnter Racer", "TriggerEnter Racer"));
 }
 
+// A trigger rescaled every step is rebuilt every step; the pairs it already has must survive that, and the
+// colliders it grows into must each enter once.
+TEST_F(ContactsTest, ATriggerGrowingEveryStepEntersWhatItReachesOnceAndKeepsWhatItTouches) {
+    Object* carrier = Make("Carrier", Vectors::zero);
+    AddBody(carrier, true);
+    Object* ball = Object::Create("Ball", carrier);
+    AddSphere(ball, 1.0f, true);
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    AddSphere(Make("Near", Vector3(1.2f, 0.0f, 0.0f)), 0.5f);
+    AddSphere(Make("Far", Vector3(-3.0f, 0.0f, 0.0f)), 0.5f);
+
+    world().Step();
+    EXPECT_THAT(ballLog->events, ElementsAre("TriggerEnter Near"));
+    for (int step = 1; step <= 20; ++step) {
+        ball->transform().SetLocalScale(Vector3(1.0f + 0.1f * static_cast<float>(step)));
+        world().Step();
+    }
+    EXPECT_THAT(ballLog->events, ElementsAre("TriggerEnter Near", "TriggerEnter Far"));
+}
+
 TEST_F(ContactsTest, ChildColliderIsPartOfItsParentsBodyAndBothObjectsHearIt) {
     Object* floor = Make("Floor", Vectors::zero);
     AddBox(floor, Vector3(10.0f, 1.0f, 10.0f));

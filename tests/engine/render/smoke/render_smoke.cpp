@@ -296,5 +296,63 @@ TEST_F(UISmokeTest, TextMeshDrawsGlyphsInTheScene) {
     EXPECT_EQ(image.At(128, 5), kBackground);
 }
 
+// A world-space canvas on layer 1, 2 x 1 world units in the plane z = 0, facing the camera 4 units before it: in
+// A world-space canvas on layer 1, 2 x 1 world units in the plane z = 0, facing the camera 4 units before it: in
+// the 240-pixel-high window one world unit is about 52 pixels, around the centre (160, 120).
+class WorldUISmokeTest : public UISmokeTest {
+protected:
+    void SetUp() override {
+        UISmokeTest::SetUp();
+        Object* plane = Object::Create("world canvas");
+        plane->SetLayer(1);
+        world = plane->AddComponent<Canvas>();
+        world->renderMode = RenderMode::WorldSpace;
+        RectTransform& rect = RectTransform::On(*plane);
+        rect.SetPivot(Vector2(0.5f));
+        rect.SetSizeDelta({200.0f, 100.0f});
+        plane->transform().SetPosition(Vectors::zero);
+        plane->transform().SetLocalScale(Vector3(0.01f));
+    }
+
+    // Stretched over its parent between the anchors.
+    Object& Area(const std::string& name, Object& parent, Vector2 anchorMin, Vector2 anchorMax) {
+        Object* object = Object::Create(name, &parent);
+        RectTransform& rect = RectTransform::On(*object);
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetSizeDelta(Vector2(0.0f));
+        return *object;
+    }
+
+    Canvas* world = nullptr;
+};
+
+// Red over the whole canvas; green, four units wide, inside a mask over the canvas's left half; a blue post one
+// unit nearer the camera, left of the centre.
+TEST_F(WorldUISmokeTest, AWorldCanvasStandsInTheSceneBehindWhatIsNearerAndClipsInItsPlane) {
+    Area("red", world->object(), Vector2(0.0f), Vector2(1.0f)).AddComponent<Image>()->SetColor(Color::red);
+    Object& mask = Area("mask", world->object(), Vector2(0.0f), Vector2(0.5f, 1.0f));
+    mask.AddComponent<RectMask2D>();
+    Object* wide = Object::Create("green", &mask);
+    RectTransform::On(*wide).SetSizeDelta({400.0f, 50.0f});
+    wide->AddComponent<Image>()->SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    Object* post = Object::Create("post");
+    post->SetLayer(1);
+    post->transform().SetPosition({-0.6f, 0.0f, -1.0f});
+    post->AddComponent<MeshFilter>(ProceduralMesh::Box(Vector3(0.3f, 3.0f, 0.3f)));
+    auto blue = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+    blue->SetColor(Color(0.0f, 0.0f, 1.0f, 1.0f));
+    post->AddComponent<MeshRenderer>()->SetSharedMaterial(blue);
+
+    const Picture image = Screen();
+    EXPECT_EQ(image.At(185, 120), Color32(255, 0, 0, 255)) << "the canvas's right half, past the mask";
+    EXPECT_EQ(image.At(145, 120), Color32(0, 255, 0, 255)) << "inside the mask";
+    EXPECT_EQ(image.At(225, 120), kBackground) << "1.25 units right: off the canvas, and the green is clipped";
+    EXPECT_EQ(image.At(185, 160), kBackground) << "above the canvas's top edge";
+    EXPECT_EQ(image.At(118, 140), Color32(0, 0, 255, 255)) << "the nearer post hides it";
+
+    camera->cullingMask = ~3u;  // neither the box's layer nor the canvas's
+    EXPECT_EQ(Screen().At(185, 100), kBackground) << "a camera that leaves its layer out draws none of it";
+}
+
 }  // namespace
 }  // namespace engine
