@@ -259,7 +259,7 @@ std::optional<std::string> GameManager::BonusModeIdOfEnvironment(int index) cons
 
 void GameManager::RunConfigSceneReset() {
     m_ConfigChainEnded = true;
-    if (m_AwayFromMenu || IsMenuRoutineRunning()) {
+    if (m_AwayFromMenu || IsMenuRoutineRunning() || IsBonusModeLaunchRunning()) {
         m_ConfigResetPending = true;
         Log::Info("[GameManager.RunConfigSceneReset] the player is away from the menu: the reset waits for the way "
                   "back");

@@ -5,6 +5,7 @@
 #include "engine/platform/environment.h"
 #include "engine/testing/test_world.h"
 #include "flow/localization.h"
+#include "flow/translated_format.h"
 #include "tests/param_name.h"
 
 namespace {
@@ -15,7 +16,8 @@ using PelmakPackages::Tool::LocalizationPool;
 constexpr const char* kPool = R"({"allNone": false, "localizationDictionaries": [
   {"language": "EN", "isIncluded": true, "dictionaries": [{"key": "hello", "value": "Hello"}]},
   {"language": "ZH-TW", "isIncluded": true, "dictionaries": [{"key": "hello", "value": "哈囉"}]},
-  {"language": "ZH-CN", "isIncluded": true, "dictionaries": [{"key": "hello", "value": "你好"}]},
+  {"language": "ZH-CN", "isIncluded": true, "dictionaries": [{"key": "hello", "value": "你好"},
+    {"key": "wait", "value": "{0}分钟"}, {"key": "broken", "value": "{1"}]},
   {"language": "FR", "isIncluded": false, "dictionaries": [{"key": "hello", "value": "Bonjour"}]}]})";
 
 class LocalizationTest : public ::testing::Test {
@@ -76,6 +78,16 @@ TEST_F(LocalizationTest, MissingKeysAreEmptyAndNamedLanguagesFallBackToEnglish) 
     EXPECT_EQ(world.log().Count("Language DE not founded switch to English"), 1);
     EXPECT_EQ(localization.GetTranslation("bye", "DE"), "");
     EXPECT_EQ(world.log().Count("Key bye not founded for language EN"), 1);
+}
+
+TEST_F(LocalizationTest, FormattedTextsFillTheTranslationElseTheEnglishFormat) {
+    using PelmakPackages::Tool::TranslatedFormat;
+    EXPECT_EQ(TranslatedFormat("wait", "{0}m", 5), "5m") << "no localization loaded";
+    Make("zh_CN.UTF-8", false);
+    EXPECT_EQ(TranslatedFormat("wait", "{0}m", 5), "5分钟");
+    EXPECT_EQ(TranslatedFormat("absent", "{0}m", 5), "5m");
+    EXPECT_EQ(TranslatedFormat("broken", "{0}m", 5), "5m");
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning, "[TranslatedFormat] the text of broken"), 1);
 }
 
 TEST_F(LocalizationTest, ASetDeviceLanguageDoesNotOutliveTheNextLookup) {

@@ -1,6 +1,7 @@
 // The game scene drawn through the GL backend in a virtual X server with the live-ops views open, each picture
 // written as a PNG into the build folder: the menu's ticket counter under the daily-reward calendar, the chest
-// panel with two chests opened, and the news popup with three items over the menu's newsfeed button.
+// panel with two chests opened, the news popup with three items over the menu's newsfeed button, and the
+// out-of-tickets popup.
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "liveops/Newsfeed/newsfeed_utils.h"
 #include "screens/main_menu_view.h"
 #include "liveops/tickets/ticket_manager.h"
+#include "liveops/tickets/ticket_popup_view.h"
 #include "tests/pictures/picture.h"
 
 namespace {
@@ -38,6 +40,7 @@ constexpr int kTolerance = 12;
 const engine::Color32 kCellBlue(51, 115, 204, 255);  // a calendar day and a coin counter
 const engine::Color32 kChestWood(165, 95, 40, 255);  // a closed chest
 const engine::Color32 kCoinGold(255, 205, 60, 255);
+const engine::Color32 kTicketOrange(255, 150, 40, 255);
 
 class LiveopsScreenshot : public ::testing::Test {
 protected:
@@ -111,6 +114,15 @@ TEST_F(LiveopsScreenshot, TheChestPanelShowsItsChestsAndTheCoinsWon) {
     EXPECT_GT(picture.CountNear(RectOf("ChestPanelView"), kChestWood, kTolerance), 4 * 400);  // four closed chests
     EXPECT_GT(picture.CountNear(RectOf("Counters"), kCellBlue, kTolerance), 0);
     EXPECT_GT(picture.CountNear(RectOf("TopPrize"), kCoinGold, kTolerance), 0);
+}
+
+TEST_F(LiveopsScreenshot, TheOutOfTicketsPopupShowsATicketOverTheMenu) {
+    Pelmak::Tickets::TicketManager::Init(0, 5, 3600);
+    Pelmak::Tickets::TicketPopupView* popup = Pelmak::Tickets::TicketPopupView::Instance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    const Picture picture = Draw("liveops-ticket-popup");
+    EXPECT_GT(picture.CountNear(RectOf("TicketPopupView"), kTicketOrange, kTolerance), 1000) << "no ticket drawn";
 }
 
 // Two colours of an item's pictures: the thumbnail and the main image.
