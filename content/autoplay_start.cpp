@@ -43,6 +43,14 @@ bool Settled(const engine::Object* control) {
     return !selectable || selectable->interactable();
 }
 
+// A view's control found by its name, when the view is shown and the control usable: tapped.
+bool TapNamedControl(const engine::Object& view, const char* name) {
+    const engine::Transform* control = view.transform().Find(name);
+    if (!control || !Settled(&control->object())) return false;
+    Tap(ScreenCentreOf(control->object()));
+    return true;
+}
+
 // The environment-unlocked popup while it shows: the panel its name label sits on.
 engine::Object* UnlockedPopupOf(const SuccessView& view) {
     const engine::Text* name = view.m_NewEnvUnlockedPopupName.get();
@@ -95,7 +103,9 @@ bool TapResultControl(bool& collected) {
         Tap(ScreenCentreOf(*view->m_RestartButton));
         return true;
     }
-    return false;
+    // With bonus modes on, the offer of a bonus mode stands in the continue's place and carries its own.
+    const engine::Object* offer = view->BonusModeContainer.get();
+    return coinsLanded && offer && offer->activeInHierarchy() && TapNamedControl(*offer, "BonusModeContinue");
 }
 
 // The bonus result view's way on: its spin, collect or continue, whichever is offered.
@@ -122,14 +132,6 @@ bool FliesAtTheTarget(GameMode mode) {
     const PlayerController* player = PlayerController::Instance();
     return mode == GameMode::TargetMode && player && player->characterController &&
            player->characterController->characterStatus != CharacterStatus::OnTube;
-}
-
-// A view's control found by its name, when the view is shown and the control usable: tapped.
-bool TapNamedControl(const engine::Object& view, const char* name) {
-    const engine::Transform* control = view.transform().Find(name);
-    if (!control || !Settled(&control->object())) return false;
-    Tap(ScreenCentreOf(control->object()));
-    return true;
 }
 
 template <typename TView>

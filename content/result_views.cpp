@@ -3,6 +3,7 @@
 
 #include "content/score_views.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ constexpr Color kOutlineColor{1.0f, 0.85f, 0.2f, 0.45f};
 constexpr int kKeys = 3;
 constexpr Vector2 kKeySize{60.0f, 60.0f};
 constexpr float kKeyStep = 80.0f;
+constexpr Vector2 kTitlePosition{0.0f, -160.0f};
+constexpr Vector2 kRibbonSize{640.0f, 110.0f};
+constexpr Vector2 kContinuePosition{0.0f, -740.0f};
+constexpr float kBonusModeStep = 330.0f;  // between the offered modes' buttons
+constexpr float kBonusModeRise = 140.0f;  // from the continue up to the modes' row
 
 LeaderBoardPosUI& LeaderboardRow(engine::Object& dock, int place) {
     engine::Image& row = Box(dock, "Row" + std::to_string(place), Vector2(0.5f, 1.0f),
@@ -72,7 +78,7 @@ engine::Button& CollectButton(engine::Object& parent, const std::string& key, co
 
 // The plain collect and the collect with a video; a press of the video button leaves the plain one in its place.
 template <typename Plain, typename Video>
-void BuildCollect(engine::Object& view, Vector2 position, Plain plain, Video video) {
+CollectButtons& BuildCollect(engine::Object& view, Vector2 position, Plain plain, Video video) {
     engine::RectTransform& area = engine::DefaultControls::CreateUIObject("CollectButtons", &view);
     Place(area, Vector2(0.5f), position);
     auto* buttons = area.object().AddComponent<CollectButtons>();
@@ -82,6 +88,7 @@ void BuildCollect(engine::Object& view, Vector2 position, Plain plain, Video vid
         if (CollectButtons* shown = buttons.get()) shown->OnRVButtonClicked();
     });
     buttons->m_CollectAndRVBtn = &Hidden(withVideo.object());
+    return *buttons;
 }
 
 // The burst covers the view and comes last, so the coins fly over everything to the counter.
@@ -127,6 +134,28 @@ void BuildKeyRow(engine::Object& view) {
     Hidden(row.object());
 }
 
+// The bonus modes offered in place of the plain continue, which stays beside them; each launch takes a ticket.
+void BuildBonusModeOffer(SuccessView& view, Vector2 continuePosition) {
+    engine::RectTransform& offer = engine::DefaultControls::CreateUIObject("BonusModeContainer", &view.object());
+    Place(offer, Vector2(0.5f), Vector2(0.0f));
+    const struct {
+        const char* key;
+        const char* name;
+        Operation launch;
+    } modes[] = {{"target_mode", "PlayTarget", &GameManager::OnTargetModeButtonClick},
+                 {"endless_mode", "PlayEndless", &GameManager::OnEndlessModeButtonClick},
+                 {"bowling_mode", "PlayBowling", &GameManager::OnBowlingModeButtonClick}};
+    const float first = -kBonusModeStep * static_cast<float>(std::size(modes) - 1) / 2.0f;
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        const Vector2 position(first + kBonusModeStep * static_cast<float>(i), continuePosition.y + kBonusModeRise);
+        ButtonAt(offer.object(), modes[i].key, Vector2(0.5f), position, modes[i].launch).object().SetName(modes[i].name);
+    }
+    ButtonAt(offer.object(), "continue", Vector2(0.5f), continuePosition, &GameManager::RestartContinueBtnClick)
+        .object()
+        .SetName("BonusModeContinue");
+    view.BonusModeContainer = &Hidden(offer.object());
+}
+
 void BuildMoreGames(SuccessView& view) {
     engine::Button& button = TranslatedButton(view.object(), "more_games", Vector2(0.0f), Vector2(200.0f, 120.0f));
     button.object().SetName("MoreGames");
@@ -158,15 +187,20 @@ ResultLineParts ResultLine(engine::Object& view, const std::string& captionKey, 
 void BuildSuccessView(engine::Object& canvas) {
     auto& view = ViewRoot<SuccessView>(canvas, "SuccessView", true);
     engine::Object& root = view.object();
-    view.m_RaceCompletedNumText = &Label(root, "", Vector2(0.5f, 1.0f), Vector2(0.0f, -160.0f), kTitleFontSize);
+    // The ribbon lies behind the race's number.
+    view.m_VictoryLenta = &Hidden(Box(root, "VictoryRibbon", Vector2(0.5f, 1.0f), kTitlePosition, kRibbonSize,
+                                      kGold).object());
+    view.m_RaceCompletedNumText = &Label(root, "", Vector2(0.5f, 1.0f), kTitlePosition, kTitleFontSize);
     engine::Image& counter = CoinsCounter(root, view.m_CoinsAmountText);
     BuildLeaderboard(view);
     BuildKeyRow(root);
-    BuildCollect(root, Vector2(0.0f, -560.0f), [](ScoreManager& score) { score.FinishCollectClicked(1); },
-                 [](ScoreManager& score) { score.FinishCollectClickedRV(); });
+    const CollectButtons& collect =
+        BuildCollect(root, Vector2(0.0f, -560.0f), [](ScoreManager& score) { score.FinishCollectClicked(1); },
+                     [](ScoreManager& score) { score.FinishCollectClickedRV(); });
+    view.m_RvDoubleCoinBtn = collect.m_CollectAndRVBtn;
     view.m_RestartButton = &Hidden(
-        ButtonAt(root, "continue", Vector2(0.5f), Vector2(0.0f, -740.0f), &GameManager::RestartContinueBtnClick)
-            .object());
+        ButtonAt(root, "continue", Vector2(0.5f), kContinuePosition, &GameManager::RestartContinueBtnClick).object());
+    BuildBonusModeOffer(view, kContinuePosition);
     BuildMoreGames(view);
     BuildEnvironmentBar(view);
     BuildCoinBurst(root, counter.rectTransform());

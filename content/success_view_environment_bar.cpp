@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/environment_slider.h"
 #include "content/view_builders.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
@@ -65,22 +66,11 @@ void SuccessViewEnvironmentBar::CloseTubeSetPopup() {
 namespace {
 
 constexpr Vector2 kBarPosition{0.0f, -430.0f};
-constexpr Vector2 kBarSize{600.0f, 40.0f};
-constexpr Vector2 kIconSize{96.0f, 96.0f};
-constexpr float kIconGap = 70.0f;  // between the bar's end and an icon's middle
 constexpr engine::Color kCheckpointColor{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Vector2 kCheckpointSize{28.0f, 28.0f};
 constexpr int kCheckpoints = 5;
 constexpr Vector2 kPopupSize{760.0f, 720.0f};
 constexpr engine::Color kPopupColor{0.10f, 0.35f, 0.60f, 0.97f};
-
-engine::Image& Icon(engine::Object& parent, float x) {
-    engine::Image& icon = engine::DefaultControls::CreateImage(parent);
-    Place(icon.rectTransform(), Vector2(0.5f), Vector2(x, 0.0f));
-    icon.rectTransform().SetSizeDelta(kIconSize);
-    icon.raycastTarget = false;
-    return icon;
-}
 
 struct PopupParts {
     engine::Ref<engine::Animator>& animator;
@@ -96,7 +86,7 @@ void BuildPopup(SuccessView& view, const std::string& name, PopupParts parts, Co
     popup.rectTransform().SetSizeDelta(kPopupSize);
     popup.SetColor(kPopupColor);
     parts.name = &Label(popup.object(), "", Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f), kTitleFontSize);
-    engine::Image& picture = Icon(popup.object(), 0.0f);
+    engine::Image& picture = EnvironmentIcon(popup.object(), 0.0f);
     picture.rectTransform().SetSizeDelta(Vector2(300.0f, 300.0f));
     parts.picture = &picture;
     engine::Button& great = TranslatedButton(popup.object(), "great", Vector2(0.5f, 0.0f), Vector2(0.0f, 110.0f));
@@ -133,23 +123,21 @@ void BuildUnlockedPopups(SuccessView& view) {
 }  // namespace
 
 void BuildEnvironmentBar(SuccessView& view) {
-    engine::RectTransform& bar = engine::DefaultControls::CreateUIObject("EnvironmentBar", &view.object());
-    Place(bar, Vector2(0.5f, 1.0f), kBarPosition);
-    bar.SetSizeDelta(kBarSize);
-    engine::Slider& slider = engine::DefaultControls::CreateSlider(bar.object());
-    Stretched(engine::RectTransform::On(slider.object()));
-    slider.SetInteractable(false);
-    view.m_EnvironmentSlider = &slider;
-    view.m_CurrentEnvIcon = &Icon(bar.object(), -kBarSize.x / 2.0f - kIconGap);
-    view.m_NextEnvIcon = &Icon(bar.object(), kBarSize.x / 2.0f + kIconGap);
-    engine::Image& reached = Icon(bar.object(), kBarSize.x / 2.0f + kIconGap);
+    const EnvironmentSliderParts parts = BuildEnvironmentSlider(view.object(), Vector2(0.5f, 1.0f), kBarPosition);
+    engine::RectTransform& bar = parts.bar;
+    view.m_EnvironmentSlider = &parts.slider;
+    view.m_CurrentEnvIcon = &parts.currentIcon;
+    view.m_NextEnvIcon = &parts.nextIcon;
+    view.m_OldEnvSlider = &bar.object();
+    view.m_CurrentMapIcon = &parts.currentIcon.object();
+    engine::Image& reached = EnvironmentIcon(bar.object(), parts.nextIcon.rectTransform().anchoredPosition().x);
     reached.SetColor(kCheckpointColor);
-    reached.rectTransform().SetSizeDelta(kIconSize * 1.2f);
+    reached.rectTransform().SetSizeDelta(parts.nextIcon.rectTransform().sizeDelta() * 1.2f);
     view.m_ActiveNextEnv = &Hidden(reached.object());
     for (int i = 0; i < kCheckpoints; ++i) {
         engine::Image& mark = engine::DefaultControls::CreateImage(bar.object());
-        const float x = kBarSize.x * (static_cast<float>(i + 1) / kCheckpoints - 0.5f);
-        Place(mark.rectTransform(), Vector2(0.5f), Vector2(x, kBarSize.y));
+        const float x = bar.sizeDelta().x * (static_cast<float>(i + 1) / kCheckpoints - 0.5f);
+        Place(mark.rectTransform(), Vector2(0.5f), Vector2(x, bar.sizeDelta().y));
         mark.rectTransform().SetSizeDelta(kCheckpointSize);
         mark.SetColor(kCheckpointColor);
         mark.raycastTarget = false;

@@ -1,10 +1,11 @@
 #include "content/wheel_prefab.h"
 
+#include "content/painted_sprites.h"
 #include "content/view_builders.h"
 #include "engine/anim/particle_system.h"
-#include "engine/render/particle_renderer.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/ui_arc.h"
@@ -36,6 +37,9 @@ constexpr Color kHubColor{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr Color kPointerCentre{1.0f, 0.95f, 0.8f, 1.0f};
 constexpr Color kPointerEdge{0.9f, 0.2f, 0.25f, 1.0f};
 constexpr Color kTickColor{1.0f, 0.9f, 0.4f, 1.0f};
+constexpr int kSparkTexels = 32;
+constexpr engine::Color32 kSparkFace{255, 255, 255, 255};
+constexpr engine::Color32 kSparkGlow{255, 255, 255, 110};
 const WheelOfFortune::ColorSet kColorSetA{0.99f, 0.75f, 0.3f, 1.0f, 0.95f, 0.45f, 0.1f, 1.0f};
 const WheelOfFortune::ColorSet kColorSetB{0.45f, 0.85f, 1.0f, 1.0f, 0.12f, 0.5f, 0.9f, 1.0f};
 
@@ -62,9 +66,10 @@ engine::Object* BuildSegment() {
     return &rect.object();
 }
 
+// Sparks from the pointer's tip, drawn with the wheel on its canvas.
 engine::ParticleSystem& TickParticles(engine::Object& pointer) {
-    engine::Object* sparks = engine::Object::Create("TickParticles", &pointer);
-    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    engine::Object& sparks = engine::DefaultControls::CreateUIObject("TickParticles", &pointer).object();
+    auto* particles = sparks.AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
     particles->looping = false;
     particles->rateOverTime = 0.0f;
@@ -73,7 +78,10 @@ engine::ParticleSystem& TickParticles(engine::Object& pointer) {
     particles->startSize = 14.0f;
     particles->startColor = kTickColor;
     particles->maxParticles = 64;
-    sparks->AddComponent<engine::ParticleRenderer>();
+    particles->shape.type = engine::ParticleShapeType::Point;
+    auto* image = sparks.AddComponent<engine::ParticleImage>();
+    image->SetSprite(RimmedDiscSprite(kSparkTexels, 1.0f, 0.5f, kSparkGlow, kSparkFace));
+    image->raycastTarget = false;
     return *particles;
 }
 

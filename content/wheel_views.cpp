@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/coin_sprite.h"
+#include "content/environment_slider.h"
 #include "content/view_builders.h"
 #include "content/wheel_prefab.h"
 #include "engine/ui/resource_sprites.h"
@@ -22,6 +23,7 @@ using engine::Vector2;
 using namespace view_builders;
 
 constexpr Vector2 kWheelPosition{0.0f, 40.0f};
+constexpr Vector2 kEnvironmentBarPosition{0.0f, 100.0f};
 constexpr Vector2 kIconSize{72.0f, 72.0f};
 constexpr Vector2 kPanelSize{760.0f, 560.0f};
 constexpr Vector2 kPrizePanelSize{820.0f, 640.0f};
@@ -181,6 +183,10 @@ void BuildBonusModeSuccessView(engine::Object& canvas) {
     view.playAgainContainer = &playAgain;
     view.playAgainButton = &Translated(playAgain, "play_again", "PlayAgainButton", Vector2(0.0f, -580.0f));
     engine::Object& environment = engine::DefaultControls::CreateUIObject("EnvironmentProgress", &root).object();
+    const EnvironmentSliderParts bar = BuildEnvironmentSlider(environment, Vector2(0.5f), kEnvironmentBarPosition);
+    view.environmentSlider = &bar.slider;
+    view.currentEnvIcon = &bar.currentIcon;
+    view.nextEnvIcon = &bar.nextIcon;
     view.environmentProgressContainer = &Hidden(environment);
 
     view.currencyExplosion = &Burst(root, "RewardBurst", CoinSprite());

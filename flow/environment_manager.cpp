@@ -16,6 +16,7 @@ namespace {
 constexpr int kRootWaitFrames = 3;
 constexpr engine::Vector3 kBowlingEndDrop{0.0f, -10.0f, 0.0f};
 constexpr engine::Vector3 kTargetEndPosition{0.0f, -100.0f, 0.0f};
+constexpr int kBonusModeRaceOfEnvironment = 2;  // the third race of each environment
 
 }  // namespace
 
@@ -41,6 +42,17 @@ const EnvironmentSettings* EnvironmentManager::GetCurrentEnvironment() const {
 const EnvironmentSettings* EnvironmentManager::GetNextEnvironmentSettings() const {
     if (environments.empty()) return nullptr;
     return &environments[static_cast<std::size_t>(GetEnvironmentIndexRaw() + 1) % environments.size()];
+}
+
+bool EnvironmentManager::NextLevelIsBonusMode(std::string& mode) {
+    mode.clear();
+    if (RaceNum() % M_EnvironmentsDeltaLevels != kBonusModeRaceOfEnvironment) return false;
+    const TrackEnvironmentTable* table = m_EnvironmentTable.get();
+    const std::optional<std::string> id = table ? table->BonusModeIdOfEnvironment(m_CurrentEnvironmentIndex)
+                                                : std::nullopt;
+    if (!id) return false;
+    mode = *id;
+    return !mode.empty();
 }
 
 void EnvironmentManager::InitEnvironemnt() {

@@ -54,6 +54,9 @@ public:
     const EnvironmentSettings* GetCurrentEnvironment() const;
     const EnvironmentSettings* GetNextEnvironmentSettings() const;
     bool IsLoading() const { return m_Loading; }
+    // Whether the configuration's environment table makes the coming race a bonus mode's: only the third race of
+    // an environment can be. `mode` gets the row's bonus-mode id, and is emptied when the answer is no.
+    bool NextLevelIsBonusMode(std::string& mode);
 
     // The race-won view's environment bar (environment_manager_progress.cpp): a won race's collect fills it.
     void LevelPassed();
@@ -94,6 +97,7 @@ private:
     static std::string Translate(const std::string& key);
 
     PeerRef<TrackCoordinator> m_GameManager;
+    PeerRef<TrackEnvironmentTable> m_EnvironmentTable;
     PeerRef<ContinueGate> m_ContinueGate;
     PeerRef<EnvironmentMapCoordinator> m_MapCoordinator;
     PeerRef<EnvironmentBar> m_EnvironmentBar;

@@ -1,20 +1,19 @@
 // The environment manager's side of the race-won view and the map: the progress bar that fills after a won race,
 // the popup that announces a new environment, and the map's nodes.
 
+#include <cmath>
+
 #include "engine/core/find.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/math/mathf.h"
 #include "engine/platform/app_folders.h"
-#include "engine/time/time.h"
 #include "flow/data_manager.h"
+#include "flow/environment_bar_fill.h"
 #include "flow/environment_manager.h"
 #include "flow/localization.h"
 
 namespace {
 
-constexpr double kBarDelaySeconds = 1.0;
-constexpr float kBarFillSeconds = 0.5f;
 constexpr double kPopupDelaySeconds = 0.3;
 constexpr int kFullCheckpoint = 4;
 constexpr int kMapEnvironments = 15;
@@ -44,19 +43,15 @@ void EnvironmentManager::UpdateEnvironmentSlider() {
 // The bar starts where the race's set-up left it, a second after the collect; a full bar waits for the popup.
 engine::Routine EnvironmentManager::EnvironmentSliderRoutine(float target) {
     if (target == 0.0f) target = 1.0f;
-    co_await engine::WaitSeconds(kBarDelaySeconds);
-    if (EnvironmentBar* bar = m_EnvironmentBar.get()) {
-        const float from = bar->SliderValue();
-        const float start = engine::Time::time();
-        for (float t = 0.0f; t < 1.0f;) {
-            co_await engine::EndOfFrame();
-            t = (engine::Time::time() - start) / kBarFillSeconds;
-            if (EnvironmentBar* live = m_EnvironmentBar.get()) {
-                live->SetSliderValue(engine::Mathf::SmoothStep(from, target, t));
-            }
-        }
-        if (EnvironmentBar* live = m_EnvironmentBar.get()) live->SetSliderValue(target);
-    }
+    co_await FillEnvironmentBar(
+        {[this]() -> std::optional<float> {
+             const EnvironmentBar* bar = m_EnvironmentBar.get();
+             return bar ? std::optional(bar->SliderValue()) : std::nullopt;
+         },
+         [this](float value) {
+             if (EnvironmentBar* bar = m_EnvironmentBar.get()) bar->SetSliderValue(value);
+         }},
+        target);
     if (target < 1.0f) {
         ShowCheckpoint(static_cast<int>(std::lround(target * static_cast<float>(M_EnvironmentsDeltaLevels))) - 1);
         EnableContinue();

@@ -4,6 +4,7 @@
 // finds it in the loaded scenes, so the flow library never depends on the race library.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -30,12 +31,15 @@ public:
     virtual bool IsGameStarted() const = 0;
 };
 
-// The configuration's environment table, as far as the tube sets care.
+// The configuration's environment table, as far as the tube sets and the environments care.
 class TrackEnvironmentTable {
 public:
     virtual ~TrackEnvironmentTable() = default;
     // The environment index of the first row naming the tube set; nothing when no row does.
     virtual std::optional<int> EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const = 0;
+    // The bonus-mode id of the first row of environment `index`; nothing when no row has that index, and nothing
+    // while the table is not loaded.
+    virtual std::optional<std::string> BonusModeIdOfEnvironment(int index) const = 0;
 };
 
 // The player's racer, as far as the booster spawner cares.

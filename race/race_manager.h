@@ -77,6 +77,11 @@ public:
     int PlayerRacePosBeforeJump = -1;
     std::vector<BotStatus> BotsStatusesAtJump;  // in bot index order
 
+    // Set at the finish: the rectangle holding the player's row (row 0's when no row shows the player), and the
+    // row's coin icon (the view's off-board source then), where the reward's coins fly from.
+    engine::Ref<engine::RectTransform> PlayerLeaderboardContainer;
+    engine::Ref<engine::RectTransform> PlayerLeaderboardCoinTransform;
+
     bool IsRaceSuccess = false;  // set at every finish
     bool IsFirst = false;        // the player finished first
     // Racer order, leader first: -1 the player, k bot k.

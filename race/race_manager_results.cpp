@@ -51,6 +51,8 @@ void RaceManager::RaceFinished(bool isRaceFinishedWithTrigger) {
 // One row a racer in race order, as many as the view has; rows beyond the racers are hidden. Of equal kill counts
 // the earlier row holds the badge.
 void RaceManager::FillResultRows() {
+    PlayerLeaderboardContainer = nullptr;
+    PlayerLeaderboardCoinTransform = nullptr;
     RaceResultBoard* board = m_ResultBoard.get();
     if (!board) return;
     RaceScore* score = m_Score.get();
@@ -59,6 +61,7 @@ void RaceManager::FillResultRows() {
     const int playerKills = racer ? racer->KilledAmount : 0;
     int mostKillsRow = -1;
     int mostKills = -1;
+    bool playerHasRow = false;
     for (int row = 0; row < board->ResultRowCount(); ++row) {
         if (row >= static_cast<int>(CharactersPositions.size())) {
             board->HideResultRow(row);
@@ -69,6 +72,9 @@ void RaceManager::FillResultRows() {
         if (id == kPlayerId) {
             kills = racer ? racer->KilledAmount : 0;
             board->ShowResultRow(row, true, DataManager::GetNickName(), playerCoins, kills);
+            playerHasRow = true;
+            PlayerLeaderboardContainer = board->ResultRowContainer(row);
+            PlayerLeaderboardCoinTransform = board->ResultRowCoinImage(row);
         } else {
             // A bot's kills and coins are made up around the player's: more kills for a player who killed many.
             kills = engine::Random::Range(1, playerKills > kManyKills ? kManyKillsBound : kFewKillsBound);
@@ -82,6 +88,10 @@ void RaceManager::FillResultRows() {
             mostKills = kills;
             mostKillsRow = row;
         }
+    }
+    if (!playerHasRow) {
+        PlayerLeaderboardContainer = board->ResultRowContainer(0);
+        PlayerLeaderboardCoinTransform = board->OffBoardCoinSource();
     }
     board->PlayRaceFinishedPanel(IsRaceSuccess);
     if (mostKillsRow >= 0) board->MarkMostKills(mostKillsRow);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/ui/rect_transform.h"
+
 class RaceResultBoard {
 public:
     virtual ~RaceResultBoard() = default;
@@ -14,4 +16,9 @@ public:
     virtual void MarkMostKills(int row) = 0;
     // The finished panel plays at real speed whatever the time scale; its ribbon shows for a won race.
     virtual void PlayRaceFinishedPanel(bool success) = 0;
+    // The row's coin icon and the rectangle that holds the row; null for a row the view does not have.
+    virtual engine::RectTransform* ResultRowCoinImage(int row) = 0;
+    virtual engine::RectTransform* ResultRowContainer(int row) = 0;
+    // Where the reward's coins fly from when no row shows the player.
+    virtual engine::RectTransform* OffBoardCoinSource() = 0;
 };

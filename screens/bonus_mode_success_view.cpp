@@ -11,6 +11,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
+#include "flow/environment_bar_fill.h"
+#include "flow/environment_manager.h"
 #include "screens/label_bump.h"
 #include "screens/optional_text.h"
 #include "screens/wheel_screen_controls.h"
@@ -23,6 +25,7 @@ constexpr int kMaxParticles = 20;
 constexpr int kSpinTurns = 10;
 constexpr float kWinPanelShrinkSeconds = 0.3f;
 constexpr float kWinPanelPauseSeconds = 0.3f;
+constexpr float kOneRaceOfEnvironment = 0.2f;  // the bar starts one race behind the progress
 constexpr const char* kBonus = "bonus";
 constexpr const char* kCoin = "coin";
 constexpr const char* kPlayTarget = "playtarget";
@@ -33,6 +36,10 @@ using wheel_screen::OnWheelStop;
 using wheel_screen::Present;
 
 bool PlayAgainReady() { return MyAD::IsVideoReady(AdNames::Video_BounsModePlayAgain); }
+
+void ShowEnvironmentIcon(const engine::Ref<engine::Image>& icon, const EnvironmentSettings* environment) {
+    if (engine::Image* image = icon.get(); image && environment) image->SetSprite(environment->environmentIcon);
+}
 
 }  // namespace
 
@@ -58,6 +65,8 @@ void BonusModeSuccessView::BindControls() {
 
 void BonusModeSuccessView::Show() {
     ::View<BonusModeSuccessView>::Show();
+    // A bar left running by the last visit would end this one's result in its own state.
+    StopCoroutine(m_EnvironmentBarC);
     ChangeState(State::Result);
     StopCoroutine(m_ResultC);
     m_ResultC = StartCoroutine(ResultRoutine());
@@ -156,6 +165,7 @@ void BonusModeSuccessView::ChangeState(State target) {
             hideEndButtons();
             break;
         case State::UpdateEnvironments:
+            ShowEnvironmentIcons();
             SetActiveIfPresent(wheelOfFortuneContainer, false);
             Present(spinButton, false, false);
             Present(continueButton, false, false);
@@ -164,6 +174,7 @@ void BonusModeSuccessView::ChangeState(State target) {
             Present(collectButton, false, false);
             Present(rewardMultiplierButton, false, false);
             SetActiveIfPresent(environmentProgressContainer, true);
+            StartEnvironmentBar();
             break;
         case State::ContinueReady:
             showWheel(true);
@@ -184,6 +195,37 @@ void BonusModeSuccessView::ChangeState(State target) {
             Present(rewardMultiplierButton, false, false);
             break;
     }
+}
+
+void BonusModeSuccessView::ShowEnvironmentIcons() {
+    const EnvironmentManager* environments = EnvironmentManager::Instance();
+    if (!environments) return;
+    ShowEnvironmentIcon(currentEnvIcon, environments->GetCurrentEnvironment());
+    ShowEnvironmentIcon(nextEnvIcon, environments->GetNextEnvironmentSettings());
+}
+
+void BonusModeSuccessView::StartEnvironmentBar() {
+    StopCoroutine(m_EnvironmentBarC);
+    const EnvironmentManager* environments = EnvironmentManager::Instance();
+    m_EnvironmentBarC =
+        StartCoroutine(EnvironmentBarRoutine(environments ? environments->getNextEnvironmentPercentage() : 0.0f));
+}
+
+// The bar shows the race before this one, then fills to the progress; a completed environment fills it whole.
+engine::Routine BonusModeSuccessView::EnvironmentBarRoutine(float progress) {
+    if (engine::Slider* slider = environmentSlider.get()) {
+        slider->SetValue(std::max(0.0f, progress - kOneRaceOfEnvironment));
+    }
+    const float target = progress == 0.0f ? 1.0f : progress;
+    co_await FillEnvironmentBar({[this]() -> std::optional<float> {
+                                     const engine::Slider* slider = environmentSlider.get();
+                                     return slider ? std::optional(slider->value()) : std::nullopt;
+                                 },
+                                 [this](float value) {
+                                     if (engine::Slider* slider = environmentSlider.get()) slider->SetValue(value);
+                                 }},
+                                target);
+    ChangeState(State::ContinueReadyAfterEnv);
 }
 
 void BonusModeSuccessView::StartSpin() {

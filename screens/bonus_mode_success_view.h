@@ -11,6 +11,8 @@
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "flow/base/game_mode.h"
 #include "flow/base/peer_ref.h"
@@ -56,6 +58,9 @@ public:
     engine::Ref<engine::Button> spinAgainButton;
     engine::Ref<engine::Button> playAgainButton;
     engine::Ref<engine::Object> environmentProgressContainer;
+    engine::Ref<engine::Slider> environmentSlider;
+    engine::Ref<engine::Image> currentEnvIcon;
+    engine::Ref<engine::Image> nextEnvIcon;
 
     float resultPanelDuration = 2.0f;  // seconds of game time
     int initialBonusPoints = 10;
@@ -69,6 +74,9 @@ public:
     void OnPlayAgainClick();
     void OnSpinAgainClick();
     void OnRewardMultiplierClick();
+    // Leaves the set of controls of `target`. Open to scene bindings: none of the screen's own transitions leads
+    // into UpdateEnvironments, whose environment bar then runs and ends in ContinueReadyAfterEnv.
+    void ChangeState(State target);
 
     // "SPIN" for one spin, "SPINS" otherwise: the word under the win panel's count.
     static std::string SpinWord(int spins);
@@ -86,7 +94,6 @@ protected:
 
 private:
     void BindControls();
-    void ChangeState(State target);
     void StartSpin();
     engine::Routine ResultRoutine();
     void UseOneSpin();
@@ -96,12 +103,16 @@ private:
     void OnCollectExplosionComplete();
     void UpdateCollectButtonLabel();
     void UpdateCoinsLabel();
+    void ShowEnvironmentIcons();
+    void StartEnvironmentBar();
+    engine::Routine EnvironmentBarRoutine(float progress);
 
     int spinCount = 0;
     int totalBonusPoints = 0;
     std::string dataType;
     bool rewardMultiplierApplied = false;
     int totalCoins = 0;
+    engine::RoutineHandle m_EnvironmentBarC;
     engine::RoutineHandle m_ResultC;
     int rewardWeightTotal = 0;
     std::vector<WheelRewards::Row> m_Rows;  // the table in its own order

@@ -13,6 +13,7 @@
 #include "flow/base/optional_object.h"
 #include "flow/data_manager.h"
 #include "race/player_controller.h"
+#include "race/race_manager.h"
 #include "screens/chest_manager.h"
 #include "screens/optional_text.h"
 #include "screens/score_manager.h"
@@ -36,15 +37,12 @@ void SetInteractableIfPresent(const engine::Ref<engine::Object>& object, bool in
     }
 }
 
-// The first row that shows the player, or the view's source for a player outside the rows.
+// The player's row's coin icon as the race director found it at the finish; the view's off-board source when
+// no director has filled the rows.
 engine::RectTransform* RewardCoinSource(const SuccessView& view) {
-    for (const engine::Ref<LeaderBoardPosUI>& row : view.m_LeaderBoardPosUIs) {
-        const LeaderBoardPosUI* shown = row.get();
-        if (shown && shown->isplayer && shown->object().activeInHierarchy() && shown->CoinTransform()) {
-            return shown->CoinTransform();
-        }
-    }
-    return view.OffLeaderboardCoinSource.get();
+    const RaceManager* director = RaceManager::Instance();
+    engine::RectTransform* source = director ? director->PlayerLeaderboardCoinTransform.get() : nullptr;
+    return source ? source : view.OffLeaderboardCoinSource.get();
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ public:
     void LeaveResultScreen() override { RestartContinueBtnClick(); }
     void SetGameStartCallBack(GameStartCallBack callBack) override { gameStartCallBack = std::move(callBack); }
     std::optional<int> EnvironmentIndexOfTubeSet(std::string_view tubeSetId) const override;
+    std::optional<std::string> BonusModeIdOfEnvironment(int index) const override;
 
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();
@@ -173,6 +174,9 @@ public:
     void HideResultRow(int row) override;
     void MarkMostKills(int row) override;
     void PlayRaceFinishedPanel(bool success) override;
+    engine::RectTransform* ResultRowCoinImage(int row) override;
+    engine::RectTransform* ResultRowContainer(int row) override;
+    engine::RectTransform* OffBoardCoinSource() override;
 
     // Result exits (game_manager_exits.cpp).
     void RestartContinueBtnClick() override;

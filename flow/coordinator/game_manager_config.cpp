@@ -250,6 +250,13 @@ std::optional<int> GameManager::EnvironmentIndexOfTubeSet(std::string_view tubeS
     return std::nullopt;
 }
 
+std::optional<std::string> GameManager::BonusModeIdOfEnvironment(int index) const {
+    for (const auto& row : TableRows<Pelmak::Config::Model::CMEnvironments>()) {
+        if (row->Index() == index) return row->BonusModeId();
+    }
+    return std::nullopt;
+}
+
 void GameManager::RunConfigSceneReset() {
     m_ConfigChainEnded = true;
     if (m_AwayFromMenu || IsMenuRoutineRunning() || IsBonusModeLaunchRunning()) {

@@ -32,6 +32,19 @@ void GameManager::PlayRaceFinishedPanel(bool success) {
     SetActiveIfPresent(m_SuccessView->m_VictoryLenta, success);
 }
 
+engine::RectTransform* GameManager::ResultRowCoinImage(int row) {
+    const LeaderBoardPosUI* shown = ResultRow(row);
+    return shown ? shown->CoinTransform() : nullptr;
+}
+
+engine::RectTransform* GameManager::ResultRowContainer(int row) {
+    const LeaderBoardPosUI* shown = ResultRow(row);
+    engine::Transform* parent = shown ? shown->transform().parent() : nullptr;
+    return parent ? parent->object().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::RectTransform* GameManager::OffBoardCoinSource() { return m_SuccessView->OffLeaderboardCoinSource.get(); }
+
 LeaderBoardPosUI* GameManager::ResultRow(int row) const {
     const auto& rows = m_SuccessView->m_LeaderBoardPosUIs;
     return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].get() : nullptr;

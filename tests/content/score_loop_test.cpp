@@ -13,7 +13,28 @@
 
 namespace {
 
-class ScoreLoopTest : public RaceFlowFixture {};
+class ScoreLoopTest : public RaceFlowFixture {
+protected:
+    ~ScoreLoopTest() override { GameManager::BonusModeEnabled = false; }
+
+    // Bonus modes on and their videos ready, once the configuration chain has set its own switch.
+    void SwitchBonusModesOn() {
+        OpenMenuAfterTheConfigurationChain();
+        GameManager::BonusModeEnabled = true;
+        channel->readyAds = {"BounsModeMultiReward", "TargetModePlayAgain"};
+    }
+
+    // From the menu to the race-won view, first place: the player rides off the slide's end into the pool.
+    void WinARace() {
+        OpenMenu();
+        StartRace();
+        player().SetRacePosition(0);
+        player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() -
+                                                      15.0f);
+        ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
+        ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 600));
+    }
+};
 
 bool Usable(const engine::Object& control) {
     const auto* selectable = control.GetComponent<engine::Selectable>();
@@ -21,14 +42,8 @@ bool Usable(const engine::Object& control) {
 }
 
 TEST_F(ScoreLoopTest, AWonRaceIsCollectedAndContinuedToTheMenuWithTheBalanceUpByItsTotal) {
-    OpenMenu();
     const int before = DataManager::GetGems();
-    StartRace();
-    player().SetRacePosition(0);
-    player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() - 15.0f);
-    ASSERT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
-    coordinator().enteredPool();
-    ASSERT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 200));
+    WinARace();
 
     SuccessView& won = *SuccessView::Instance();
     const int total = ScoreManager::Instance()->m_TotalCurrentSessionCollectedCoins;
@@ -43,6 +58,37 @@ TEST_F(ScoreLoopTest, AWonRaceIsCollectedAndContinuedToTheMenuWithTheBalanceUpBy
     ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 600));
     EXPECT_FALSE(won.IsVisible());
     EXPECT_EQ(DataManager::GetGems(), before + total);
+}
+
+// With bonus modes on and their videos ready, the offer of the bonus modes takes the continue's place once the bar
+// has run and the coins have landed; it carries a continue of its own, and each mode's button launches that mode.
+TEST_F(ScoreLoopTest, WithBonusModesOnTheWonRaceOffersThemBesideItsOwnContinue) {
+    SwitchBonusModesOn();
+    WinARace();
+    SuccessView& won = *SuccessView::Instance();
+    engine::Object& offer = *won.BonusModeContainer;
+    EXPECT_FALSE(offer.activeInHierarchy()) << "hidden at the finish";
+    Tap(*won.m_CollectButtons->m_CollectBtn);
+    ASSERT_TRUE(world.StepUntil([&] { return offer.activeInHierarchy(); }, 300));
+    EXPECT_FALSE(won.m_RestartButton->activeInHierarchy());
+    for (const char* mode : {"PlayTarget", "PlayEndless", "PlayBowling"}) {
+        EXPECT_NE(offer.transform().Find(mode), nullptr) << mode;
+    }
+
+    Tap(offer.transform().Find("PlayEndless")->object());
+    world.Step(65);
+    EXPECT_EQ(coordinator().CurrentGameMode(), GameMode::Endless);
+}
+
+TEST_F(ScoreLoopTest, TheBonusModeOffersContinueReturnsToTheMenu) {
+    SwitchBonusModesOn();
+    WinARace();
+    SuccessView& won = *SuccessView::Instance();
+    Tap(*won.m_CollectButtons->m_CollectBtn);
+    ASSERT_TRUE(world.StepUntil([&] { return won.BonusModeContainer->activeInHierarchy(); }, 300));
+    Tap(won.BonusModeContainer->transform().Find("BonusModeContinue")->object());
+    ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 600));
+    EXPECT_FALSE(won.IsVisible());
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "content/wheel_prefab.h"
+#include "engine/anim/particle_system.h"
 #include "engine/core/find.h"
+#include "engine/render/particle_renderer.h"
+#include "engine/ui/particle_image.h"
 #include "screens/wheel_of_fortune.h"
 #include "screens/wheel_of_fortune_segment.h"
 #include "screens/wheel_of_fortune_segments.h"
@@ -59,6 +62,22 @@ TEST_F(WheelOfFortuneTest, EverySpinStopsOnItsTargetWhateverTheOffset) {
             }
         }
     }
+}
+
+// The sparks of a slice border draw with the wheel on its canvas, from the pointer's tip.
+TEST_F(WheelOfFortuneTest, TickSparksDrawOnTheWheelsCanvas) {
+    Populate(8);
+    engine::ParticleSystem& ticks = *wheel->tickParticles;
+    auto* sparks = ticks.GetComponent<engine::ParticleImage>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(ticks.GetComponent<engine::ParticleRenderer>(), nullptr) << "no world-space copy";
+    wheel->Spin(10, 3);
+    int most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step();
+        most = std::max(most, sparks->UpdateMesh().currentVertCount());
+    }
+    EXPECT_GT(most, 0);
 }
 
 TEST_F(WheelOfFortuneTest, TheSliceIndexWrapsPastTheLastSlice) {

@@ -5,11 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "content/environment_scenes.h"
 #include "content/wheel_views.h"
 #include "engine/core/find.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "flow/data_manager.h"
+#include "flow/environment_manager.h"
 #include "screens/bonus_mode_success_view.h"
 #include "screens/wheel_coordinator.h"
 #include "screens/wheel_of_fortune_button.h"
@@ -286,6 +288,52 @@ TEST_F(BonusScreenTest, ASharkSliceDoesNotStall) {
     ASSERT_TRUE(StepUntil([this] { return CollectReady(); }, 20.0));
     EXPECT_EQ(view->TotalBonusPoints(), 10);
     EXPECT_EQ(coordinator->sharks, 0);
+}
+
+// Entered from a scene binding: the bar shows the race before, fills to the progress a second later (a completed
+// environment fills it whole) and the screen then offers both continues.
+TEST_F(BonusScreenTest, TheEnvironmentBarFillsFromTheRaceBeforeThenOffersBothContinues) {
+    content::BuildEnvironmentManager();
+    world.Step();
+    const EnvironmentManager& environments = *EnvironmentManager::Instance();
+    struct Case {
+        int raceNum;
+        float start, end;
+        std::size_t current, next;
+    };
+    for (const Case& c : {Case{7, 0.2f, 0.4f, 1, 2}, Case{4, 0.6f, 0.8f, 0, 1}, Case{10, 0.0f, 1.0f, 2, 3},
+                          Case{74, 0.6f, 0.8f, 14, 0}}) {
+        SCOPED_TRACE(c.raceNum);
+        DataManager::GetRaceSettings().RaceNum = c.raceNum;
+        Open({{"coin", 7, 1}}, 1);
+        view->ChangeState(BonusModeSuccessView::State::UpdateEnvironments);
+        EXPECT_FLOAT_EQ(view->environmentSlider->value(), c.start);
+        EXPECT_EQ(view->currentEnvIcon->sprite(), environments.environments[c.current].environmentIcon);
+        EXPECT_EQ(view->nextEnvIcon->sprite(), environments.environments[c.next].environmentIcon);
+        EXPECT_TRUE(view->environmentProgressContainer->activeInHierarchy());
+        EXPECT_FALSE(view->wheelOfFortuneContainer->activeInHierarchy());
+        EXPECT_TRUE(Shown(view->continueButtonABTest));
+        EXPECT_FALSE(Usable(view->continueButtonABTest));
+
+        world.StepSeconds(0.9);
+        EXPECT_FLOAT_EQ(view->environmentSlider->value(), c.start) << "the bar waits a second";
+        ASSERT_TRUE(StepUntil([this] { return Usable(view->continueButton); }, 1.0));
+        EXPECT_FLOAT_EQ(view->environmentSlider->value(), c.end);
+        EXPECT_TRUE(Usable(view->continueButtonABTest));
+        EXPECT_FALSE(view->environmentProgressContainer->activeInHierarchy());
+    }
+}
+
+TEST_F(BonusScreenTest, EnteringTheEnvironmentBarAgainStopsTheRunningOne) {
+    content::BuildEnvironmentManager();
+    DataManager::GetRaceSettings().RaceNum = 7;
+    Open({{"coin", 7, 1}}, 1);
+    view->ChangeState(BonusModeSuccessView::State::UpdateEnvironments);
+    world.StepSeconds(0.5);
+    view->ChangeState(BonusModeSuccessView::State::UpdateEnvironments);
+    world.StepSeconds(1.2);
+    EXPECT_FALSE(Usable(view->continueButton)) << "the first bar would have ended by now";
+    EXPECT_TRUE(StepUntil([this] { return Usable(view->continueButton); }, 0.5));
 }
 
 TEST_F(BonusScreenTest, WithoutWheelRowsTheStartingPointsAreCollected) {

@@ -114,15 +114,7 @@ protected:
         }
     }
     bool WaitForChainEnd(double realSeconds = 15.0) {
-        return world.StepUntilReal([this] { return ChainEnded(); }, realSeconds);
-    }
-    bool ChainEnded() const {
-        for (const std::string& call : analytics->calls) {
-            if (call == "CustomEvent(config_model_init)" || call == "CustomEvent(config_error)" ||
-                call == "CustomEvent(config_model_error)")
-                return true;
-        }
-        return false;
+        return world.StepUntilReal([this] { return ConfigurationChainEnded(); }, realSeconds);
     }
     int Resets() { return world.log().Count(kRebuilt) + world.log().Count(kStoodFor); }
 
@@ -309,7 +301,7 @@ TEST_F(ConfigChainTest, TheChainsResetWaitsWhileThePlayerIsAwayFromTheMenu) {
         LoadGame();
         OpenMenu();
         if (race) TapStart();
-        ASSERT_FALSE(ChainEnded()) << "the chain ended before the test could leave the menu";
+        ASSERT_FALSE(ConfigurationChainEnded()) << "the chain ended before the test could leave the menu";
         const engine::Ref<engine::Object> raceObject = PlaceRaceObject();
         ASSERT_TRUE(WaitForChainEnd());
         world.Step();

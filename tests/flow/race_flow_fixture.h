@@ -24,6 +24,8 @@
 #include "flow/coordinator/game_manager.h"
 #include "flow/data_manager.h"
 #include "flow/game_test.h"
+#include "liveops/Config/config_manager.h"
+#include "liveops/Config/config_model_manager.h"
 #include "race/camera_controller.h"
 #include "race/char_controller.h"
 #include "race/path_follower.h"
@@ -90,6 +92,27 @@ protected:
 
     // The first frame starts the menu routine; the menu opens once the race's environment is ready.
     void OpenMenu() { ASSERT_TRUE(world.StepUntil([] { return Shown<MainMenuView>(); }, 120)); }
+
+    // The configuration chain, which runs in real time, has ended: its model loaded, or a step of it failed.
+    bool ConfigurationChainEnded() const {
+        for (const std::string& call : analytics->calls) {
+            if (call == "CustomEvent(config_model_init)" || call == "CustomEvent(config_error)" ||
+                call == "CustomEvent(config_model_error)")
+                return true;
+        }
+        return false;
+    }
+    // The menu as the chain's closing scene reset rebuilt it, with the switches the chain set (bonus modes,
+    // tickets) in place for the test to change. The chain starts afresh on the first frame, also after an earlier
+    // test of the process ran one.
+    void OpenMenuAfterTheConfigurationChain() {
+        Pelmak::Config::ConfigManager::ResetForTests();
+        Pelmak::Config::ConfigModelManager::ResetForTests();
+        OpenMenu();
+        ASSERT_TRUE(world.StepUntilReal([this] { return ConfigurationChainEnded(); }, 15.0));
+        ASSERT_TRUE(world.StepUntil([this] { return !coordinator().IsMenuRoutineRunning(); }, 600));
+        OpenMenu();
+    }
 
     // A press and a release on a screen point, in one frame.
     void TapAt(engine::Vector2 point) {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "race/race_manager.h"
+#include "screens/score_manager.h"
+#include "screens/success_view.h"
 #include "tests/flow/race_flow_fixture.h"
 
 namespace {
@@ -70,6 +72,32 @@ TEST_F(RaceResultsTest, TheFinishPlaceComesFromTheRacerOrder) {
     race.CharactersPositions = {kPlayer, 0};
     race.RaceFinished(false);
     EXPECT_TRUE(race.IsFirst);
+}
+
+// The reward's coins fly from the player's row's coin icon; with more racers than rows and the player beyond them,
+// from the view's off-board source.
+TEST_F(RaceResultsTest, TheRewardsCoinsFlyFromThePlayersRowOrFromOffTheBoard) {
+    SuccessView& view = *SuccessView::Instance();
+    ASSERT_EQ(view.m_LeaderBoardPosUIs.size(), 10u);
+    const Pelmak::UI::PonCurrencyExplosion& burst = *view.m_CoinFinishRewardContainer->ponCurrencyExplosion;
+    ScoreManager& score = *ScoreManager::Instance();
+
+    race.CharactersPositions = {0, 1, kPlayer};
+    race.RaceFinished(false);
+    engine::RectTransform* rowCoin = view.m_LeaderBoardPosUIs[2]->CoinTransform();
+    ASSERT_NE(rowCoin, nullptr);
+    EXPECT_EQ(race.PlayerLeaderboardCoinTransform.get(), rowCoin);
+    EXPECT_EQ(race.PlayerLeaderboardContainer.get(), view.m_LeaderBoardDock.get());
+    score.FinishCollectClicked(1);
+    EXPECT_EQ(burst.source.get(), rowCoin);
+
+    race.CharactersPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kPlayer};
+    race.RaceFinished(false);
+    ASSERT_NE(view.OffLeaderboardCoinSource.get(), nullptr);
+    EXPECT_EQ(race.PlayerLeaderboardCoinTransform.get(), view.OffLeaderboardCoinSource.get());
+    EXPECT_EQ(race.PlayerLeaderboardContainer.get(), view.m_LeaderBoardDock.get()) << "row 0's block";
+    score.FinishCollectClicked(1);
+    EXPECT_EQ(burst.source.get(), view.OffLeaderboardCoinSource.get());
 }
 
 }  // namespace

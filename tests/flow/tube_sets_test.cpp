@@ -1,4 +1,7 @@
-// The track's tube-set queries on the real game scene, against the environment table of a model of the test's own.
+// The queries on the configuration's environment table (the track's tube sets, the environments' bonus modes) on
+// the real game scene, against a table of the test's own.
+
+#include <tuple>
 
 #include "flow/environment_manager.h"
 #include "flow/scene_manager.h"
@@ -25,10 +28,18 @@ protected:
     static Kestrune::SceneManager& track() { return *Kestrune::SceneManager::Instance(); }
     // Rows of (tube set id, environment index), in table order.
     static void UseEnvironments(const std::vector<std::pair<std::string, int>>& rows) {
+        std::vector<std::tuple<std::string, int, std::string>> full;
+        for (const auto& [tubeSet, index] : rows) full.emplace_back(tubeSet, index, "");
+        UseEnvironments(full);
+    }
+    // Rows of (tube set id, environment index, bonus-mode id), in table order.
+    static void UseEnvironments(const std::vector<std::tuple<std::string, int, std::string>>& rows) {
         std::string items;
         for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& [tubeSet, index, bonusMode] = rows[i];
             items += (i ? "," : "") + std::string(R"({"id": "env_)") + std::to_string(i) + R"(", "index": )" +
-                     std::to_string(rows[i].second) + R"(, "bonusModeId": "", "tubeSetId": ")" + rows[i].first + R"("})";
+                     std::to_string(index) + R"(, "bonusModeId": ")" + bonusMode + R"(", "tubeSetId": ")" + tubeSet +
+                     R"("})";
         }
         ASSERT_TRUE(ConfigModelManager::ProcessConfigModel(
             R"([{"name": "Environments", "structure": {"id": "string", "index": "int", "bonusModeId": "string",
@@ -70,6 +81,40 @@ TEST_F(TubeSetsTest, NoSetIsNewOnceEveryEnvironmentIsCompleted) {
     DataManager::SetRaceSettings(settings);
     EXPECT_EQ(Found(), "none");
     EXPECT_FALSE(track().HasNewTubeSet());
+}
+
+// Only the third race of an environment can be a bonus mode's: the loaded environment's first row names it.
+TEST_F(TubeSetsTest, TheNextLevelIsABonusModeWhenTheLoadedEnvironmentsFirstRowNamesOne) {
+    EnvironmentManager& environments = *EnvironmentManager::Instance();
+    environments.m_CurrentEnvironmentIndex = 2;
+    struct Case {
+        const char* name;
+        int raceNum;
+        std::vector<std::tuple<std::string, int, std::string>> rows;
+        bool bonus;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"the third race of the loaded environment", 12, {{"a", 1, "playendless"}, {"b", 2, "playtarget"}}, true,
+         "playtarget"},
+        {"the loaded environment counts, not the race's", 7, {{"a", 2, "playtarget"}}, true, "playtarget"},
+        {"another race of the environment", 13, {{"a", 2, "playtarget"}}, false, ""},
+        {"only the environment's first row counts", 12, {{"a", 2, ""}, {"b", 2, "playtarget"}}, false, ""},
+        {"no row for the environment", 12, {{"a", 1, "playtarget"}}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseEnvironments(c.rows);
+        DataManager::GetRaceSettings().RaceNum = c.raceNum;
+        std::string mode = "stale";
+        EXPECT_EQ(environments.NextLevelIsBonusMode(mode), c.bonus);
+        EXPECT_EQ(mode, c.mode);
+    }
+    ConfigModelManager::ResetForTests();
+    DataManager::GetRaceSettings().RaceNum = 12;
+    std::string mode = "stale";
+    EXPECT_FALSE(environments.NextLevelIsBonusMode(mode)) << "no table loaded";
+    EXPECT_EQ(mode, "");
 }
 
 }  // namespace

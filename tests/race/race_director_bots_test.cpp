@@ -43,6 +43,9 @@ public:
     void HideResultRow(int row) override { rows[static_cast<std::size_t>(row)].shown = false; }
     void MarkMostKills(int row) override { rows[static_cast<std::size_t>(row)].mostKills = true; }
     void PlayRaceFinishedPanel(bool /*success*/) override {}
+    engine::RectTransform* ResultRowCoinImage(int /*row*/) override { return nullptr; }
+    engine::RectTransform* ResultRowContainer(int /*row*/) override { return nullptr; }
+    engine::RectTransform* OffBoardCoinSource() override { return nullptr; }
 };
 
 // The player and bots of race 3, standing still at the distances a test gives, with the director running; every

@@ -1,6 +1,7 @@
 // The race's screens drawn through the GL backend in a virtual X server, each written as a PNG into the build
 // folder: the heads-up display mid-race with its place and a toast, the race-won view once the collected coins
-// have landed on its counter, the end-of-level chest over it, and the bonus runs' result layout.
+// have landed on its counter, its offer of the bonus modes, the end-of-level chest over it, and the bonus runs'
+// result layout.
 
 #include <string>
 
@@ -32,14 +33,13 @@ protected:
         EXPECT_GT(picture.CountStrokes(picture.Bounds()), picture.width() * picture.height() / 50);
     }
 
-    // The player first across the line and the race-won view up, with the player's row filled.
+    // The player first across the line and into the pool, and the race-won view up with the player's row filled.
     SuccessView& WinTheRace() {
         player().SetRacePosition(0);
         player().characterController->SetFollowOffset(Kestrune::SceneManager::Instance()->SpawnedSceneLength() -
                                                        15.0f);
         EXPECT_TRUE(world.StepUntil([] { return !GameManager::GameStarted; }, 600));
-        coordinator().enteredPool();
-        EXPECT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 200));
+        EXPECT_TRUE(world.StepUntil([] { return Shown<SuccessView>(); }, 600));
         SuccessView& won = *SuccessView::Instance();
         won.m_LeaderBoardPosUIs.front()->ShowPosition(true, DataManager::GetNickName(),
                                                        ScoreManager::Instance()->PlayerRacePositionBonusCoins(), 0);
@@ -85,6 +85,35 @@ TEST_F(ScoreScreenshot, TheRaceWonViewShowsTheNewBalanceAfterTheCollect) {
     ExpectDrawn(picture, engine::RectTransform::On(*won.m_RestartButton), picture.MostCommon(picture.Bounds()),
                 "RestartButton");
     EXPECT_FALSE(GameView::Instance()->IsVisible()) << "the heads-up display stays hidden behind the won view";
+}
+
+// Bonus modes on and their videos ready, once the configuration chain has set its own switch.
+class BonusOfferScreenshot : public ScoreScreenshot {
+protected:
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no OpenGL ES 3.0 context";
+        OpenMenuAfterTheConfigurationChain();
+        GameManager::BonusModeEnabled = true;
+        channel->readyAds = {"BounsModeMultiReward", "TargetModePlayAgain"};
+        StartRace();
+    }
+    void TearDown() override { GameManager::BonusModeEnabled = false; }
+};
+
+// The offer of the three modes and its own continue stand in the continue's place.
+TEST_F(BonusOfferScreenshot, TheRaceWonViewOffersTheBonusModes) {
+    SuccessView& won = WinTheRace();
+    ScoreManager::Instance()->FinishCollectClicked(1);
+    ASSERT_TRUE(world.StepUntil([&] { return won.BonusModeContainer->activeInHierarchy(); }, 600));
+    world.StepSeconds(1.0);
+    const Picture picture = Draw("score-success-bonus-modes");
+    ExpectNotBlank(picture);
+    const engine::Color32 background = picture.MostCommon(picture.Bounds());
+    for (const char* control : {"PlayTarget", "PlayEndless", "PlayBowling", "BonusModeContinue"}) {
+        const engine::Transform* shown = won.BonusModeContainer->transform().Find(control);
+        ASSERT_NE(shown, nullptr) << control;
+        ExpectDrawn(picture, engine::RectTransform::On(shown->object()), background, control);
+    }
 }
 
 TEST_F(ScoreScreenshot, TheChestShowsOverTheRaceWonView) {

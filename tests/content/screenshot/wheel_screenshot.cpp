@@ -1,6 +1,6 @@
 // The wheel screens and the milestone track drawn through the GL backend in a virtual X server, in Chinese, each
-// written as a PNG into the build folder: the daily wheel mid-spin, the bonus result's wheel after its win panel,
-// and the menu with the track started.
+// written as a PNG into the build folder: the daily wheel mid-spin, the bonus result's wheel after its win panel
+// and its environment bar, and the menu with the track started.
 
 #include <string>
 
@@ -70,6 +70,32 @@ TEST_F(WheelScreenshot, TheBonusResultAfterItsPanel) {
     ExpectGlyphs(picture, "BonusTitle");
     ExpectDrawn(picture, engine::RectTransform::On(view.spinButton->object()), picture.MostCommon(picture.Bounds()),
                 "SpinButton");
+}
+
+// The environment bar while it fills, entered as a scene binding would once the spin is collected.
+TEST_F(WheelScreenshot, TheBonusResultsEnvironmentBar) {
+    DataManager::GetRaceSettings().RaceNum = 7;
+    BonusModeSuccessView& view = *BonusModeSuccessView::Instance();
+    view.Show();
+    view.SetValues(GameMode::TargetMode, 1);
+    auto usable = [](const engine::Ref<engine::Button>& button) {
+        return button->object().activeInHierarchy() && button->interactable();
+    };
+    ASSERT_TRUE(world.StepUntil([&] { return usable(view.spinButton); }, 600));
+    view.OnSpinClick();
+    ASSERT_TRUE(world.StepUntil([&] { return usable(view.collectButton); }, 600));
+    view.OnCollectClick();
+    ASSERT_TRUE(world.StepUntil([&] { return usable(view.continueButton); }, 600));
+    view.ChangeState(BonusModeSuccessView::State::UpdateEnvironments);
+    world.StepSeconds(1.3);
+    const Picture picture = Draw("wheel-bonus-environments");
+    ExpectNotBlank(picture);
+    const engine::Color32 background = picture.MostCommon(picture.Bounds());
+    ExpectDrawn(picture, view.currentEnvIcon->rectTransform(), background, "CurrentEnvIcon");
+    ExpectDrawn(picture, view.nextEnvIcon->rectTransform(), background, "NextEnvIcon");
+    ExpectDrawn(picture, engine::RectTransform::On(view.environmentSlider->object()), background, "EnvironmentSlider");
+    ExpectDrawn(picture, engine::RectTransform::On(view.continueButtonABTest->object()), background,
+                "ContinueButtonAB");
 }
 
 TEST_F(WheelScreenshot, TheMenuWithTheMilestoneTrack) {
