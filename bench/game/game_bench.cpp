@@ -1,6 +1,10 @@
 // The start of the game to its menu, and a whole headless game frame on the real game scene, as
-// `kestrune --headless` runs it: at the main menu with no input, and during the first race ridden by the scripted
-// finger (its first ten seconds after the countdown).
+// `kestrune --headless` runs it: at the main menu with no input, during the first race ridden by the scripted
+// finger (its first ten seconds after the countdown), and the frames of a menu build that assembles the longest
+// race's track, of which the slowest is the stutter a player sees behind the loading view.
+
+#include <algorithm>
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@ namespace {
 constexpr int kMaxFramesToMenu = 600;
 constexpr int kMaxFramesToRace = 60 * 60;
 constexpr int kRaceFrames = 600;
+constexpr int kLongestRace = 10;
 
 struct Game {
     Game() {
@@ -58,5 +63,26 @@ void BM_GameFrameInRace(benchmark::State& state) {
     if (!GameManager::GameStarted) state.SkipWithError("the race ended before the measured frames did");
 }
 BENCHMARK(BM_GameFrameInRace)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
+
+// One iteration is one menu build, from the request to the menu shown; its time is the build's slowest frame.
+void BM_MenuBuildSlowestFrame(benchmark::State& state) {
+    Game game;
+    using Clock = std::chrono::steady_clock;
+    int frames = 0;
+    for (auto _ : state) {
+        DataManager::GetRaceSettings().RaceNum = kLongestRace;
+        GameManager::Instance()->OpenMenu();
+        double slowest = 0.0;
+        do {
+            const Clock::time_point start = Clock::now();
+            game.world.Step();
+            slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+            ++frames;
+        } while (!MainMenuView::Instance()->IsVisible() && frames < kMaxFramesToMenu * state.iterations());
+        state.SetIterationTime(slowest);
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MenuBuildSlowestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
-// Layout and draw-list building for a screen of 500 widgets: rows of an image and a label in a vertical list.
+// Layout and draw-list building for a screen of 500 widgets: rows of an image and a label in a vertical list; and
+// a frame of that screen while a finger drags over it, whose hit test runs every frame the pointer moves.
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -74,5 +77,20 @@ void BM_DrawListAllTextChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawListAllTextChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWhileDragging(benchmark::State& state) {
+    Screen500 screen;
+    engine::DefaultControls::CreateEventSystem();
+    const engine::Vector2 middle(540.0f, 960.0f);
+    engine::Input::QueuePointerDown(middle);
+    screen.world.Step();
+    int frame = 0;
+    for (auto _ : state) {
+        engine::Input::QueuePointerMove(middle + engine::Vector2(0.0f, static_cast<float>(++frame % 2)));
+        screen.world.Step();
+    }
+    benchmark::DoNotOptimize(engine::EventSystem::current()->pointer().pointerCurrentRaycast.isValid());
+}
+BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

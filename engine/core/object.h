@@ -93,6 +93,7 @@ private:
 }  // namespace engine
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 
 namespace engine {
 
@@ -111,7 +112,7 @@ template <typename T>
 T* Object::GetComponent() const {
     for (const auto& component : m_Components) {
         if (component->m_Destroyed) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -121,7 +122,7 @@ std::vector<T*> Object::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : m_Components) {
         if (component->m_Destroyed) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
 }

@@ -61,15 +61,20 @@ bool EventSystem::IsPointerOverGameObject() const {
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     results.clear();
-    std::vector<Canvas*> canvases = CanvasRegistry::Current().ScreenCanvasesInDrawOrder();
-    std::vector<GraphicEntry> entries;
+    ForEachHit(screenPosition, [&](Graphic& graphic) {
+        results.push_back({&graphic.object(), &graphic, screenPosition});
+        return false;
+    });
+}
+
+template <typename Visit>
+void EventSystem::ForEachHit(Vector2 screenPosition, Visit&& visit) const {
+    const std::vector<Canvas*> canvases = CanvasRegistry::Current().ScreenCanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        entries.clear();
-        GraphicWalk::Collect(**canvas, entries);
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            if (Hits(*entry, screenPosition)) {
-                results.push_back({&entry->graphic->object(), entry->graphic, screenPosition});
-            }
+        m_Entries.clear();
+        GraphicWalk::Collect(**canvas, m_Entries);
+        for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend(); ++entry) {
+            if (Hits(*entry, screenPosition) && visit(*entry->graphic)) return;
         }
     }
 }
@@ -116,10 +121,14 @@ void EventSystem::Update() {
     if (released && m_Held) ProcessRelease(over);
 }
 
+// The first hit decides, so the graphics below it are not tested (a finger dragging over the race tests every frame).
 RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) const {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPosition, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    RaycastResult top;
+    ForEachHit(screenPosition, [&](Graphic& graphic) {
+        top = {&graphic.object(), &graphic, screenPosition};
+        return true;
+    });
+    return top;
 }
 
 void EventSystem::ProcessPress(Object* over) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/graphic_walk.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ protected:
     void Update() override;
 
 private:
+    // Calls `visit(Graphic&)` for each graphic that stops hits under `screenPosition`, topmost first, until it
+    // returns true.
+    template <typename Visit>
+    void ForEachHit(Vector2 screenPosition, Visit&& visit) const;
     RaycastResult RaycastTop(Vector2 screenPosition) const;
     void ProcessPress(Object* over);
     void ProcessDrag();
@@ -45,6 +50,7 @@ private:
     void HandlePointerExitAndEnter(Object* newEnter);
     void ExitAll();
 
+    mutable std::vector<GraphicEntry> m_Entries;  // one canvas's graphics during a hit test, kept for its capacity
     PointerEventData m_Pointer;
     Ref<Object> m_LastPress;
     Ref<Object> m_Selected;

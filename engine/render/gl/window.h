@@ -40,6 +40,8 @@ public:
     const gl::GLFunctions& gl() const { return m_Gl; }
 
 private:
+    // The window through one of X11's GL paths (`forceEgl` is SDL's hint); null, with the reason in `error`.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, const char* forceEgl, std::string& error);
     Window(SDL_Window* window, void* context);
     void HandleEvent(const SDL_Event& event);
     void RefreshDrawableSize();

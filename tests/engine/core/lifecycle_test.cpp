@@ -36,6 +36,18 @@ private:
 
 class Derived : public Recorder {};
 
+// An interface that is not a component, behind a component base, so it sits at an offset inside its implementer.
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+    virtual std::string Greet() const = 0;
+};
+
+class Host : public Recorder, public Greeter {
+public:
+    std::string Greet() const override { return "host"; }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Calls.clear(); }
@@ -132,6 +144,24 @@ TEST_F(LifecycleTest, FindDistinguishesExactAndBaseTypesAndSkipsInactiveObjects)
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
     EXPECT_EQ(FindObject("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, SearchesByInterfaceFindTheImplementerEveryTimeTheyAsk) {
+    Object::Create("plain")->AddComponent<Recorder>();
+    Object* host = Object::Create("host");
+    host->AddComponent<Derived>();
+    Host* made = host->AddComponent<Host>();
+    // The second round answers from what the casts of the first learnt about each type.
+    for (int round = 0; round < 2; ++round) {
+        Greeter* found = FindObjectOfType<Greeter>();
+        ASSERT_EQ(found, static_cast<Greeter*>(made));
+        EXPECT_EQ(found->Greet(), "host");
+        EXPECT_EQ(host->GetComponent<Host>(), made);
+        EXPECT_EQ(host->GetComponents<Recorder>().size(), 2u);
+        EXPECT_EQ(FindObject("plain")->GetComponent<Greeter>(), nullptr);
+    }
+    host->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
 }
 
 TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
