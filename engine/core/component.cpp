@@ -16,6 +16,15 @@ void Component::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, en
 
 bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
 
+void Component::FixedUpdate() { NoteEmptyHook(kFixedUpdateHook); }
+void Component::Update() { NoteEmptyHook(kUpdateHook); }
+void Component::LateUpdate() { NoteEmptyHook(kLateUpdateHook); }
+
+void Component::NoteEmptyHook(unsigned hook) {
+    m_EmptyHooks |= static_cast<unsigned char>(1u << hook);
+    World::Current().m_EmptyHooksFound = true;
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return World::Current().routines().Start(this, std::move(routine));
 }

@@ -59,9 +59,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -78,6 +75,14 @@ private:
     friend class Object;
     friend class World;
 
+    // The per-frame hooks. Those a class leaves out tell the world the first time they are called, and the world
+    // calls them no more: most components have none of the three. Private, so a subclass's hook can never reach
+    // these bodies through its parent's name and be taken for empty.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    void NoteEmptyHook(unsigned hook);
+
     Object* m_Object = nullptr;
     bool m_Enabled = true;
     bool m_Awoken = false;
@@ -87,6 +92,7 @@ private:
     bool m_DestroyQueued = false;
     bool m_Destroyed = false;
     int m_Order = 0;
+    unsigned char m_EmptyHooks = 0;  // bit h: per-frame hook h (the world's FrameHook) found empty
 };
 
 }  // namespace engine

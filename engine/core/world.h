@@ -28,6 +28,9 @@ class Object;
 
 enum class LoadSceneMode { Single, Additive };
 
+// The per-frame hooks, as indices of the world's lists of their callees.
+enum FrameHook : unsigned { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
+
 class World {
 public:
     World();
@@ -130,7 +133,12 @@ private:
     void Register(Component& component);
     void CompactRegistry();
     template <typename Hook>
+    static void CallEach(std::map<int, std::vector<Component*>>& registry, Hook hook);
+    template <typename Hook>
     void CallHook(Hook hook);
+    template <typename Hook>
+    void CallFrameHook(FrameHook which, Hook hook);
+    void DropEmptyHooks();
     template <typename Hook>
     void ForEachSystem(Hook hook);
 
@@ -156,7 +164,9 @@ private:
     std::vector<Ref<Component>> m_WaitingStart;  // woken, not started, disabled or inactive when last looked at
     std::uint64_t m_WaitingStartCheckedAt = 0;
     std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
+    std::map<int, std::vector<Component*>> m_FrameHookCallees[kFrameHookCount];  // as the registry, less the empty
     bool m_RegistryDirty = false;
+    bool m_EmptyHooksFound = false;
     std::vector<Ref<Object>> m_DestroyObjects;
     std::vector<Ref<Component>> m_DestroyComponents;
     std::vector<TimedDestroy> m_TimedDestroys;

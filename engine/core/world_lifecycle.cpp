@@ -166,12 +166,27 @@ void World::Disable(Component& component) {
     component.OnDisable();
 }
 
-void World::Register(Component& component) { m_Registry[component.m_Order].push_back(&component); }
+void World::Register(Component& component) {
+    m_Registry[component.m_Order].push_back(&component);
+    for (auto& callees : m_FrameHookCallees) callees[component.m_Order].push_back(&component);
+}
+
+void World::DropEmptyHooks() {
+    if (!m_EmptyHooksFound) return;
+    for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
+        for (auto& [order, components] : m_FrameHookCallees[hook]) {
+            std::erase_if(components, [hook](const Component* c) { return c->m_EmptyHooks & (1u << hook); });
+        }
+    }
+    m_EmptyHooksFound = false;
+}
 
 void World::CompactRegistry() {
     if (!m_RegistryDirty) return;
-    for (auto& [order, components] : m_Registry) {
-        std::erase_if(components, [](const Component* c) { return c->m_Destroyed; });
+    const auto destroyed = [](const Component* c) { return c->m_Destroyed; };
+    for (auto& [order, components] : m_Registry) std::erase_if(components, destroyed);
+    for (auto& callees : m_FrameHookCallees) {
+        for (auto& [order, components] : callees) std::erase_if(components, destroyed);
     }
     m_RegistryDirty = false;
 }

@@ -36,6 +36,15 @@ private:
 
 class Derived : public Recorder {};
 
+// Per-frame hooks left out, and one taken up below a class that has none.
+class LateOnly : public Component {
+    void LateUpdate() override { g_Calls.push_back("late.LateUpdate"); }
+};
+class Silent : public Component {};
+class UpdateBelowSilent : public Silent {
+    void Update() override { g_Calls.push_back("below.Update"); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Calls.clear(); }
@@ -71,6 +80,21 @@ TEST_F(LifecycleTest, ExecutionOrderAppliesToEveryHookAndToAwakeInsideABuild) {
     EXPECT_EQ(g_Calls, (Calls{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable", "early.Start",
                               "late.Start", "early.FixedUpdate", "late.FixedUpdate", "early.Update", "late.Update",
                               "early.LateUpdate", "late.LateUpdate"}));
+}
+
+// The world stops calling the hooks a component leaves out; those it has keep their places every frame.
+TEST_F(LifecycleTest, ComponentsLeavingSomeFrameHooksOutKeepTheOnesTheyHave) {
+    Object* object = Object::Create("a");
+    object->AddComponent<LateOnly>();
+    object->AddComponent<Recorder>("r");
+    object->AddComponent<UpdateBelowSilent>();
+    world.Step();
+    g_Calls.clear();
+    world.Step(2);
+    const Calls frame{"r.FixedUpdate", "r.Update", "below.Update", "late.LateUpdate", "r.LateUpdate"};
+    Calls twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(g_Calls, twice);
 }
 
 TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabledAndItsObjectActive) {
