@@ -1,11 +1,15 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_index.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
-Component::~Component() = default;
+// However a component goes (destroyed, or its scene or world torn down), it leaves the index as it is freed.
+Component::~Component() {
+    if (m_Index) m_Index->Remove(*this);
+}
 
 Transform& Component::transform() const { return m_Object->transform(); }
 const std::string& Component::name() const { return m_Object->name(); }

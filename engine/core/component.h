@@ -3,6 +3,7 @@
 // own hooks. Hooks run only while the component's object is active in the hierarchy, and the per-frame hooks only
 // while the component is enabled too.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class ComponentIndex;
 class Object;
 class Transform;
 class Collider;
@@ -72,6 +74,7 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
+    friend class ComponentIndex;
     friend class Object;
     friend class World;
 
@@ -93,6 +96,9 @@ private:
     bool m_Destroyed = false;
     int m_Order = 0;
     unsigned char m_EmptyHooks = 0;  // bit h: per-frame hook h (the world's FrameHook) found empty
+    ComponentIndex* m_Index = nullptr;  // the world's index of components by type, while this is in it
+    std::size_t m_IndexSlot = 0;        // where in it: the entry of this component's type
+    std::size_t m_IndexPosition = 0;    // and the place among that type's members
 };
 
 }  // namespace engine

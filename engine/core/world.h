@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_index.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -79,6 +80,9 @@ public:
     // Grows whenever an object or component comes or goes, an object moves in the hierarchy, or either is switched
     // on or off: caches of the hierarchy's shape are good while it stays what they were built at.
     std::uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
+
+    // Every component by its type, for searches by type (engine/core/find.h).
+    ComponentIndex& componentIndex() { return m_ComponentIndex; }
 
     // Every object of the loaded scenes in hierarchy order; `visit` returns true to stop.
     template <typename Visit>
@@ -151,6 +155,7 @@ private:
     RoutineScheduler m_Routines{m_Time};
     Invoker m_Invoker{m_Time};
 
+    ComponentIndex m_ComponentIndex;  // before the scenes: their components leave it as they are freed
     std::vector<std::unique_ptr<Scene>> m_Scenes;  // loaded scenes in load order
     std::unique_ptr<Scene> m_DontDestroyScene;
     Scene* m_ActiveScene = nullptr;

@@ -39,6 +39,7 @@ Scene& World::SceneForNewObject() { return m_BuildScene ? *m_BuildScene : *m_Act
 
 void World::OnComponentAdded(Component& component) {
     NoteHierarchyChanged();
+    m_ComponentIndex.Add(component);
     if (m_BuildDepth > 0) {
         component.m_InBuild = true;
         m_Built.push_back(&component);

@@ -158,6 +158,50 @@ TEST_F(LifecycleTest, FindDistinguishesExactAndBaseTypesAndSkipsInactiveObjects)
     EXPECT_EQ(FindObject("a"), nullptr);
 }
 
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+};
+class GreeterComponent : public Component, public Greeter {};
+
+// Searches by type go through the world's index of components by type: it must follow every come and go.
+TEST_F(LifecycleTest, FindByTypeFollowsComponentsAsTheyComeAndGo) {
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    Object* holder = Object::Create("holder");
+    auto* greeter = holder->AddComponent<GreeterComponent>();
+    EXPECT_EQ(FindObjectOfType<Greeter>(), greeter);
+    holder->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Greeter>(true), greeter);
+    holder->SetActive(true);
+    Destroy(holder);
+    EXPECT_EQ(FindObjectOfType<Greeter>(), greeter);  // until the end of the frame
+    world.Step();
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    EXPECT_EQ(CountObjectsOfExactType<GreeterComponent>(true), 0);
+
+    // A type whose components all went before any search asked for it is still found when one comes back.
+    Destroy(Object::Create("gone")->AddComponent<Silent>());
+    world.Step();
+    EXPECT_EQ(FindObjectOfExactType<Silent>(), nullptr);
+    auto* back = Object::Create("back")->AddComponent<Silent>();
+    EXPECT_EQ(FindObjectOfType<Silent>(), back);
+    EXPECT_EQ(FindObjectOfExactType<Silent>(), back);
+}
+
+TEST_F(LifecycleTest, FindByTypeAnswersInHierarchyOrderWhateverTheOrderOfMaking) {
+    Object* first = Object::Create("first");
+    Object* second = Object::Create("second");
+    second->AddComponent<Recorder>("second");
+    Object* child = Object::Create("child", first);
+    auto* nested = child->AddComponent<Derived>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nested);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{nested, second->GetComponent<Recorder>()}));
+    EXPECT_EQ(CountObjectsOfExactType<Recorder>(), 1);
+    first->SetActive(false);
+    EXPECT_EQ(&FindObjectOfType<Recorder>()->object(), second);
+}
+
 TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
     Object* parent = Object::Create("parent");
     parent->transform().SetPosition({10, 0, 0});
