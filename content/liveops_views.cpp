@@ -55,29 +55,45 @@ engine::SpritePtr ChestSprite() {
     });
 }
 
+// An admission ticket: an orange stub with a round notch in each short side, a dashed tear line and a star.
+engine::SpritePtr TicketSprite() {
+    return PaintedSprite(64, [](float x, float y) {
+        const Color32 paper(255, 150, 40, 255);
+        const Color32 ink(255, 240, 200, 255);
+        if (std::abs(x) > 0.95f || std::abs(y) > 0.6f) return kNone;
+        if (std::hypot(std::abs(x) - 0.95f, y) < 0.22f) return kNone;
+        const bool tearLine = std::abs(x - 0.45f) < 0.04f && std::fmod(y + 0.6f, 0.24f) < 0.14f;
+        const float angle = std::atan2(y, x + 0.2f);
+        const float star = 0.18f + 0.12f * std::cos(5.0f * angle);
+        const bool starInk = std::hypot(x + 0.2f, y) < star;
+        return tearLine || starInk ? ink : paper;
+    });
+}
+
 void BuildTicketCounter(engine::Object& menu) {
     engine::RectTransform& holder = DefaultControls::CreateUIObject("TicketView", &menu);
     holder.SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
     Place(holder, Vector2(200.0f, -250.0f), Vector2(320.0f, 140.0f));
     engine::Image& frame = Box(holder.object(), "Container", Vector2(0.0f), Vector2(320.0f, 140.0f), kPopupColor);
     auto* view = holder.object().AddComponent<Pelmak::Tickets::TicketView>();
-    Icon(frame.object(), ChestSprite(), Vector2(-110.0f, 20.0f), 70.0f);
+    Icon(frame.object(), TicketSprite(), Vector2(-110.0f, 20.0f), 80.0f);
     view->container = &frame.object();
     view->ticketCountText = &Label(frame.object(), "0", Vector2(-20.0f, 20.0f), 56);
     view->ticketCountText->rectTransform().SetSizeDelta(Vector2(120.0f, 80.0f));
     view->timeText = &Label(frame.object(), "", Vector2(0.0f, -40.0f), 30);
     engine::Button& video = ButtonOn(frame.object(), "+1", Vector2(110.0f, 20.0f), engine::Ref(view),
-                                     &Pelmak::Tickets::TicketView::OnRVButtonClick);
+                                     &Pelmak::Tickets::TicketView::OnRVButtonClick, menu_style::kGreen);
     engine::RectTransform::On(video.object()).SetSizeDelta(Vector2(90.0f, 80.0f));
+    menu_style::ButtonLabel(video).SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     view->rVButton = &video.object();
 }
 
 void BuildTicketPopup(engine::Object& canvas) {
     auto [popup, window] = Popup<Pelmak::Tickets::TicketPopupView>(canvas, "TicketPopupView", Vector2(800.0f, 600.0f));
     Translated(Label(*window, "", Vector2(0.0f, 190.0f), kTitleSize), "no_tickets");
-    Icon(*window, ChestSprite(), Vector2(0.0f, 40.0f), 140.0f);
+    Icon(*window, TicketSprite(), Vector2(0.0f, 40.0f), 160.0f);
     engine::Button& video = ButtonOn(*window, "", Vector2(0.0f, -120.0f), engine::Ref(popup),
-                                     &Pelmak::Tickets::TicketPopupView::OnButtonClick);
+                                     &Pelmak::Tickets::TicketPopupView::OnButtonClick, menu_style::kPurple);
     popup->button = &video;
     popup->buttonText = video.object().GetComponentInChildren<engine::Text>();
     Translated(*ButtonOn(*window, "", Vector2(0.0f, -240.0f), engine::Ref(popup),
@@ -126,11 +142,13 @@ void BuildDailyRewardPopup(engine::Object& canvas) {
     popup->rewardItemTemplate = engine::Prefab("DailyRewardItemView", BuildDayCell);
     const engine::Ref<DailyRewardPopupView> target = popup;
     engine::Button& collect =
-        ButtonOn(*window, "", Vector2(-210.0f, -370.0f), target, &DailyRewardPopupView::OnCollectButtonClicked);
+        ButtonOn(*window, "", Vector2(-210.0f, -370.0f), target, &DailyRewardPopupView::OnCollectButtonClicked,
+                 menu_style::kGreen);
     popup->collectButton = &collect;
     popup->collectText = &Translated(*collect.object().GetComponentInChildren<engine::Text>(), "collect");
     engine::Button& video =
-        ButtonOn(*window, "", Vector2(210.0f, -370.0f), target, &DailyRewardPopupView::OnCollectRVButtonClicked);
+        ButtonOn(*window, "", Vector2(210.0f, -370.0f), target, &DailyRewardPopupView::OnCollectRVButtonClicked,
+                 menu_style::kPurple);
     popup->collectRVButton = &video;
     popup->collectRVText = video.object().GetComponentInChildren<engine::Text>();
 }
@@ -141,6 +159,11 @@ Pelmak::Chest::ChestItemView& BuildChestButton(engine::Object& window, Vector2 p
     engine::Button& button = DefaultControls::CreateButton(window, "");
     button.object().SetName("Chest");
     Place(engine::RectTransform::On(button.object()), position, Vector2(240.0f, 220.0f));
+    if (auto* face = button.object().GetComponent<engine::Image>()) {
+        face->SetSprite(menu_style::PanelSprite());
+        face->SetType(engine::Image::Type::Sliced);
+        face->SetColor(kCellColor);
+    }
     auto* view = button.object().AddComponent<Pelmak::Chest::ChestItemView>();
     view->button = &button;
     view->closedChest = &Icon(button.object(), chest, Vector2(0.0f), 170.0f).object();
@@ -198,7 +221,8 @@ void BuildChestPanel(engine::Object& canvas) {
     });
     panel->keyText = &Translated(Label(*window, "", Vector2(0.0f, -500.0f), 40), "open_chests").object();
     const engine::Ref<ChestPanelView> target = panel;
-    engine::Button& video = ButtonOn(*window, "+3", Vector2(0.0f, -400.0f), target, &ChestPanelView::OnRVButtonClick);
+    engine::Button& video =
+        ButtonOn(*window, "+3", Vector2(0.0f, -400.0f), target, &ChestPanelView::OnRVButtonClick, menu_style::kPurple);
     Icon(video.object(), key, Vector2(-120.0f, 0.0f), 70.0f);
     panel->rvButton = &video.object();
     engine::Button& close = ButtonOn(*window, "", Vector2(0.0f, -540.0f), target, &ChestPanelView::OnCloseButtonClick);

@@ -78,10 +78,8 @@ NewsPopupView& BuildNewsPopup(engine::Object& canvas, const engine::SpritePtr& b
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     text.SetAlignment(engine::TextAnchor::UpperLeft);
     popup->contentText = &text;
-    engine::Button& action = DefaultControls::CreateButton(*window, "");
-    Place(engine::RectTransform::On(action.object()), Vector2(215.0f, -450.0f), Vector2(360.0f, 110.0f));
-    Translated(*action.object().GetComponentInChildren<engine::Text>(), "news_action");
-    popup->cTAButton = &action;
+    popup->cTAButton = &menu_style::StyledButton(*window, "news_action", menu_style::kCentre, Vector2(215.0f, -450.0f),
+                                                 Vector2(360.0f, 110.0f), menu_style::kGreen, 40);
     engine::Button& close =
         ButtonOn(*window, "", Vector2(0.0f, -610.0f), engine::Ref<NewsPopupView>(popup), &NewsPopupView::Hide);
     Translated(*close.object().GetComponentInChildren<engine::Text>(), "close");
@@ -93,12 +91,9 @@ NewsPopupView& BuildNewsPopup(engine::Object& canvas, const engine::SpritePtr& b
 // of its own, which it hides on its first frame.
 void BuildNewsButton(engine::Object& menu, NewsPopupView& popup, const engine::SpritePtr& badge) {
     auto* mainMenu = menu.GetComponent<MainMenuView>();
-    engine::Button& button = DefaultControls::CreateButton(menu, "");
+    engine::Button& button = menu_style::StyledButton(menu, "news", menu_style::kTopRight, Vector2(-170.0f, -280.0f),
+                                                      Vector2(240.0f, 110.0f), menu_style::kBlue, 40);
     button.object().SetName("NewsfeedButton");
-    engine::RectTransform& rect = engine::RectTransform::On(button.object());
-    rect.SetAnchors(Vector2(1.0f), Vector2(1.0f));
-    Place(rect, Vector2(-170.0f, -280.0f), Vector2(240.0f, 110.0f));
-    Translated(*button.object().GetComponentInChildren<engine::Text>(), "news");
     auto* pulse = button.object().AddComponent<Pelmak::UI::PonPulse>();
     pulse->SetEnabled(false);
     engine::Image& badgeImage = Icon(button.object(), badge, Vector2(100.0f, 45.0f), 56.0f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/menu_style.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/default_controls.h"
@@ -20,7 +21,7 @@ using engine::Color32;
 using engine::DefaultControls;
 using engine::Vector2;
 
-inline constexpr Color kPopupColor{0.08f, 0.2f, 0.4f, 0.96f};
+inline constexpr Color kPopupColor{0.08f, 0.2f, 0.4f, 1.0f};
 inline constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Color kCellColor{0.2f, 0.45f, 0.8f, 1.0f};
 inline constexpr int kTitleSize = 64;
@@ -71,11 +72,13 @@ inline engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vec
     return icon;
 }
 
+// A button in the menu's look whose press calls `handler` on `target` while it exists; switched off, it is dimmed.
 template <typename T>
 inline engine::Button& ButtonOn(engine::Object& parent, const std::string& label, Vector2 position,
-                                engine::Ref<T> target, void (T::*handler)()) {
+                                engine::Ref<T> target, void (T::*handler)(), Color color = menu_style::kBlue) {
     engine::Button& button = DefaultControls::CreateButton(parent, label);
     Place(engine::RectTransform::On(button.object()), position, Vector2(360.0f, 110.0f));
+    menu_style::StyleButtonFace(button, color, 40);
     button.onClick.Add([target, handler] {
         if (T* shown = target.get()) (shown->*handler)();
     });

@@ -117,6 +117,13 @@ engine::Button& StyledButton(engine::Object& parent, const std::string& translat
                                  ? engine::DefaultControls::CreateButton(parent, "")
                                  : view_builders::TranslatedButton(parent, translationKey, anchor, position);
     view_builders::Place(engine::RectTransform::On(button.object()), anchor, position).SetSizeDelta(size);
+    StyleButtonFace(button, color, fontSize);
+    auto* feedback = button.object().AddComponent<Pelmak::UI::PonButton>();
+    feedback->overridePixelPerfect = true;  // the sprite is sliced to the button's size
+    return button;
+}
+
+void StyleButtonFace(engine::Button& button, Color color, int fontSize) {
     if (auto* image = button.object().GetComponent<engine::Image>()) {
         image->SetSprite(ButtonSprite());
         image->SetType(engine::Image::Type::Sliced);
@@ -127,9 +134,6 @@ engine::Button& StyledButton(engine::Object& parent, const std::string& translat
     label.SetFontStyle(engine::FontStyle::Bold);
     label.SetColor(Color::white);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    auto* feedback = button.object().AddComponent<Pelmak::UI::PonButton>();
-    feedback->overridePixelPerfect = true;  // the sprite is sliced to the button's size
-    return button;
 }
 
 engine::Text& ButtonLabel(engine::Button& button) { return *button.object().GetComponentInChildren<engine::Text>(); }

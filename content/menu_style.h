@@ -50,6 +50,8 @@ engine::Image& Icon(engine::Object& parent, engine::SpritePtr sprite, Vector2 an
 // `translationKey`.
 engine::Button& StyledButton(engine::Object& parent, const std::string& translationKey, Vector2 anchor,
                              Vector2 position, Vector2 size, Color color, int fontSize = 44);
+// The styled look alone, on a button that keeps its own tint transition: a control that is switched off shows it.
+void StyleButtonFace(engine::Button& button, Color color, int fontSize);
 // The label of a styled button.
 engine::Text& ButtonLabel(engine::Button& button);
 // A bold white label placed at `position` from `anchor` of its parent; it takes no pointer hits.

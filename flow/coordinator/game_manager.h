@@ -219,12 +219,15 @@ public:
     engine::Routine GetDateFromServer();
     engine::Routine CheckRVIsAvailable();
     void RVBoostButtonClick();
+    // The target mode after a rewarded video, watched or not, and without a ticket.
+    void LaunchPreBonusModeRV();
     // Debug and marketing entries (game_manager_liveops.cpp).
     void showLeaderboard();
     void OpenMarketing();
     void MarketingSettingsUpdated() override;
     void AbMenu();
     // Keeps the cohort chosen for the next start and quits.
+    static constexpr const char* kAbTestIndexKey = "AB";
     void SetAbTestIndex(int index);
 
     // Controls and small requests (game_manager.cpp).
@@ -292,8 +295,8 @@ private:
     void ProcessCurrencyProductModel();
     void ProcessScoreModel();
     void ConfigureTotalizer();
-    // The chain's scene reset, through the menu routine at once at the menu; while the player is away it waits for
-    // the way back, whose own reset then stands for it.
+    // The chain's scene reset, through the menu routine at once at the menu; while the player is away (a bonus mode
+    // launching, a race, a result) it waits for the way back, whose own reset then stands for it.
     void RunConfigSceneReset();
 
     // Rewards (game_manager_rewards.cpp).

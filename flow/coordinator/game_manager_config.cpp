@@ -252,7 +252,7 @@ std::optional<int> GameManager::EnvironmentIndexOfTubeSet(std::string_view tubeS
 
 void GameManager::RunConfigSceneReset() {
     m_ConfigChainEnded = true;
-    if (m_AwayFromMenu || IsMenuRoutineRunning()) {
+    if (m_AwayFromMenu || IsMenuRoutineRunning() || IsBonusModeLaunchRunning()) {
         m_ConfigResetPending = true;
         Log::Info("[GameManager.RunConfigSceneReset] the player is away from the menu: the reset waits for the way "
                   "back");

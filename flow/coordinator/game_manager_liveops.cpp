@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "edition/ad_names.h"
 #include "edition/halvex.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_folders.h"
@@ -97,9 +98,11 @@ void GameManager::OnNewsfeedAction(ActionType actionType, const std::string& act
         OpenShop();
         return;
     }
-    if (action == "playendless" || action == "playbowling" || action == "playtarget") {
-        // The bonus modes have no launch yet; offering the video would ask the player to watch it for nothing.
-        Log::Warning("[GameManager.OnNewsfeedAction] bonus modes cannot be launched yet: " + action);
+    if (action == kPlayEndless || action == kPlayBowling || action == kPlayTarget) {
+        const engine::Ref<GameManager> self = this;
+        Halvex::ShowRewardedVideo(AdNames::Video_Newsfeed, [self, action](bool watched) {
+            if (self && watched) self->PlayGameModeWithNewsfeedAction(action);
+        });
     }
 }
 
@@ -139,6 +142,6 @@ void GameManager::MarketingSettingsUpdated() {
 void GameManager::AbMenu() { Halvex::ShowCohortDebugMenu(); }
 
 void GameManager::SetAbTestIndex(int index) {
-    engine::Preferences::SetInt("AB", index);
+    engine::Preferences::SetInt(kAbTestIndexKey, index);
     engine::AppFolders::Quit();
 }

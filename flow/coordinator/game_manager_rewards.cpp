@@ -312,3 +312,10 @@ void GameManager::RVBoostButtonClick() {
     }
     m_MainMenuView->HideRVBoostButton();
 }
+
+void GameManager::LaunchPreBonusModeRV() {
+    const engine::Ref<GameManager> self = this;
+    Halvex::ShowRewardedVideo(AdNames::Video_LaunchPreBonusModeRV, [self](bool /*watched*/) {
+        if (self) self->LaunchTargetMode();
+    });
+}

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "edition/ad_names.h"
 #include "edition/halvex.h"
 #include "edition/my_ad.h"
 #include "engine/core/object.h"
+#include "flow/translated_format.h"
 #include "liveops/daily_reward/daily_reward_manager.h"
 
 namespace Pelmak::DailyReward {
@@ -31,7 +30,9 @@ void DailyRewardPopupView::Init(RewardList rewards, int rvMultiplier) {
             AddCell(reward, i + 1);
         }
     }
-    if (collectRVText) collectRVText->SetText(fmt::format("Collect X{}", m_RvMultiplier));
+    if (collectRVText) {
+        collectRVText->SetText(PelmakPackages::Tool::TranslatedFormat(kCollectRVKey, "Collect X{0}", m_RvMultiplier));
+    }
     if (collectRVButton) collectRVButton->object().SetActive(true);
     SetButtonsClickable(true, false);
     Show();

@@ -21,6 +21,8 @@ public:
     using OnCollectEventHandler = void(const RewardList& rewards, bool rv);
     engine::Event<OnCollectEventHandler> OnCollect;
 
+    static constexpr const char* kCollectRVKey = "collect_multiplied";  // the video label, "Collect X{0}"
+
     engine::Ref<engine::Object> popupCanvas;
     engine::Ref<engine::RectTransform> rewardItemViewport;
     // Builds one day cell carrying a DailyRewardItemView.

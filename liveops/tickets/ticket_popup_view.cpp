@@ -3,9 +3,12 @@
 #include "edition/ad_names.h"
 #include "edition/halvex.h"
 #include "engine/core/object.h"
+#include "flow/translated_format.h"
 #include "liveops/tickets/ticket_manager.h"
 
 namespace Pelmak::Tickets {
+
+using PelmakPackages::Tool::TranslatedFormat;
 
 void TicketPopupView::Awake() {
     s_Instance = this;
@@ -26,7 +29,9 @@ void TicketPopupView::Hide() { object().SetActive(false); }
 
 void TicketPopupView::SetButton(bool videoAvailable) {
     if (button) button->SetInteractable(videoAvailable);
-    if (buttonText) buttonText->SetText(videoAvailable ? kGetTicketText : kNoAdsText);
+    if (!buttonText) return;
+    buttonText->SetText(videoAvailable ? TranslatedFormat(kGetTicketKey, kGetTicketText)
+                                       : TranslatedFormat(kNoAdsKey, kNoAdsText));
 }
 
 void TicketPopupView::OnButtonClick() {

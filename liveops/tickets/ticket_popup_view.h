@@ -27,7 +27,10 @@ public:
     void OnButtonClick();
     void OnCloseButtonClick();
 
+    // The video button's labels: the translation keys and the English texts.
+    static constexpr const char* kGetTicketKey = "get_ticket";
     static constexpr const char* kGetTicketText = "Get ticket";
+    static constexpr const char* kNoAdsKey = "no_ads";
     static constexpr const char* kNoAdsText = "No ads available";
 
 protected:

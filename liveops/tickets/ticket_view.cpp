@@ -5,9 +5,12 @@
 #include "edition/ad_names.h"
 #include "edition/halvex.h"
 #include "engine/core/object.h"
+#include "flow/translated_format.h"
 #include "liveops/tickets/ticket_manager.h"
 
 namespace Pelmak::Tickets {
+
+using PelmakPackages::Tool::TranslatedFormat;
 
 void TicketView::Awake() {
     SetVisible(false);
@@ -53,8 +56,8 @@ std::string TicketView::NextTicketText(int remainingSeconds) {
     constexpr int kHoursPerDay = 24;
     const int hours = remainingSeconds / kSecondsPerHour % kHoursPerDay;
     const int minutes = remainingSeconds / 60 % 60;
-    const std::string hoursPart = hours > 0 ? fmt::format("{}h ", hours) : "";
-    return fmt::format("Next in {}{}m", hoursPart, minutes);
+    const std::string hoursPart = hours > 0 ? TranslatedFormat(kHoursKey, "{0}h ", hours) : "";
+    return TranslatedFormat(kNextTicketKey, "Next in {0}{1}m", hoursPart, minutes);
 }
 
 void TicketView::UpdateTime() {

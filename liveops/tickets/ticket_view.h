@@ -20,7 +20,10 @@ public:
 
     void OnRVButtonClick();
 
-    // "Next in {0}{1}m": hours of the day (when above 0) and minutes of the remaining seconds.
+    static constexpr const char* kNextTicketKey = "next_ticket";  // "Next in {0}{1}m"
+    static constexpr const char* kHoursKey = "next_ticket_hours";  // "{0}h "
+
+    // In the player's language: hours of the day (when above 0) and minutes of the remaining seconds.
     static std::string NextTicketText(int remainingSeconds);
 
 protected:

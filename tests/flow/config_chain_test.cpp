@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/testing/test_peer.h"
+#include "engine/time/time.h"
 #include "flow/base/tags.h"
 #include "liveops/Config/abt_manager.h"
 #include "liveops/Config/config_manager.h"
@@ -321,6 +323,42 @@ TEST_F(ConfigChainTest, TheChainsResetWaitsWhileThePlayerIsAwayFromTheMenu) {
         coordinator().OpenMenu();
         ASSERT_TRUE(world.StepUntil([this] { return !coordinator().IsMenuRoutineRunning(); }, 120));
         EXPECT_FALSE(raceObject);
+        EXPECT_EQ(world.log().Count(kStoodFor), 1);
+        EXPECT_EQ(world.log().Count(kRebuilt), 0);
+    }
+}
+
+// A bonus launch leaves the menu from its first step: a chain that ends before the launch's own reset is stood for
+// by that reset, and one that ends between that reset and the start waits for the way back. Every address takes
+// connections and never answers until the test closes the socket, which ends the chain when the case wants it; game
+// time stands still meanwhile, so the launch waits where it is.
+TEST_F(ConfigChainTest, TheChainsResetWaitsWhileABonusModeLaunches) {
+    for (const bool afterItsReset : {false, true}) {
+        SCOPED_TRACE(afterItsReset ? "between the launch's reset and its start" : "before the launch's reset");
+        auto silent = std::make_unique<engine::testing::SilentSocket>();
+        const std::string address = "http://127.0.0.1:" + std::to_string(silent->port());
+        UseConfigAddresses(address + "/{0}/config_{1}.dat");
+        SetItem("config_model_uri", address + "/model/");
+        LoadGame();
+        OpenMenu();
+        coordinator().LaunchTargetMode();
+        world.Step(afterItsReset ? 70 : 5);
+        ASSERT_EQ(coordinator().CurrentGameMode() == GameMode::TargetMode, afterItsReset);
+        ASSERT_TRUE(coordinator().IsBonusModeLaunchRunning());
+        ASSERT_FALSE(ChainEnded());
+        const int resetsBefore = Resets();
+        engine::Time::SetTimeScale(0.0f);
+        silent.reset();
+        ASSERT_TRUE(WaitForChainEnd());
+        world.Step(3);
+        EXPECT_EQ(world.log().Count(kRebuilt), 0) << "the chain rebuilt the scene under the launch";
+        engine::Time::SetTimeScale(1.0f);
+        ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 600));
+        EXPECT_EQ(coordinator().CurrentGameMode(), GameMode::TargetMode);
+        EXPECT_EQ(Resets() - resetsBefore, afterItsReset ? 0 : 1) << "the launch's reset stands for the chain's";
+        if (!afterItsReset) continue;
+        coordinator().OpenMenu();
+        ASSERT_TRUE(world.StepUntil([this] { return !coordinator().IsMenuRoutineRunning(); }, 120));
         EXPECT_EQ(world.log().Count(kStoodFor), 1);
         EXPECT_EQ(world.log().Count(kRebuilt), 0);
     }

@@ -15,6 +15,7 @@
 #include "liveops/chest/chest_panel_view.h"
 #include "liveops/daily_reward/daily_reward_manager.h"
 #include "liveops/daily_reward/daily_reward_popup_view.h"
+#include "liveops/tickets/ticket_manager.h"
 #include "screens/shop_manager.h"
 #include "tests/flow/race_flow_fixture.h"
 #include "tests/flow/time_server.h"
@@ -291,6 +292,31 @@ TEST_F(RewardsTest, InDevelopmentModeWithoutAVideoTheBoostGrantsTheSharkAtOnce) 
     EXPECT_TRUE(player().characterController->activateSharkAtStart);
     EXPECT_FALSE(menu().m_RVBoostButton->activeSelf());
     EXPECT_EQ(channel->WaitingVideos(), 0u);
+}
+
+// Watched or closed early, the video leads into the target mode, and this way in spends no ticket.
+TEST_F(RewardsTest, TheVideoBeforeABonusModeLaunchesTheTargetModeWatchedOrNot) {
+    using Pelmak::Tickets::TicketManager;
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        TicketManager::ResetForTests();
+        engine::Preferences::DeleteKey(TicketManager::kCountKey);
+        TicketManager::Init(2, 5, 3600);
+        analytics->calls.clear();
+        coordinator().LaunchPreBonusModeRV();
+        world.Step();
+        EXPECT_EQ(ChannelCalls("OpenAd(LaunchPreBonusModeRV"), 1);
+        EXPECT_TRUE(menu().IsVisible()) << "nothing launches before the video ends";
+        ASSERT_TRUE(channel->AnswerVideo(watched));
+        ASSERT_TRUE(world.StepUntil([] { return GameManager::GameStarted; }, 600));
+        EXPECT_EQ(coordinator().CurrentGameMode(), GameMode::TargetMode);
+        EXPECT_EQ(std::count(analytics->calls.begin(), analytics->calls.end(), "CustomEvent(start_game_target)"), 1);
+        EXPECT_EQ(TicketManager::TicketCount(), 2);
+        coordinator().OpenMenu();
+        OpenMenu();
+        channel->calls.clear();
+    }
+    TicketManager::ResetForTests();
 }
 
 }  // namespace
