@@ -1,11 +1,15 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_index.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
-Component::~Component() = default;
+// However a component goes (destroyed, or its scene or world torn down), it leaves the index as it is freed.
+Component::~Component() {
+    if (m_Index) m_Index->Remove(*this);
+}
 
 Transform& Component::transform() const { return m_Object->transform(); }
 const std::string& Component::name() const { return m_Object->name(); }
@@ -15,6 +19,15 @@ bool Component::CompareTag(std::string_view tag) const { return m_Object->Compar
 void Component::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
 
 bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
+
+void Component::FixedUpdate() { NoteEmptyHook(kFixedUpdateHook); }
+void Component::Update() { NoteEmptyHook(kUpdateHook); }
+void Component::LateUpdate() { NoteEmptyHook(kLateUpdateHook); }
+
+void Component::NoteEmptyHook(unsigned hook) {
+    m_EmptyHooks |= static_cast<unsigned char>(1u << hook);
+    World::Current().m_EmptyHooksFound = true;
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return World::Current().routines().Start(this, std::move(routine));

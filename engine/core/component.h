@@ -3,6 +3,7 @@
 // own hooks. Hooks run only while the component's object is active in the hierarchy, and the per-frame hooks only
 // while the component is enabled too.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class ComponentIndex;
 class Object;
 class Transform;
 class Collider;
@@ -59,9 +61,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -75,8 +74,17 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
+    friend class ComponentIndex;
     friend class Object;
     friend class World;
+
+    // The per-frame hooks. Those a class leaves out tell the world the first time they are called, and the world
+    // calls them no more: most components have none of the three. Private, so a subclass's hook can never reach
+    // these bodies through its parent's name and be taken for empty.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    void NoteEmptyHook(unsigned hook);
 
     Object* m_Object = nullptr;
     bool m_Enabled = true;
@@ -87,6 +95,10 @@ private:
     bool m_DestroyQueued = false;
     bool m_Destroyed = false;
     int m_Order = 0;
+    unsigned char m_EmptyHooks = 0;  // bit h: per-frame hook h (the world's FrameHook) found empty
+    ComponentIndex* m_Index = nullptr;  // the world's index of components by type, while this is in it
+    std::size_t m_IndexSlot = 0;        // where in it: the entry of this component's type
+    std::size_t m_IndexPosition = 0;    // and the place among that type's members
 };
 
 }  // namespace engine

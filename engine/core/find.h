@@ -2,7 +2,6 @@
 // Finding objects and components across every loaded scene, in hierarchy order.
 
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -10,18 +9,46 @@
 
 namespace engine {
 
+// The first T in hierarchy order that `accept` takes, on an active object unless `includeInactive`. Only the
+// components the world's index holds for T are asked; the hierarchy is walked only to order two or more, so
+// `accept` may be asked twice of one component and must only look.
+template <typename T, typename Accept>
+T* FindFirstOfType(bool includeInactive, Accept&& accept) {
+    World& world = World::Current();
+    T* sole = nullptr;
+    int count = 0;
+    world.componentIndex().ForEachOf<T>([&](Component& component) {
+        if (!ComponentIndex::Findable(component, includeInactive)) return false;
+        T* candidate = dynamic_cast<T*>(&component);
+        if (!accept(*candidate)) return false;
+        sole = candidate;
+        return ++count > 1;
+    });
+    if (count <= 1) return sole;
+    T* found = nullptr;
+    world.ForEachObject(includeInactive, [&](Object& o) {
+        for (T* match : o.GetComponents<T>()) {
+            if (accept(*match)) return (found = match) != nullptr;
+        }
+        return false;
+    });
+    return found;
+}
+
 // T or a type derived from it, on an active object unless `includeInactive`.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    World::Current().ForEachObject(includeInactive, [&](Object& o) { return (found = o.GetComponent<T>()); });
-    return found;
+    return FindFirstOfType<T>(includeInactive, [](const T&) { return true; });
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    World::Current().ForEachObject(includeInactive, [&](Object& o) {
+    World& world = World::Current();
+    const bool any = world.componentIndex().ForEachOf<T>(
+        [&](Component& component) { return ComponentIndex::Findable(component, includeInactive); });
+    if (!any) return found;
+    world.ForEachObject(includeInactive, [&](Object& o) {
         for (T* match : o.GetComponents<T>()) found.push_back(match);
         return false;
     });
@@ -31,19 +58,25 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 // Exactly T, not a type derived from it.
 template <typename T>
 T* FindObjectOfExactType(bool includeInactive = false) {
+    World& world = World::Current();
+    Component* sole = nullptr;
+    int count = 0;
+    world.componentIndex().ForEachOfExactType<T>([&](Component& component) {
+        if (!ComponentIndex::Findable(component, includeInactive)) return false;
+        sole = &component;
+        return ++count > 1;
+    });
+    if (count <= 1) return static_cast<T*>(sole);
     T* found = nullptr;
-    World::Current().ForEachObject(includeInactive,
-                                   [&](Object& o) { return (found = o.GetComponentOfExactType<T>()); });
+    world.ForEachObject(includeInactive, [&](Object& o) { return (found = o.GetComponentOfExactType<T>()); });
     return found;
 }
 
 template <typename T>
 int CountObjectsOfExactType(bool includeInactive = false) {
     int count = 0;
-    World::Current().ForEachObject(includeInactive, [&](Object& o) {
-        for (const auto& c : o.components()) {
-            if (typeid(*c) == typeid(T)) ++count;
-        }
+    World::Current().componentIndex().ForEachOfExactType<T>([&](Component& component) {
+        if (ComponentIndex::Findable(component, includeInactive)) ++count;
         return false;
     });
     return count;

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+namespace {
+
+std::uint64_t NextStamp() {
+    static std::uint64_t s_Latest = 0;
+    return ++s_Latest;
+}
+
+}  // namespace
+
 Transform::~Transform() = default;
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
@@ -39,17 +48,17 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     m_LocalPosition = position;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     m_LocalRotation = glm::normalize(rotation);
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     m_LocalScale = scale;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {
@@ -124,7 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_Parent = parent;
     m_Object->m_Scene = parent ? nullptr : scene;
     SiblingList().push_back(std::move(self));
-    MarkDirty();
+    LocalChanged();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -174,10 +183,23 @@ void Transform::SetSiblingIndex(int index) {
     World::Current().NoteHierarchyChanged();
 }
 
+// A stamp is read from a clean node (worldStamp refreshes it), and a clean node has only clean ancestors: so the
+// first change after a reading always reaches the node here, while it is clean, and moves its stamp on.
+std::uint64_t Transform::worldStamp() const {
+    RefreshWorld();
+    return m_WorldStamp;
+}
+
+void Transform::LocalChanged() {
+    m_LocalStamp = NextStamp();
+    MarkDirty();
+}
+
 void Transform::MarkDirty() {
     // Dirty nodes only ever have dirty descendants, so an already dirty node ends the walk.
     if (m_Dirty) return;
     m_Dirty = true;
+    m_WorldStamp = NextStamp();
     for (const auto& child : m_Children) child->transform().MarkDirty();
 }
 

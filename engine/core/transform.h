@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, local to its parent, and the parent-child tree itself. The world
 // pose is cached and recomputed only after a change above or at this node.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     const Matrix4& localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+    // Stamps from one counter that only grows, for caches of what a transform was: the world stamp changes
+    // whenever the world pose or scale may have changed (this node or one above it moved, or it moved in the
+    // tree), the local stamp whenever this node's own local pose or scale or its parent changes.
+    std::uint64_t worldStamp() const;
+    std::uint64_t localStamp() const { return m_LocalStamp; }
+
     Transform* parent() const { return m_Parent; }
     Object* parentObject() const;
     Transform& root();
@@ -82,6 +89,7 @@ private:
     friend class Scene;
 
     void MarkDirty();
+    void LocalChanged();
     void RefreshWorld() const;
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
@@ -93,6 +101,8 @@ private:
     Quaternion m_LocalRotation = kIdentityRotation;
     Vector3 m_LocalScale{1.0f};
 
+    std::uint64_t m_LocalStamp = 0;
+    std::uint64_t m_WorldStamp = 0;
     mutable bool m_Dirty = true;
     mutable Matrix4 m_LocalToWorld{1.0f};
     mutable Quaternion m_WorldRotation = kIdentityRotation;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_index.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -27,6 +28,9 @@ class Component;
 class Object;
 
 enum class LoadSceneMode { Single, Additive };
+
+// The per-frame hooks, as indices of the world's lists of their callees.
+enum FrameHook : unsigned { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
 
 class World {
 public:
@@ -76,6 +80,9 @@ public:
     // Grows whenever an object or component comes or goes, an object moves in the hierarchy, or either is switched
     // on or off: caches of the hierarchy's shape are good while it stays what they were built at.
     std::uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
+
+    // Every component by its type, for searches by type (engine/core/find.h).
+    ComponentIndex& componentIndex() { return m_ComponentIndex; }
 
     // Every object of the loaded scenes in hierarchy order; `visit` returns true to stop.
     template <typename Visit>
@@ -130,7 +137,12 @@ private:
     void Register(Component& component);
     void CompactRegistry();
     template <typename Hook>
+    static void CallEach(std::map<int, std::vector<Component*>>& registry, Hook hook);
+    template <typename Hook>
     void CallHook(Hook hook);
+    template <typename Hook>
+    void CallFrameHook(FrameHook which, Hook hook);
+    void DropEmptyHooks();
     template <typename Hook>
     void ForEachSystem(Hook hook);
 
@@ -143,6 +155,7 @@ private:
     RoutineScheduler m_Routines{m_Time};
     Invoker m_Invoker{m_Time};
 
+    ComponentIndex m_ComponentIndex;  // before the scenes: their components leave it as they are freed
     std::vector<std::unique_ptr<Scene>> m_Scenes;  // loaded scenes in load order
     std::unique_ptr<Scene> m_DontDestroyScene;
     Scene* m_ActiveScene = nullptr;
@@ -156,7 +169,9 @@ private:
     std::vector<Ref<Component>> m_WaitingStart;  // woken, not started, disabled or inactive when last looked at
     std::uint64_t m_WaitingStartCheckedAt = 0;
     std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
+    std::map<int, std::vector<Component*>> m_FrameHookCallees[kFrameHookCount];  // as the registry, less the empty
     bool m_RegistryDirty = false;
+    bool m_EmptyHooksFound = false;
     std::vector<Ref<Object>> m_DestroyObjects;
     std::vector<Ref<Component>> m_DestroyComponents;
     std::vector<TimedDestroy> m_TimedDestroys;

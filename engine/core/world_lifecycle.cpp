@@ -39,6 +39,7 @@ Scene& World::SceneForNewObject() { return m_BuildScene ? *m_BuildScene : *m_Act
 
 void World::OnComponentAdded(Component& component) {
     NoteHierarchyChanged();
+    m_ComponentIndex.Add(component);
     if (m_BuildDepth > 0) {
         component.m_InBuild = true;
         m_Built.push_back(&component);
@@ -166,12 +167,27 @@ void World::Disable(Component& component) {
     component.OnDisable();
 }
 
-void World::Register(Component& component) { m_Registry[component.m_Order].push_back(&component); }
+void World::Register(Component& component) {
+    m_Registry[component.m_Order].push_back(&component);
+    for (auto& callees : m_FrameHookCallees) callees[component.m_Order].push_back(&component);
+}
+
+void World::DropEmptyHooks() {
+    if (!m_EmptyHooksFound) return;
+    for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
+        for (auto& [order, components] : m_FrameHookCallees[hook]) {
+            std::erase_if(components, [hook](const Component* c) { return c->m_EmptyHooks & (1u << hook); });
+        }
+    }
+    m_EmptyHooksFound = false;
+}
 
 void World::CompactRegistry() {
     if (!m_RegistryDirty) return;
-    for (auto& [order, components] : m_Registry) {
-        std::erase_if(components, [](const Component* c) { return c->m_Destroyed; });
+    const auto destroyed = [](const Component* c) { return c->m_Destroyed; };
+    for (auto& [order, components] : m_Registry) std::erase_if(components, destroyed);
+    for (auto& callees : m_FrameHookCallees) {
+        for (auto& [order, components] : callees) std::erase_if(components, destroyed);
     }
     m_RegistryDirty = false;
 }

@@ -5,6 +5,7 @@
 // under another body takes effect when it is enabled again. A trigger detects overlaps without pushing anything.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -71,6 +72,11 @@ private:
     int m_Layer = 0;
     Vector3 m_PosePosition{0.0f};  // the pose last given to the simulation (in the body's frame for a compound part)
     Quaternion m_PoseRotation = kIdentityRotation;
+    // What the transforms were when the step last looked, so an unmoved collider costs no pose or scale: the
+    // world stamp for a standalone pose and for the scale, the local stamps between a compound part and its body.
+    static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t m_PoseStamp = kNeverSeen;
+    std::uint64_t m_ScaleStamp = kNeverSeen;
 };
 
 }  // namespace engine

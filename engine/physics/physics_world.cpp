@@ -144,6 +144,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::Attach(Collider& collider) {
     collider.m_ShapeScale = collider.absoluteScale();
+    collider.m_ScaleStamp = collider.transform().worldStamp();
     collider.m_Layer = collider.object().layer();
     collider.m_Shape = collider.CreateShape(collider.m_ShapeScale);
     if (!collider.m_Shape) return;
@@ -153,6 +154,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         // Extract first so the body re-enters the broadphase with its new bounds and layers.
         Extract(*body);
         const Pose part = PartPose(collider, *body);
+        collider.m_PoseStamp = PartStamp(collider, *body);
         collider.m_PosePosition = part.position;
         collider.m_PoseRotation = part.rotation;
         body->m_Compound->addChildShape(ToBullet(collider.m_PosePosition, collider.m_PoseRotation),
@@ -161,6 +163,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         return;
     }
     const Pose pose = FramePose(collider);
+    collider.m_PoseStamp = collider.transform().worldStamp();
     collider.m_PosePosition = pose.position;
     collider.m_PoseRotation = pose.rotation;
     auto object = std::make_unique<btCollisionObject>();

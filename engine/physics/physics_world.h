@@ -112,6 +112,7 @@ private:
     void PushCompoundParts(Rigidbody& body);
     void PushStandalone(Collider& collider);
     bool ShapeOutdated(Collider& collider);
+    static std::uint64_t PartStamp(const Collider& part, const Rigidbody& body);
     void WriteBack(Rigidbody& body);
 
     // Pairs with a trigger on either side, which only ask whether they touch (physics_world_triggers.cpp).

@@ -1,5 +1,7 @@
 // One fixed step: poses in from the transforms, one simulation step, poses of dynamic bodies back out.
 
+#include <algorithm>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world_bullet.h"
@@ -40,7 +42,22 @@ PhysicsWorld::Pose PhysicsWorld::PartPose(const Collider& part, const Rigidbody&
 }
 
 bool PhysicsWorld::ShapeOutdated(Collider& collider) {
-    return collider.object().layer() != collider.m_Layer || collider.absoluteScale() != collider.m_ShapeScale;
+    if (collider.object().layer() != collider.m_Layer) return true;
+    // Only a change of the transform can change its scale.
+    const std::uint64_t stamp = collider.transform().worldStamp();
+    if (stamp == collider.m_ScaleStamp) return false;
+    collider.m_ScaleStamp = stamp;
+    return collider.absoluteScale() != collider.m_ShapeScale;
+}
+
+// A part's pose in its body's frame depends only on the local poses between the two (its scale is checked with
+// the shape), so it stays until one of them changes, however the body moves.
+std::uint64_t PhysicsWorld::PartStamp(const Collider& part, const Rigidbody& body) {
+    std::uint64_t latest = 0;
+    for (const Transform* node = &part.transform(); node && node != &body.transform(); node = node->parent()) {
+        latest = std::max(latest, node->localStamp());
+    }
+    return latest;
 }
 
 void PhysicsWorld::PushBody(Rigidbody& body, float dt) {
@@ -82,6 +99,11 @@ void PhysicsWorld::PushCompoundParts(Rigidbody& body) {
     bool changed = false;
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         auto& part = *static_cast<Collider*>(compound.getChildShape(i)->getUserPointer());
+        if (&part.object() != &body.object()) {
+            const std::uint64_t stamp = PartStamp(part, body);
+            if (stamp == part.m_PoseStamp) continue;
+            part.m_PoseStamp = stamp;
+        }
         const Pose pose = PartPose(part, body);
         if (pose == Pose{part.m_PosePosition, part.m_PoseRotation}) continue;
         part.m_PosePosition = pose.position;
@@ -93,6 +115,9 @@ void PhysicsWorld::PushCompoundParts(Rigidbody& body) {
 }
 
 void PhysicsWorld::PushStandalone(Collider& collider) {
+    const std::uint64_t stamp = collider.transform().worldStamp();
+    if (stamp == collider.m_PoseStamp) return;
+    collider.m_PoseStamp = stamp;
     const Pose pose = FramePose(collider);
     if (pose == Pose{collider.m_PosePosition, collider.m_PoseRotation}) return;
     collider.m_PosePosition = pose.position;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -24,27 +25,49 @@ namespace {
 
 constexpr float kTouchDistance = 0.01f;  // the contact offset of every other pair
 
-// One convex or concave shape of a collision object, where it stands in the world.
+// One convex or concave shape of a collision object, where it stands in the world, with its world box.
 struct Part {
     const btCollisionShape* shape;
     btTransform pose;
     Collider* collider;
+    unsigned layer;  // as a bit
+    btVector3 min, max;
 };
 
-template <typename Visit>
-void ForEachPart(const btCollisionObject& object, Visit&& visit) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    const btTransform& pose = object.getWorldTransform();
-    if (!shape->isCompound()) {
-        visit(Part{shape, pose, static_cast<Collider*>(shape->getUserPointer())});
-        return;
+// Each side's parts once per pair, with their boxes, rather than once per part of the other side; parts on
+// layers that meet nothing of the other side are left out before their poses are worked out. The two lists
+// are kept between pairs, so a step allocates nothing.
+class PairParts {
+public:
+    // `layerKept` gives a part's layer bit, or 0 to leave it out.
+    template <typename LayerKept>
+    static std::vector<Part>& Gather(int side, const btCollisionObject& object, LayerKept&& layerKept) {
+        std::vector<Part>& parts = s_Sides[side];
+        parts.clear();
+        const btCollisionShape* shape = object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        const auto add = [&](const btCollisionShape* partShape, const auto& partPose) {
+            auto* collider = static_cast<Collider*>(partShape->getUserPointer());
+            if (!collider) return;
+            const unsigned layer = layerKept(*collider);
+            if (layer == 0) return;
+            Part& part = parts.emplace_back(Part{partShape, partPose(), collider, layer, {}, {}});
+            partShape->getAabb(part.pose, part.min, part.max);
+        };
+        if (!shape->isCompound()) {
+            add(shape, [&] { return pose; });
+            return parts;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            add(compound.getChildShape(i), [&] { return pose * compound.getChildTransform(i); });
+        }
+        return parts;
     }
-    const auto& compound = *static_cast<const btCompoundShape*>(shape);
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        const btCollisionShape* child = compound.getChildShape(i);
-        visit(Part{child, pose * compound.getChildTransform(i), static_cast<Collider*>(child->getUserPointer())});
-    }
-}
+
+private:
+    static inline std::vector<Part> s_Sides[2];
+};
 
 bool IsSphere(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
 bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
@@ -183,11 +206,8 @@ bool ConvexTouchesMesh(const Part& convex, const Part& mesh) {
 }
 
 bool BoundsMeet(const Part& a, const Part& b) {
-    btVector3 minA, maxA, minB, maxB;
-    a.shape->getAabb(a.pose, minA, maxA);
-    b.shape->getAabb(b.pose, minB, maxB);
     const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
-    return TestAabbAgainstAabb2(minA - reach, maxA + reach, minB, maxB);
+    return TestAabbAgainstAabb2(a.min - reach, a.max + reach, b.min, b.max);
 }
 
 bool PartsTouch(const Part& a, const Part& b) {
@@ -219,15 +239,23 @@ bool PhysicsWorld::IsTriggerPair(const btCollisionObject& a, const btCollisionOb
 }
 
 void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b) {
-    ForEachPart(a, [&](const Part& partA) {
-        ForEachPart(b, [&](const Part& partB) {
-            if (!partA.collider || !partB.collider) return;
-            if (!LayersCollide(1u << partA.collider->m_Layer, 1u << partB.collider->m_Layer)) return;
+    const auto meeting = [this](const btCollisionObject& other) {
+        return [this, layers = Describe(other).layers](const Collider& part) {
+            const unsigned layer = 1u << part.m_Layer;
+            return LayersCollide(layer, layers) ? layer : 0u;
+        };
+    };
+    const std::vector<Part>& partsA = PairParts::Gather(0, a, meeting(b));
+    if (partsA.empty()) return;
+    const std::vector<Part>& partsB = PairParts::Gather(1, b, meeting(a));
+    for (const Part& partA : partsA) {
+        for (const Part& partB : partsB) {
+            if (!LayersCollide(partA.layer, partB.layer)) continue;
             if (BoundsMeet(partA, partB) && PartsTouch(partA, partB)) {
                 m_TriggerTouches.emplace_back(partA.collider, partB.collider);
             }
-        });
-    });
+        }
+    }
 }
 
 }  // namespace engine

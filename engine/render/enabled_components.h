@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/find.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -11,26 +12,19 @@ namespace engine {
 // The first one `accept` takes, or null (also with no current world).
 template <typename T, typename Accept>
 T* FindEnabledComponent(Accept&& accept) {
-    T* found = nullptr;
-    World* world = World::TryCurrent();
-    if (!world) return nullptr;
-    world->ForEachObject(false, [&](Object& object) {
-        for (T* component : object.GetComponents<T>()) {
-            if (component->enabled() && accept(*component)) {
-                found = component;
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
+    if (!World::TryCurrent()) return nullptr;
+    return FindFirstOfType<T>(false, [&](T& component) { return component.enabled() && accept(component); });
 }
 
 template <typename T>
 std::vector<T*> FindEnabledComponents() {
     std::vector<T*> found;
-    FindEnabledComponent<T>([&](T& component) {
-        found.push_back(&component);
+    World* world = World::TryCurrent();
+    if (!world) return found;
+    world->ForEachObject(false, [&](Object& object) {
+        for (T* component : object.GetComponents<T>()) {
+            if (component->enabled()) found.push_back(component);
+        }
         return false;
     });
     return found;

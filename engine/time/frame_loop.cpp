@@ -12,8 +12,8 @@
 namespace engine {
 
 template <typename Hook>
-void World::CallHook(Hook hook) {
-    for (auto& [order, components] : m_Registry) {
+void World::CallEach(std::map<int, std::vector<Component*>>& registry, Hook hook) {
+    for (auto& [order, components] : registry) {
         // Components woken during the walk join at the end and wait for their Start anyway.
         const std::size_t count = components.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -22,6 +22,17 @@ void World::CallHook(Hook hook) {
             hook(*c);
         }
     }
+}
+
+template <typename Hook>
+void World::CallHook(Hook hook) {
+    CallEach(m_Registry, hook);
+}
+
+template <typename Hook>
+void World::CallFrameHook(FrameHook which, Hook hook) {
+    CallEach(m_FrameHookCallees[which], hook);
+    DropEmptyHooks();
 }
 
 void World::Step(double realDeltaSeconds) {
@@ -43,7 +54,7 @@ void World::Step(double realDeltaSeconds) {
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7 && steps < maxSteps) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        CallHook([](Component& c) { c.FixedUpdate(); });
+        CallFrameHook(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([&](WorldSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
         ++t.fixedStepCount;
         m_Routines.ResumeAfterFixedStep();
@@ -54,11 +65,11 @@ void World::Step(double realDeltaSeconds) {
     // A frame too slow for the step cap drops the rest rather than owing it to the next frame.
     if (steps == maxSteps && t.fixedTime + t.fixedDeltaTime <= t.time) t.fixedTime = t.time;
 
-    CallHook([](Component& c) { c.Update(); });
+    CallFrameHook(kUpdateHook, [](Component& c) { c.Update(); });
     m_Routines.ResumeFrame();
     m_Invoker.RunDue();
     ForEachSystem([](WorldSystem& s) { s.OnAfterUpdate(); });
-    CallHook([](Component& c) { c.LateUpdate(); });
+    CallFrameHook(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 
     ForEachSystem([](WorldSystem& s) { s.OnRender(); });
     m_Routines.ResumeEndOfFrame();

@@ -48,6 +48,15 @@ public:
     std::string Greet() const override { return "host"; }
 };
 
+// Per-frame hooks left out, and one taken up below a class that has none.
+class LateOnly : public Component {
+    void LateUpdate() override { g_Calls.push_back("late.LateUpdate"); }
+};
+class Silent : public Component {};
+class UpdateBelowSilent : public Silent {
+    void Update() override { g_Calls.push_back("below.Update"); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Calls.clear(); }
@@ -83,6 +92,21 @@ TEST_F(LifecycleTest, ExecutionOrderAppliesToEveryHookAndToAwakeInsideABuild) {
     EXPECT_EQ(g_Calls, (Calls{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable", "early.Start",
                               "late.Start", "early.FixedUpdate", "late.FixedUpdate", "early.Update", "late.Update",
                               "early.LateUpdate", "late.LateUpdate"}));
+}
+
+// The world stops calling the hooks a component leaves out; those it has keep their places every frame.
+TEST_F(LifecycleTest, ComponentsLeavingSomeFrameHooksOutKeepTheOnesTheyHave) {
+    Object* object = Object::Create("a");
+    object->AddComponent<LateOnly>();
+    object->AddComponent<Recorder>("r");
+    object->AddComponent<UpdateBelowSilent>();
+    world.Step();
+    g_Calls.clear();
+    world.Step(2);
+    const Calls frame{"r.FixedUpdate", "r.Update", "below.Update", "late.LateUpdate", "r.LateUpdate"};
+    Calls twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(g_Calls, twice);
 }
 
 TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabledAndItsObjectActive) {
@@ -162,6 +186,49 @@ TEST_F(LifecycleTest, SearchesByInterfaceFindTheImplementerEveryTimeTheyAsk) {
     }
     host->SetActive(false);
     EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+}
+
+class GreeterComponent : public Component, public Greeter {
+public:
+    std::string Greet() const override { return "component"; }
+};
+
+// Searches by type go through the world's index of components by type: it must follow every come and go.
+TEST_F(LifecycleTest, FindByTypeFollowsComponentsAsTheyComeAndGo) {
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    Object* holder = Object::Create("holder");
+    auto* greeter = holder->AddComponent<GreeterComponent>();
+    EXPECT_EQ(FindObjectOfType<Greeter>(), greeter);
+    holder->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Greeter>(true), greeter);
+    holder->SetActive(true);
+    Destroy(holder);
+    EXPECT_EQ(FindObjectOfType<Greeter>(), greeter);  // until the end of the frame
+    world.Step();
+    EXPECT_EQ(FindObjectOfType<Greeter>(), nullptr);
+    EXPECT_EQ(CountObjectsOfExactType<GreeterComponent>(true), 0);
+
+    // A type whose components all went before any search asked for it is still found when one comes back.
+    Destroy(Object::Create("gone")->AddComponent<Silent>());
+    world.Step();
+    EXPECT_EQ(FindObjectOfExactType<Silent>(), nullptr);
+    auto* back = Object::Create("back")->AddComponent<Silent>();
+    EXPECT_EQ(FindObjectOfType<Silent>(), back);
+    EXPECT_EQ(FindObjectOfExactType<Silent>(), back);
+}
+
+TEST_F(LifecycleTest, FindByTypeAnswersInHierarchyOrderWhateverTheOrderOfMaking) {
+    Object* first = Object::Create("first");
+    Object* second = Object::Create("second");
+    second->AddComponent<Recorder>("second");
+    Object* child = Object::Create("child", first);
+    auto* nested = child->AddComponent<Derived>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nested);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{nested, second->GetComponent<Recorder>()}));
+    EXPECT_EQ(CountObjectsOfExactType<Recorder>(), 1);
+    first->SetActive(false);
+    EXPECT_EQ(&FindObjectOfType<Recorder>()->object(), second);
 }
 
 TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {

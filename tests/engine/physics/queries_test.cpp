@@ -23,6 +23,38 @@ TEST_F(QueriesTest, SyncedQueriesSeeAMovedWallWhereItNowStands) {
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }
 
+// The step passes over colliders whose transforms did not change: a move or scale made on an object above one,
+// or between a body's part and the body, must still reach it.
+TEST_F(QueriesTest, CollidersFollowMovesAndScalesMadeAboveThem) {
+    Object* rig = Make("Rig", Vectors::zero);
+    Object* wall = Object::Create("Wall", rig);
+    wall->transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+    AddBox(wall, Vectors::one);
+    Object* cart = Make("Cart", Vector3(0.0f, 10.0f, 0.0f));
+    AddBody(cart, true);
+    Object* arm = Object::Create("Arm", cart);
+    Object* plate = Object::Create("Plate", arm);
+    plate->transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+    AddBox(plate, Vectors::one);
+    const auto distanceAhead = [](Vector3 from) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vectors::forward, hit) ? hit.distance : -1.0f;
+    };
+    world().Step();
+    EXPECT_NEAR(distanceAhead(Vectors::zero), 4.5f, 1e-3f);
+    EXPECT_NEAR(distanceAhead({0.0f, 10.0f, 0.0f}), 4.5f, 1e-3f);
+
+    rig->transform().SetPosition({0.0f, 0.0f, 3.0f});
+    arm->transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+    world().Step();
+    EXPECT_NEAR(distanceAhead(Vectors::zero), 7.5f, 1e-3f);
+    EXPECT_NEAR(distanceAhead({0.0f, 10.0f, 0.0f}), 6.5f, 1e-3f);
+
+    rig->transform().SetLocalScale(Vector3(2.0f));  // the wall now stands at 3 + 10, two units deep
+    world().Step();
+    EXPECT_NEAR(distanceAhead(Vectors::zero), 12.0f, 1e-3f);
+}
+
 TEST_F(QueriesTest, RaysHonourTheLayerMaskAndTriggersAndReportTheTag) {
     Object* wall = Make("Wall", Vector3(0.0f, 0.0f, 5.0f));
     wall->SetLayer(8);
