@@ -337,7 +337,7 @@ TEST_F(ConfigChainTest, TheChainsResetWaitsWhileABonusModeLaunches) {
         world.Step(afterItsReset ? 70 : 5);
         ASSERT_EQ(coordinator().CurrentGameMode() == GameMode::TargetMode, afterItsReset);
         ASSERT_TRUE(coordinator().IsBonusModeLaunchRunning());
-        ASSERT_FALSE(ChainEnded());
+        ASSERT_FALSE(ConfigurationChainEnded());
         const int resetsBefore = Resets();
         engine::Time::SetTimeScale(0.0f);
         silent.reset();
