@@ -22,7 +22,7 @@ Object* Object::Create(std::string name, Object* parent) {
     Object* created = object.get();
     created->m_Scene = &scene;
     scene.m_Roots.push_back(std::move(object));
-    world.NoteHierarchyChanged();
+    world.NoteHierarchyChanged(*created);
     if (parent) created->m_Transform.SetParent(&parent->m_Transform, false);
     return created;
 }
@@ -31,7 +31,7 @@ void Object::SetTag(std::string tag) {
     if (tag == m_Tag) return;
     m_Tag = std::move(tag);
     // Searches by tag are cached against the hierarchy's version.
-    World::Current().NoteHierarchyChanged();
+    World::Current().NoteHierarchyChanged(*this);
 }
 
 void Object::SetLayer(int layer) {

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a transform and its components. Objects are created
 // with Object::Create or by instantiating a prefab, and destroyed with engine::Destroy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
 
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }
+    // The world's hierarchy version at the last change in this object's branch (it or anything below it: an
+    // object or component coming, going, moving in or out, switched on or off, or its activity in the hierarchy).
+    std::uint64_t branchVersion() const { return m_BranchVersion; }
     void SetActive(bool active);
 
     Transform& transform() { return m_Transform; }
@@ -85,6 +89,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_DestroyQueued = false;
+    std::uint64_t m_BranchVersion = 0;
     Scene* m_Scene = nullptr;  // the scene of the root; children report their root's scene
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;

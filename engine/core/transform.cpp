@@ -127,6 +127,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == m_Object; });
     assert(it != from.end());
     std::unique_ptr<Object> self = std::move(*it);
+    // The branch it leaves changes as much as the one it joins (OnParentChanged notes that one).
+    World::Current().NoteHierarchyChanged(*m_Object);
     from.erase(it);
 
     Scene* scene = m_Object->scene();
@@ -180,7 +182,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
-    World::Current().NoteHierarchyChanged();
+    World::Current().NoteHierarchyChanged(*m_Object);
 }
 
 // A stamp is read from a clean node (worldStamp refreshes it), and a clean node has only clean ancestors: so the

@@ -119,7 +119,9 @@ private:
     };
 
     // Object and component lifecycle (world_lifecycle.cpp).
-    void NoteHierarchyChanged() { ++m_HierarchyVersion; }
+    // Moves the world's version on and stamps `where` and its ancestors with it, so a cache of one branch (a
+    // canvas) stays good while changes happen elsewhere.
+    void NoteHierarchyChanged(Object& where);
     Scene& SceneForNewObject();
     void OnComponentAdded(Component& component);
     void OnParentChanged(Object& object);

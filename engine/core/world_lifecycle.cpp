@@ -35,10 +35,17 @@ World::BuildScope::~BuildScope() {
     if (--m_World.m_BuildDepth == 0) m_World.WakeBuilt();
 }
 
+void World::NoteHierarchyChanged(Object& where) {
+    ++m_HierarchyVersion;
+    for (Object* node = &where; node; node = node->transform().parentObject()) {
+        node->m_BranchVersion = m_HierarchyVersion;
+    }
+}
+
 Scene& World::SceneForNewObject() { return m_BuildScene ? *m_BuildScene : *m_ActiveScene; }
 
 void World::OnComponentAdded(Component& component) {
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(component.object());
     m_ComponentIndex.Add(component);
     if (m_BuildDepth > 0) {
         component.m_InBuild = true;
@@ -49,20 +56,20 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::OnParentChanged(Object& object) {
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(object);
     ApplyActivity(object);
 }
 
 void World::SetActive(Object& object, bool active) {
     if (object.m_ActiveSelf == active) return;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(object);
     object.m_ActiveSelf = active;
     ApplyActivity(object);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
     if (component.m_Enabled == enabled) return;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(component.object());
     component.m_Enabled = enabled;
     if (!component.m_Awoken || component.m_Destroyed || !component.object().activeInHierarchy()) return;
     if (enabled && !component.m_EnabledCalled) Enable(component);
@@ -74,7 +81,11 @@ void World::ApplyActivity(Object& root) {
     auto refresh = [&](auto& self, Object& object, bool parentActive) -> void {
         const bool active = parentActive && object.m_ActiveSelf;
         if (active == object.m_ActiveInHierarchy && &object != &root) return;
-        if (active != object.m_ActiveInHierarchy) changed.push_back(&object);
+        if (active != object.m_ActiveInHierarchy) {
+            changed.push_back(&object);
+            // A branch whose activity flips from above is a changed branch too (a canvas under a switched screen).
+            object.m_BranchVersion = m_HierarchyVersion;
+        }
         object.m_ActiveInHierarchy = active;
         for (const auto& child : object.transform().m_Children) self(self, *child, active);
     };
@@ -193,7 +204,7 @@ void World::CompactRegistry() {
 }
 
 void World::DestroyNow(Object& object) {
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(object);
     std::vector<Object*> subtree;
     CollectSubtree(object, subtree);
     for (Object* o : subtree) o->m_DestroyQueued = true;
@@ -225,7 +236,7 @@ void World::DestroyNow(Object& object) {
 
 void World::DestroyNow(Component& component) {
     if (component.m_Destroyed) return;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(component.object());
     if (component.m_EnabledCalled) Disable(component);
     m_Routines.StopAllOf(&component);
     m_Invoker.CancelAll(&component);

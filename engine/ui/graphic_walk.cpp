@@ -1,7 +1,6 @@
 #include "engine/ui/graphic_walk.h"
 
 #include "engine/core/object.h"
-#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -46,7 +45,8 @@ void GraphicWalk::Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const 
 }
 
 void GraphicWalk::Refresh(Canvas& canvas, Shape& shape) {
-    const std::uint64_t version = World::Current().hierarchyVersion();
+    // Only the canvas's own branch matters: the race toggles objects elsewhere every frame.
+    const std::uint64_t version = canvas.object().branchVersion();
     if (shape.builtAt == version) return;
     shape.scopes.clear();
     shape.items.clear();

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,39 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
     EXPECT_TRUE(child->activeSelf());
     EXPECT_EQ(parent->transform().Find("child"), &child->transform());
     EXPECT_EQ(child->GetComponentInParent<Recorder>(), nullptr);
+}
+
+// Which of canvas > panel > item, a separate "other" branch and the "away" root each change moves on.
+TEST_F(LifecycleTest, AChangeMovesOnTheBranchVersionsOfItsObjectAndItsAncestorsOnly) {
+    Object* canvas = Object::Create("canvas");
+    Object* panel = Object::Create("panel", canvas);
+    Object* item = Object::Create("item", panel);
+    Object* other = Object::Create("other", canvas);
+    Object* away = Object::Create("away");
+    auto moved = [&](auto&& change) {
+        const std::vector<Object*> all{canvas, panel, item, other, away};
+        std::vector<std::uint64_t> before;
+        for (Object* o : all) before.push_back(o->branchVersion());
+        change();
+        std::string names;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i]->branchVersion() != before[i]) names += (names.empty() ? "" : " ") + all[i]->name();
+        }
+        return names;
+    };
+    EXPECT_EQ(moved([&] { item->AddComponent<Silent>(); }), "canvas panel item");
+    EXPECT_EQ(moved([&] { item->GetComponent<Silent>()->SetEnabled(false); }), "canvas panel item");
+    EXPECT_EQ(moved([&] { away->SetActive(false); }), "away");
+    EXPECT_EQ(moved([&] { panel->SetActive(false); }), "canvas panel item");
+    EXPECT_EQ(moved([&] { item->transform().SetParent(&away->transform()); }), "canvas panel item away");
+    EXPECT_EQ(moved([&] { item->transform().SetParent(&other->transform()); }), "canvas item other away");
+    EXPECT_EQ(moved([&] { Object::Create("new", away); }), "away");
+    EXPECT_EQ(moved([&] { item->transform().SetPosition({1, 2, 3}); }), "") << "a pose is no hierarchy change";
+
+    const std::uint64_t beforeDestroy = canvas->branchVersion();
+    Destroy(item);
+    world.Step();
+    EXPECT_NE(canvas->branchVersion(), beforeDestroy) << "a destroyed descendant changes the branch";
 }
 
 struct SceneCase {

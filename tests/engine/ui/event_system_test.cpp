@@ -159,6 +159,17 @@ TEST_F(EventSystemTest, ControlsAddedOrRemovedWhileTheScreenShowsAreHitAsTheySta
     EXPECT_TRUE(hover->entered);
 }
 
+// The canvas keeps what it can hit until its own branch changes: leaving it counts as much as joining it.
+TEST_F(EventSystemTest, AGraphicMovedOutOfTheCanvasAndBackIsHitAsItStands) {
+    Image& badge = MakeImage("badge", nullptr, Vector2(0), Vector2(200, 200));
+    EXPECT_EQ(TopAt(kCentre), "badge");
+    Object* away = Object::Create("away");
+    badge.transform().SetParent(&away->transform());
+    EXPECT_EQ(TopAt(kCentre), "");
+    badge.transform().SetParent(&m_Canvas->transform());
+    EXPECT_EQ(TopAt(kCentre), "badge");
+}
+
 TEST_F(EventSystemTest, ATapClicksAndADragSendsTheDragFamilyInOrder) {
     Image& target = MakeImage("target", nullptr, Vector2(0), Vector2(400, 400));
     target.object().AddComponent<Recorder>(m_Log);
