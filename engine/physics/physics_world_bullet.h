@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/trigger_parts.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ struct PhysicsWorld::Bullet {
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    TriggerParts triggerParts;
 };
 
 }  // namespace engine
