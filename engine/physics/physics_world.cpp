@@ -75,8 +75,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     assert(collider.m_World == this);
     Detach(collider);
     std::erase(m_Colliders, &collider);
-    std::erase_if(m_Touching, [&](const auto& entry) {
-        return entry.first.first == collider.m_Serial || entry.first.second == collider.m_Serial;
+    std::erase_if(m_Touching, [&](const TouchingPair& pair) {
+        return pair.key.first == collider.m_Serial || pair.key.second == collider.m_Serial;
     });
     collider.m_World = nullptr;
     collider.m_Body = nullptr;

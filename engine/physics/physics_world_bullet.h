@@ -6,8 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/fixed_collider_tree.h"
-
 #include "engine/physics/physics_world.h"
+#include "engine/physics/trigger_parts.h"
 
 namespace engine {
 
@@ -68,6 +68,7 @@ struct PhysicsWorld::Bullet {
     };
     FixedColliderTree fixedColliders;  // the standalone colliders without a body
     std::optional<MovingLayers> movingLayers;  // empty after any collider joined, left or was rebuilt
+    TriggerParts triggerParts;
 };
 
 }  // namespace engine
