@@ -183,6 +183,7 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    m_Bullet->triggerParts.Forget(collider);
     if (collider.m_Standalone) {
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());
         collider.m_Standalone.reset();
