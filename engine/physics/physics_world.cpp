@@ -54,12 +54,15 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return (m_CollidingLayers[layer1] & (1u << layer2)) == 0;
 }
 
-// Asked for every overlapping pair of bounds every step, so it visits only the layers present.
 bool PhysicsWorld::LayersCollide(unsigned layers1, unsigned layers2) const {
-    for (unsigned layers = layers1; layers != 0; layers &= layers - 1) {
-        if (m_CollidingLayers[std::countr_zero(layers)] & layers2) return true;
-    }
-    return false;
+    return (LayersMeeting(layers1) & layers2) != 0;
+}
+
+// Asked for every overlapping pair of parts every step, so it visits only the layers present.
+unsigned PhysicsWorld::LayersMeeting(unsigned layers) const {
+    unsigned meeting = 0;
+    for (unsigned rest = layers; rest != 0; rest &= rest - 1) meeting |= m_CollidingLayers[std::countr_zero(rest)];
+    return meeting;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -174,7 +177,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     object->setWorldTransform(ToBullet(collider.m_PosePosition, collider.m_PoseRotation));
     if (collider.m_IsTrigger)
         object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    m_Bullet->world.addCollisionObject(object.get());
+    AddObject(*object, 1u << collider.m_Layer);
     // Part of a body: it moves every step. Static: it sleeps, and its bounds are refreshed when it moves.
     object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (!body) m_Bullet->fixedColliders.Insert(*object);
@@ -183,6 +186,7 @@ void PhysicsWorld::Attach(Collider& collider) {
 
 void PhysicsWorld::Detach(Collider& collider) {
     m_Bullet->movingLayers.reset();
+    m_Bullet->triggerParts.Forget(collider);
     if (collider.m_Standalone) {
         m_Bullet->fixedColliders.Remove(*collider.m_Standalone);
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());
@@ -234,13 +238,20 @@ void PhysicsWorld::Insert(Rigidbody& body) {
     rigid.setAngularFactor(ToBullet(body.angularFactor()));
     rigid.setFlags(body.m_UseGravity ? rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                      : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    m_Bullet->world.addRigidBody(&rigid);
+    m_Bullet->world.addRigidBody(&rigid, static_cast<int>(body.m_LayerBits),
+                                 static_cast<int>(LayersMeeting(body.m_LayerBits)));
     rigid.setGravity(body.m_UseGravity && !body.m_IsKinematic ? ToBullet(m_Gravity) : btVector3(0, 0, 0));
     // Bodies never sleep: contacts stay reported and every step treats them alike.
     rigid.forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::Extract(Rigidbody& body) { m_Bullet->world.removeRigidBody(body.m_Body.get()); }
+
+// The broadphase proxy carries the object's layers and the layers they meet, so most pairs of bounds that
+// overlap are turned away on the proxies alone (a bot's sensor mounts overlap the tubes and each other all race).
+void PhysicsWorld::AddObject(btCollisionObject& object, unsigned layers) {
+    m_Bullet->world.addCollisionObject(&object, static_cast<int>(layers), static_cast<int>(LayersMeeting(layers)));
+}
 
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
     btRigidBody& rigid = *body.m_Body;
@@ -267,7 +278,7 @@ void PhysicsWorld::RefilterAll() {
         btCollisionObject* object = collider->m_Standalone.get();
         const int state = object->getActivationState();
         m_Bullet->world.removeCollisionObject(object);
-        m_Bullet->world.addCollisionObject(object);
+        AddObject(*object, 1u << collider->m_Layer);
         object->forceActivationState(state);
     }
 }

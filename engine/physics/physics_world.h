@@ -46,6 +46,8 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(unsigned layers1, unsigned layers2) const;
+    // Every layer that meets at least one of `layers`.
+    unsigned LayersMeeting(unsigned layers) const;
 
     // `hit` may be null when only the yes or no matters.
     bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
@@ -104,6 +106,7 @@ private:
     std::vector<Collider*> AttachedTo(const Rigidbody& body) const;
     void Insert(Rigidbody& body);
     void Extract(Rigidbody& body);
+    void AddObject(btCollisionObject& object, unsigned layers);
     void UpdateMass(Rigidbody& body);
     void RefilterAll();
 

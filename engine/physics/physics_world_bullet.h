@@ -30,6 +30,7 @@ struct PhysicsWorld::Bullet {
     struct PairFilter final : btOverlapFilterCallback {
         explicit PairFilter(const PhysicsWorld& owner) : owner(owner) {}
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;  // layers never meet
             return owner.NeedsPair(*static_cast<const btCollisionObject*>(a->m_clientObject),
                                    *static_cast<const btCollisionObject*>(b->m_clientObject));
         }

@@ -87,20 +87,25 @@ PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::vector<TouchingPair>& touch
         {first.m_Serial, second.m_Serial}, &first, &second, a.m_IsTrigger || b.m_IsTrigger, {}});
 }
 
-// Sorted by key, and the touches of one pair made one, their contacts in the order they were found.
+// Sorted by key, and the touches of one pair made one, their contacts in the order they were found. The places
+// are sorted rather than the pairs, which are large to move; a place breaks ties, so found order is kept.
 void PhysicsWorld::MergeSameKeys(std::vector<TouchingPair>& touching) {
-    std::stable_sort(touching.begin(), touching.end(),
-                     [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
-    auto kept = touching.begin();
-    for (auto next = touching.begin(); next != touching.end(); ++next) {
-        if (next == kept) continue;
-        if (next->key == kept->key) {
-            kept->contacts.insert(kept->contacts.end(), next->contacts.begin(), next->contacts.end());
+    std::vector<std::pair<PairKey, std::size_t>> order;
+    order.reserve(touching.size());
+    for (std::size_t place = 0; place < touching.size(); ++place) order.emplace_back(touching[place].key, place);
+    std::sort(order.begin(), order.end());
+    std::vector<TouchingPair> merged;
+    merged.reserve(order.size());
+    for (const auto& [key, place] : order) {
+        TouchingPair& pair = touching[place];
+        if (merged.empty() || merged.back().key != key) {
+            merged.push_back(std::move(pair));
         } else {
-            *++kept = std::move(*next);
+            std::vector<ContactPoint>& contacts = merged.back().contacts;
+            contacts.insert(contacts.end(), pair.contacts.begin(), pair.contacts.end());
         }
     }
-    if (!touching.empty()) touching.erase(kept + 1, touching.end());
+    touching = std::move(merged);
 }
 
 void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> touching) {

@@ -17,7 +17,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
     SyncTransforms();
     m_TriggerTouches.clear();
-    m_Bullet->triggerParts.Forget();
+    m_Bullet->triggerParts.StartStep();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());

@@ -107,60 +107,64 @@ float ConvexGap(const btConvexShape& a, const btTransform& poseA, const btConvex
                                                                               : std::numeric_limits<float>::max();
 }
 
+// The first triangle within the box that `touches` accepts.
+template <typename Touches>
 class FirstTouchedTriangle final : public btTriangleCallback {
 public:
-    // `convex` and its pose are given in the mesh's own space.
-    FirstTouchedTriangle(const btConvexShape& convex, const btTransform& pose) : m_Convex(convex), m_Pose(pose) {}
+    explicit FirstTouchedTriangle(const Touches& touches) : m_Touches(touches) {}
 
     void processTriangle(btVector3* corners, int, int) override {
-        if (touched) return;
-        btTriangleShape triangle(corners[0], corners[1], corners[2]);
-        triangle.setMargin(0.0f);
-        touched = ConvexGap(m_Convex, m_Pose, triangle, btTransform::getIdentity()) < kTouchDistance;
+        if (found || !m_Touches(corners)) return;
+        found = true;
+        triangle = {corners[0], corners[1], corners[2]};
     }
 
-    bool touched = false;
+    bool found = false;
+    TriggerParts::Triangle triangle;
 
 private:
-    const btConvexShape& m_Convex;
-    const btTransform& m_Pose;
+    const Touches& m_Touches;
 };
 
-class FirstTriangleInSphere final : public btTriangleCallback {
-public:
-    // The centre is given in the mesh's own space.
-    FirstTriangleInSphere(Vector3 center, float radius) : m_Center(center), m_Reach(radius + kTouchDistance) {}
+// `touches` answers for one triangle, in the mesh's own space. A racer's sphere slides over one triangle for
+// several steps, so the triangle it touched last is asked first: when it still touches, the answer is the same
+// as the search's, which stops at the first it finds.
+template <typename Touches>
+bool MeshTouched(const Part& convex, const Part& mesh, btVector3 min, btVector3 max, const Touches& touches,
+                 TriggerParts& parts) {
+    const TriggerParts::Triangle* last = parts.LastTouched(*convex.collider, *mesh.collider);
+    if (last && touches(last->data())) return true;
+    FirstTouchedTriangle<Touches> search(touches);
+    static_cast<const btConcaveShape*>(mesh.shape)->processAllTriangles(&search, min, max);
+    if (search.found) parts.NoteTouched(*convex.collider, *mesh.collider, search.triangle);
+    return search.found;
+}
 
-    void processTriangle(btVector3* corners, int, int) override {
-        if (touched) return;
-        const Vector3 nearest =
-            ClosestPointOnTriangle(m_Center, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2]));
-        const Vector3 offset = nearest - m_Center;
-        touched = glm::dot(offset, offset) < m_Reach * m_Reach;
-    }
-
-    bool touched = false;
-
-private:
-    Vector3 m_Center;
-    float m_Reach;
-};
-
-bool ConvexTouchesMesh(const Part& convex, const Part& mesh) {
+bool ConvexTouchesMesh(const Part& convex, const Part& mesh, TriggerParts& parts) {
     const auto& convexShape = *static_cast<const btConvexShape*>(convex.shape);
-    const auto& meshShape = *static_cast<const btConcaveShape*>(mesh.shape);
     const btTransform pose = mesh.pose.inverse() * convex.pose;
     btVector3 min, max;
     convexShape.getAabb(pose, min, max);
     const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
+    min -= reach;
+    max += reach;
     if (IsSphere(convexShape)) {
-        FirstTriangleInSphere callback(FromBullet(pose.getOrigin()), RadiusOf(convexShape));
-        meshShape.processAllTriangles(&callback, min - reach, max + reach);
-        return callback.touched;
+        const Vector3 center = FromBullet(pose.getOrigin());
+        const float touchRadius = RadiusOf(convexShape) + kTouchDistance;
+        const auto touches = [&](const btVector3* corners) {
+            const Vector3 offset =
+                ClosestPointOnTriangle(center, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])) -
+                center;
+            return glm::dot(offset, offset) < touchRadius * touchRadius;
+        };
+        return MeshTouched(convex, mesh, min, max, touches, parts);
     }
-    FirstTouchedTriangle callback(convexShape, pose);
-    meshShape.processAllTriangles(&callback, min - reach, max + reach);
-    return callback.touched;
+    const auto touches = [&](const btVector3* corners) {
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0.0f);
+        return ConvexGap(convexShape, pose, triangle, btTransform::getIdentity()) < kTouchDistance;
+    };
+    return MeshTouched(convex, mesh, min, max, touches, parts);
 }
 
 bool BoundsMeet(const Part& a, const Part& b) {
@@ -168,9 +172,9 @@ bool BoundsMeet(const Part& a, const Part& b) {
     return TestAabbAgainstAabb2(a.min - reach, a.max + reach, b.min, b.max);
 }
 
-bool PartsTouch(const Part& a, const Part& b) {
-    if (a.shape->isConcave()) return b.shape->isConvex() && ConvexTouchesMesh(b, a);
-    if (b.shape->isConcave()) return a.shape->isConvex() && ConvexTouchesMesh(a, b);
+bool PartsTouch(const Part& a, const Part& b, TriggerParts& parts) {
+    if (a.shape->isConcave()) return b.shape->isConvex() && ConvexTouchesMesh(b, a, parts);
+    if (b.shape->isConcave()) return a.shape->isConvex() && ConvexTouchesMesh(a, b, parts);
     if (!a.shape->isConvex() || !b.shape->isConvex()) return false;
     if (IsBox(*a.shape) && IsBox(*b.shape)) return BoxesMeet(*a.shape, a.pose, *b.shape, b.pose);
     if (IsBox(*a.shape) && IsSphere(*b.shape)) return BoxMeetsSphere(*a.shape, a.pose, *b.shape, b.pose);
@@ -197,11 +201,12 @@ bool PhysicsWorld::IsTriggerPair(const btCollisionObject& a, const btCollisionOb
 }
 
 void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b) {
-    const auto [partsA, partsB] = m_Bullet->triggerParts.Of(a, b);
+    TriggerParts& parts = m_Bullet->triggerParts;
+    const auto [partsA, partsB] = parts.Of(a, b);
     for (const Part& partA : partsA) {
         for (const Part& partB : partsB) {
             if (!LayersCollide(partA.layer, partB.layer)) continue;
-            if (BoundsMeet(partA, partB) && PartsTouch(partA, partB)) {
+            if (BoundsMeet(partA, partB) && PartsTouch(partA, partB, parts)) {
                 m_TriggerTouches.emplace_back(partA.collider, partB.collider);
             }
         }

@@ -5,9 +5,23 @@
 
 namespace engine {
 
-void TriggerParts::Forget() {
+void TriggerParts::StartStep() {
     m_Parts.clear();
     ++m_Step;
+}
+
+void TriggerParts::Forget(const Collider& collider) {
+    std::erase_if(m_Touched,
+                  [&](const auto& entry) { return entry.first == &collider || entry.second.mesh == &collider; });
+}
+
+const TriggerParts::Triangle* TriggerParts::LastTouched(const Collider& convex, const Collider& mesh) const {
+    const auto found = m_Touched.find(&convex);
+    return found != m_Touched.end() && found->second.mesh == &mesh ? &found->second.triangle : nullptr;
+}
+
+void TriggerParts::NoteTouched(const Collider& convex, const Collider& mesh, const Triangle& triangle) {
+    m_Touched.insert_or_assign(&convex, Touched{&mesh, triangle});
 }
 
 TriggerParts::PairParts TriggerParts::Of(const btCollisionObject& a, const btCollisionObject& b) {

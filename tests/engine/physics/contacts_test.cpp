@@ -113,6 +113,31 @@ TEST_F(ContactsTest, KinematicTriggerSeesTheTubeItSlidesOnAndLeavesItAtTheAxis) 
     EXPECT_THAT(tubeLog->events, ElementsAre("TriggerEnter Racer", "TriggerExit Racer"));
 }
 
+// The trigger rides the wall of a tube of radius 2; then the tube's mesh is swapped for one of radius 4 around it,
+// whose bounds still hold the trigger: it must leave, though the triangle it touched last stood where it is.
+TEST_F(ContactsTest, ATubeGivenAWiderMeshIsLeftByTheTriggerOnItsWall) {
+    const auto tube = [](float radius) {
+        std::vector<TubeFrame> frames;
+        for (int i = 0; i <= 4; ++i)
+            frames.push_back({Vector3(0.0f, 0.0f, 2.0f * static_cast<float>(i)), kIdentityRotation});
+        return ProceduralMesh::Tube(frames, radius, 16, 90.0f);
+    };
+    Object* tubeObject = Make("Tube", Vectors::zero);
+    auto* surface = tubeObject->AddComponent<MeshCollider>();
+    surface->SetSharedMesh(tube(2.0f));
+    Object* racer = Make("Racer", Vector3(0.0f, -1.6f, 2.0f));
+    AddSphere(racer, 0.5f, true);
+    AddBody(racer, true);
+    auto* log = racer->AddComponent<ContactLog>();
+    for (int frame = 0; frame < 3; ++frame) {
+        racer->transform().Translate(Vector3(0.0f, 0.0f, 0.5f));
+        world().Step();
+    }
+    surface->SetSharedMesh(tube(4.0f));
+    world().Step();
+    EXPECT_THAT(log->events, ElementsAre("TriggerEnter Tube", "TriggerExit Tube"));
+}
+
 TEST_F(ContactsTest, StaticAndKinematicSolidsReportNothing) {
     Object* wall = Make("Wall", Vectors::zero);
     AddBox(wall, Vectors::one);
