@@ -184,7 +184,8 @@ void Animator::Deliver(std::string_view eventName) {
 }
 
 bool Animator::TakeTransition() {
-    for (const AnimatorGraph::Transition& transition : m_Graph.transitions()) {
+    for (const int index : m_Graph.TransitionsFrom(m_State)) {
+        const AnimatorGraph::Transition& transition = m_Graph.transitions()[static_cast<std::size_t>(index)];
         if (!Holds(transition)) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
             if (m_Graph.parameters()[condition.parameter].type == AnimatorParameterType::Trigger) {

@@ -26,6 +26,20 @@ AnimatorGraph::AnimatorGraph(const AnimatorController& controller) : m_Parameter
             if (transition.from.empty() == anyState) AddTransition(transition);
         }
     }
+    IndexTransitionsByState();
+}
+
+// Any-state transitions come first in the list, so one pass keeps each state's order.
+void AnimatorGraph::IndexTransitionsByState() {
+    m_TransitionsFrom.assign(m_States.size(), {});
+    for (int i = 0; i < static_cast<int>(m_Transitions.size()); ++i) {
+        const int from = m_Transitions[static_cast<std::size_t>(i)].from;
+        if (from != kAnyState) {
+            m_TransitionsFrom[static_cast<std::size_t>(from)].push_back(i);
+            continue;
+        }
+        for (std::vector<int>& leaving : m_TransitionsFrom) leaving.push_back(i);
+    }
 }
 
 int AnimatorGraph::FindParameter(std::string_view name) const {

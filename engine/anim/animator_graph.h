@@ -50,6 +50,10 @@ public:
     const std::vector<State>& states() const { return m_States; }
     // Any-state transitions first, then the rest, each group in the controller's order.
     const std::vector<Transition>& transitions() const { return m_Transitions; }
+    // Indices of the transitions that can leave `state`, in the same order: the any-state ones, then its own.
+    const std::vector<int>& TransitionsFrom(int state) const {
+        return m_TransitionsFrom[static_cast<std::size_t>(state)];
+    }
     int defaultState() const { return m_DefaultState; }
 
     int FindParameter(std::string_view name) const;
@@ -57,10 +61,12 @@ public:
 
 private:
     void AddTransition(const AnimatorTransition& transition);
+    void IndexTransitionsByState();
 
     std::vector<AnimatorParameter> m_Parameters;
     std::vector<State> m_States;
     std::vector<Transition> m_Transitions;
+    std::vector<std::vector<int>> m_TransitionsFrom;  // by state
     int m_DefaultState = kNone;
 };
 

@@ -18,8 +18,6 @@ bool Component::CompareTag(std::string_view tag) const { return m_Object->Compar
 
 void Component::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
 
-bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
-
 void Component::FixedUpdate() { NoteEmptyHook(kFixedUpdateHook); }
 void Component::Update() { NoteEmptyHook(kUpdateHook); }
 void Component::LateUpdate() { NoteEmptyHook(kLateUpdateHook); }

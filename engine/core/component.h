@@ -107,6 +107,9 @@ private:
 
 namespace engine {
 
+// Asked of every component in every frame hook, so it is inline.
+inline bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
+
 template <typename T>
 T* Component::GetComponent() const {
     return m_Object->GetComponent<T>();

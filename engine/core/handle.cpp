@@ -7,10 +7,7 @@ namespace engine {
 
 namespace {
 
-struct Slot {
-    Handled* target = nullptr;
-    std::uint32_t generation = 1;
-};
+using HandleTable::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a default HandleId never resolves
@@ -34,6 +31,7 @@ Handled::Handled() {
     } else {
         index = static_cast<std::uint32_t>(table.slots.size());
         table.slots.push_back(Slot{});
+        HandleTable::g_View = {table.slots.data(), static_cast<std::uint32_t>(table.slots.size())};
     }
     Slot& slot = table.slots[index];
     slot.target = this;
@@ -48,16 +46,5 @@ Handled::~Handled() {
     if (++slot.generation == 0) slot.generation = 1;
     table.free.push_back(m_HandleId.index);
 }
-
-namespace HandleTable {
-
-Handled* Resolve(HandleId id) {
-    const Table& table = TheTable();
-    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.target : nullptr;
-}
-
-}  // namespace HandleTable
 
 }  // namespace engine

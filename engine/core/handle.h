@@ -29,7 +29,26 @@ private:
 };
 
 namespace HandleTable {
-Handled* Resolve(HandleId id);
+
+struct Slot {
+    Handled* target = nullptr;
+    std::uint32_t generation = 1;
+};
+
+// The slots as the table last laid them out. Resolving runs for every Ref read, so it is inline and reads them
+// without going through the table's own storage.
+struct View {
+    const Slot* slots = nullptr;
+    std::uint32_t count = 0;
+};
+inline View g_View;
+
+inline Handled* Resolve(HandleId id) {
+    if (id.index >= g_View.count) return nullptr;
+    const Slot& slot = g_View.slots[id.index];
+    return slot.generation == id.generation ? slot.target : nullptr;
+}
+
 }  // namespace HandleTable
 
 }  // namespace engine

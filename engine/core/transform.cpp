@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -16,6 +16,14 @@ namespace {
 std::uint64_t NextStamp() {
     static std::uint64_t s_Latest = 0;
     return ++s_Latest;
+}
+
+// Translation * rotation * scale, written out: the rotation's columns scaled, the position as the last column.
+// The same numbers as the three general products (they only add zeros), at a fraction of their cost.
+Matrix4 LocalMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    return Matrix4(Vector4(turn[0] * scale.x, 0.0f), Vector4(turn[1] * scale.y, 0.0f),
+                   Vector4(turn[2] * scale.z, 0.0f), Vector4(position, 1.0f));
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+    RefreshWorld();
+    return m_LossyScale;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -107,6 +116,16 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
 const Matrix4& Transform::localToWorldMatrix() const {
     RefreshWorld();
     return m_LocalToWorld;
+}
+
+// Kept until the pose changes: a parent that stays put serves every child placed under it in world space.
+const Matrix4& Transform::worldToLocalMatrix() const {
+    RefreshWorld();
+    if (!m_InverseValid) {
+        m_WorldToLocal = glm::inverse(m_LocalToWorld);
+        m_InverseValid = true;
+    }
+    return m_WorldToLocal;
 }
 
 Object* Transform::parentObject() const { return m_Parent ? m_Parent->m_Object : nullptr; }
@@ -201,20 +220,22 @@ void Transform::MarkDirty() {
     // Dirty nodes only ever have dirty descendants, so an already dirty node ends the walk.
     if (m_Dirty) return;
     m_Dirty = true;
+    m_InverseValid = false;
     m_WorldStamp = NextStamp();
     for (const auto& child : m_Children) child->transform().MarkDirty();
 }
 
 void Transform::RefreshWorld() const {
     if (!m_Dirty) return;
-    Matrix4 local = glm::translate(Matrix4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                    glm::scale(Matrix4(1.0f), m_LocalScale);
+    const Matrix4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
     if (m_Parent) {
         m_LocalToWorld = m_Parent->localToWorldMatrix() * local;
         m_WorldRotation = glm::normalize(m_Parent->rotation() * m_LocalRotation);
+        m_LossyScale = m_Parent->m_LossyScale * m_LocalScale;
     } else {
         m_LocalToWorld = local;
         m_WorldRotation = m_LocalRotation;
+        m_LossyScale = m_LocalScale;
     }
     m_Dirty = false;
 }

@@ -59,7 +59,7 @@ public:
     Vector3 TransformVector(Vector3 local) const;
     Vector3 InverseTransformVector(Vector3 world) const;
     const Matrix4& localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const Matrix4& worldToLocalMatrix() const;
 
     // Stamps from one counter that only grows, for caches of what a transform was: the world stamp changes
     // whenever the world pose or scale may have changed (this node or one above it moved, or it moved in the
@@ -104,8 +104,11 @@ private:
     std::uint64_t m_LocalStamp = 0;
     std::uint64_t m_WorldStamp = 0;
     mutable bool m_Dirty = true;
+    mutable bool m_InverseValid = false;  // m_WorldToLocal was taken from this pose; a change clears it
     mutable Matrix4 m_LocalToWorld{1.0f};
+    mutable Matrix4 m_WorldToLocal{1.0f};
     mutable Quaternion m_WorldRotation = kIdentityRotation;
+    mutable Vector3 m_LossyScale{1.0f};
 };
 
 }  // namespace engine

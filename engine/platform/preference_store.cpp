@@ -18,9 +18,12 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?1 AND type = ?2";
+// A value set again as it stands changes no row, so its commit writes nothing (the ticket timer sets its counter
+// every second, mostly to what it was).
 constexpr const char* kUpsert =
     "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value "
+    "WHERE type IS NOT excluded.type OR typeof(value) IS NOT typeof(excluded.value) OR value IS NOT excluded.value";
 constexpr const char* kExists = "SELECT 1 FROM preferences WHERE key = ?1";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
@@ -118,6 +121,7 @@ void PreferenceStore::CloseLocked() {
     m_Kind.reset();
     m_Copy.reset();
     m_Database.reset();
+    m_ChangesAtFlush = -1;
 }
 
 // sqlite3_open_v2 reads nothing yet: a file that is not a database, or a damaged one, shows at the first
@@ -260,9 +264,13 @@ bool PreferenceStore::DeleteAll() {
     return Execute(kDeleteAll, "delete all keys");
 }
 
+// A flush with no change since the last one has nothing to fold in, so it costs no checkpoint and no sync.
 bool PreferenceStore::Flush() {
     std::lock_guard lock(m_Mutex);
-    return Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush");
+    if (m_Database && sqlite3_total_changes64(m_Database.get()) == m_ChangesAtFlush) return true;
+    if (!Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush")) return false;
+    m_ChangesAtFlush = sqlite3_total_changes64(m_Database.get());
+    return true;
 }
 
 // A process that is killed loses nothing the WAL journal already holds: the commit's write has reached the

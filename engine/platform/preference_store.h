@@ -3,6 +3,7 @@
 // string; reading it as another type gives the caller's default, so a key reused with a new type never yields
 // a reinterpreted value. Every set is committed before it returns, so a process killed right after keeps it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -95,6 +96,9 @@ private:
     Statement m_Delete;
     Statement m_Kind;
     Statement m_Copy;
+    // The connection's count of changed rows at the last flush; -1 until one, so the first flush after opening
+    // also folds in what an earlier run left in the journal.
+    std::int64_t m_ChangesAtFlush = -1;
 };
 
 }  // namespace engine

@@ -14,9 +14,12 @@ void GraphicWalk::Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const 
     Refresh(canvas, shape);
     const float pixelScale = Graphic::PixelScaleOf(&canvas);
 
-    // Scopes come parents first, so one pass settles each from its parent's state below the mask.
-    std::vector<State> own(shape.scopes.size());
-    std::vector<State> below(shape.scopes.size());
+    // Scopes come parents first, so one pass settles each from its parent's state below the mask. The states
+    // live on between collections: a finger dragging over the race collects every frame.
+    thread_local std::vector<State> own;
+    thread_local std::vector<State> below;
+    own.resize(shape.scopes.size());
+    below.resize(shape.scopes.size());
     for (std::size_t i = 0; i < shape.scopes.size(); ++i) {
         const Shape::Scope& scope = shape.scopes[i];
         State state = scope.parent >= 0 ? below[static_cast<std::size_t>(scope.parent)] : State{};

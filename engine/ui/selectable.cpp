@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -32,12 +31,14 @@ Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get
 
 bool Selectable::IsInteractable() const { return m_Interactable && GroupsAllowInteraction(); }
 
-// Asked every frame by every selectable; the groups above it change only with the hierarchy.
+// Asked every frame by every selectable. A group above it comes, goes or moves only with a change in its own
+// tree, which that tree's root notes; the race changes other trees every frame.
 bool Selectable::GroupsAllowInteraction() const {
-    const std::uint64_t version = World::Current().hierarchyVersion();
-    if (m_GroupsFoundAt != version) {
+    Object& root = object().transform().root().object();
+    if (m_GroupsRoot.get() != &root || m_GroupsFoundAt != root.branchVersion()) {
         m_GroupsOver = CanvasGroup::GroupsOver(object());
-        m_GroupsFoundAt = version;
+        m_GroupsRoot = &root;
+        m_GroupsFoundAt = root.branchVersion();
     }
     return CanvasGroup::AllowInteraction(m_GroupsOver);
 }

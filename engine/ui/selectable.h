@@ -77,7 +77,8 @@ private:
     bool m_Interactable = true;
     // The canvas groups over this object, as found at the hierarchy version beside them.
     mutable std::vector<Ref<CanvasGroup>> m_GroupsOver;
-    mutable std::uint64_t m_GroupsFoundAt = std::numeric_limits<std::uint64_t>::max();
+    mutable Ref<Object> m_GroupsRoot;  // the root of the tree the groups were found in
+    mutable std::uint64_t m_GroupsFoundAt = std::numeric_limits<std::uint64_t>::max();  // its branch version then
     Transition m_Transition = Transition::ColorTint;
     SelectionState m_State = SelectionState::Normal;
     bool m_PointerInside = false;

@@ -95,6 +95,25 @@ TEST_F(AnimatorTest, ABoolSwitchesBothWays) {
     EXPECT_TRUE(animator->IsInState("idle"));
 }
 
+// When several transitions hold at once, any-state ones go first, then the state's own in the listed order;
+// transitions from other states never apply.
+TEST_F(AnimatorTest, TheFirstTransitionThatHoldsWins) {
+    animator->SetBool("fall", true);
+    animator->SetFloat("speed", 3.0f);
+    animator->SetTrigger("jump");
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("jump")) << "the any-state jump, though listed last";
+
+    animator->Play("idle");
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("fall")) << "idle to fall is listed before idle to run";
+
+    animator->SetBool("fall", false);
+    animator->Play("jump");
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("jump")) << "fall's way back to idle is not jump's";
+}
+
 TEST_F(AnimatorTest, AnExitTimeTransitionWaitsForTheStateToRunItsCourse) {
     animator->Play("jump");
     world.Step(3);  // 0.375 of 0.5 s

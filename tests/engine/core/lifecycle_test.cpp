@@ -251,6 +251,30 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsPoseAndActivity) {
     EXPECT_EQ(child->GetComponentInParent<Recorder>(), nullptr);
 }
 
+// World scale and the way back from world space are kept between reads; a change two levels up must reach them.
+TEST_F(LifecycleTest, WorldReadsFollowAChangeAboveAfterBeingRead) {
+    auto near = [](Vector3 a, Vector3 b) { return glm::length(a - b) < 1e-5f; };
+    Object* grandparent = Object::Create("grandparent");
+    grandparent->transform().SetPosition({10, 0, 0});
+    grandparent->transform().SetLocalScale({2, 2, 2});
+    Object* parent = Object::Create("parent", grandparent);
+    parent->transform().SetLocalPosition({0, 0, 1});
+    parent->transform().SetLocalScale({1, 3, 1});
+    Transform& child = Object::Create("child", parent)->transform();
+    child.SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(near(child.lossyScale(), {2, 6, 2}));
+    EXPECT_TRUE(near(child.InverseTransformPoint({10, 0, 2}), {-1, 0, 0}));
+    child.SetPosition({12, 0, 2});
+    EXPECT_TRUE(near(child.localPosition(), {1, 0, 0}));
+
+    grandparent->transform().SetPosition({0, 0, 0});
+    grandparent->transform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(near(child.lossyScale(), {1, 3, 1}));
+    EXPECT_TRUE(near(child.InverseTransformPoint({1, 3, 1}), {0, 1, 0}));
+    child.SetPosition({5, 0, 1});
+    EXPECT_TRUE(near(child.localPosition(), {5, 0, 0}));
+}
+
 // Which of canvas > panel > item, a separate "other" branch and the "away" root each change moves on.
 TEST_F(LifecycleTest, AChangeMovesOnTheBranchVersionsOfItsObjectAndItsAncestorsOnly) {
     Object* canvas = Object::Create("canvas");

@@ -206,6 +206,36 @@ TEST_F(PreferenceStoreTest, ADamagedStoreIsKeptAsideAndANewOneStarted) {
     EXPECT_TRUE(std::filesystem::exists(keptFiles[0]));
 }
 
+// A value set again as it stands leaves the journal empty, and a flush with nothing new has nothing to fold in;
+// a change of type or of value still lands and is flushed.
+TEST_F(PreferenceStoreTest, SettingWhatIsStoredWritesNothing) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(StorePath()));
+    const std::filesystem::path journal = StorePath().string() + "-wal";
+    ASSERT_TRUE(store.SetInt("counter", 3));
+    ASSERT_TRUE(store.SetString("name", "Ray"));
+    ASSERT_TRUE(store.Flush());
+    ASSERT_EQ(std::filesystem::file_size(journal), 0u);
+
+    EXPECT_TRUE(store.SetInt("counter", 3));
+    EXPECT_TRUE(store.SetString("name", "Ray"));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+
+    EXPECT_TRUE(store.SetFloat("counter", 3.0f));
+    EXPECT_GT(std::filesystem::file_size(journal), 0u);
+    EXPECT_EQ(store.KindOf("counter"), PreferenceStore::Kind::Float);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+    EXPECT_TRUE(store.SetString("name", "Ray2"));
+    EXPECT_TRUE(store.Flush());
+
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(StorePath()));
+    EXPECT_FLOAT_EQ(reopened.GetFloat("counter"), 3.0f);
+    EXPECT_EQ(reopened.GetString("name"), "Ray2");
+}
+
 TEST_F(PreferenceStoreTest, KindOfTellsWhatAKeyHoldsAndCopyKeyKeepsItAsStored) {
     using Kind = PreferenceStore::Kind;
     PreferenceStore store;
