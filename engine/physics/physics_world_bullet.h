@@ -6,7 +6,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/fixed_collider_tree.h"
-
 #include "engine/physics/physics_world.h"
 
 namespace engine {
