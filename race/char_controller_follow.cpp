@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kMinMeasuredMove = 0.00001f;
 
-float Roll(const engine::Transform& transform) { return transform.eulerAngles().z; }
+float Roll(const engine::Transform& transform) { return engine::EulerRoll(transform.rotation()); }
 
 }  // namespace
 

@@ -28,25 +28,32 @@ Quaternion Euler(float pitchX, float yawY, float rollZ) {
     return yaw * pitch * roll;
 }
 
+namespace {
+
+// The rotation matrix of Y * X * Z; its third column is forward and its second row holds the pitch sine.
+glm::mat3 EulerMatrix(Quaternion q) { return glm::mat3_cast(glm::normalize(q)); }
+
+// The pitch cosine from the other two forward components keeps pitch exact near +-90, where asin is not.
+float PitchCosine(const glm::mat3& m) { return std::hypot(m[2][0], m[2][2]); }
+
+// Gimbal lock folds the whole turn about the vertical into yaw and leaves no roll.
+float RollRadians(const glm::mat3& m, float cosPitch) {
+    return cosPitch > kGimbalCosine ? std::atan2(m[0][1], m[1][1]) : 0.0f;
+}
+
+}  // namespace
+
 Vector3 EulerAngles(Quaternion q) {
-    q = glm::normalize(q);
-    // The rotation matrix of Y * X * Z; its third column is forward and its second row holds the pitch sine.
-    const glm::mat3 m = glm::mat3_cast(q);
-    const float sinPitch = -m[2][1];
-    // The pitch cosine from the other two forward components keeps pitch exact near +-90, where asin is not.
-    const float cosPitch = std::hypot(m[2][0], m[2][2]);
-    const float pitch = std::atan2(sinPitch, cosPitch);
-    float yaw;
-    float roll;
-    if (cosPitch > kGimbalCosine) {
-        yaw = std::atan2(m[2][0], m[2][2]);
-        roll = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Gimbal lock: fold the whole turn about the vertical into yaw.
-        yaw = std::atan2(-m[0][2], m[0][0]);
-        roll = 0.0f;
-    }
-    return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), Wrap360(roll * kRad2Deg)};
+    const glm::mat3 m = EulerMatrix(q);
+    const float cosPitch = PitchCosine(m);
+    const float pitch = std::atan2(-m[2][1], cosPitch);
+    const float yaw = cosPitch > kGimbalCosine ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+    return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), Wrap360(RollRadians(m, cosPitch) * kRad2Deg)};
+}
+
+float EulerRoll(Quaternion q) {
+    const glm::mat3 m = EulerMatrix(q);
+    return Wrap360(RollRadians(m, PitchCosine(m)) * kRad2Deg);
 }
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {

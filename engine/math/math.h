@@ -36,6 +36,8 @@ inline Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, de
 
 // Euler angles in degrees of a rotation, each read back in [0, 360).
 Vector3 EulerAngles(Quaternion rotation);
+// EulerAngles(rotation).z alone, for the hot paths that only steer the roll.
+float EulerRoll(Quaternion rotation);
 
 // Rotation of `degrees` about `axis` (which need not be normalised).
 Quaternion AngleAxis(float degrees, Vector3 axis);

@@ -1,6 +1,7 @@
 #pragma once
 // Scene-wide physics of the current world: gravity, which layers collide, and queries. Rays of "unlimited"
-// length reach kUnlimitedDistance. Queries see the poses of the latest step (and of colliders added since).
+// length reach kUnlimitedDistance. Queries see the poses of the latest step (and of colliders added since). A
+// collider that is part of a body and moved onto another layer is seen on it from the next step.
 
 #include <vector>
 

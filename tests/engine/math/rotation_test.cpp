@@ -46,6 +46,7 @@ TEST(EulerAngles, ReadsBackTheSameRotationInZeroTo360) {
             EXPECT_NEAR(Mathf::DeltaAngle(angles[axis], row.readBack[axis]), 0.0f, 0.01f) << "axis " << axis;
         }
         ExpectSameRotation(Euler(angles), rotation);
+        EXPECT_EQ(EulerRoll(rotation), angles.z);
     }
 }
 
