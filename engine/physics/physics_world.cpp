@@ -152,6 +152,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     collider.m_Shape = collider.CreateShape(collider.m_ShapeScale);
     if (!collider.m_Shape) return;
     collider.m_Shape->setUserPointer(&collider);
+    m_Bullet->movingLayers.reset();
     Rigidbody* body = collider.m_Body;
     if (body && (!collider.m_IsTrigger || body->m_SensesOnly) && collider.convex()) {
         // Extract first so the body re-enters the broadphase with its new bounds and layers.
@@ -179,12 +180,15 @@ void PhysicsWorld::Attach(Collider& collider) {
     AddObject(*object, 1u << collider.m_Layer);
     // Part of a body: it moves every step. Static: it sleeps, and its bounds are refreshed when it moves.
     object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (!body) m_Bullet->fixedColliders.Insert(*object);
     collider.m_Standalone = std::move(object);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
     m_Bullet->triggerParts.Forget(collider);
+    m_Bullet->movingLayers.reset();
     if (collider.m_Standalone) {
+        m_Bullet->fixedColliders.Remove(*collider.m_Standalone);
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());
         collider.m_Standalone.reset();
     } else if (collider.m_Shape && collider.m_Body) {

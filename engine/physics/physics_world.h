@@ -134,6 +134,9 @@ private:
     void DeliverTo(ContactPhase phase, Collider& self, Collider& other, const std::vector<ContactPoint>& contacts,
                    bool flipNormals);
 
+    // Queries (physics_world_queries.cpp).
+    bool MovingCollidersMayAnswer(int layerMask, QueryTriggerInteraction triggers) const;
+
     static Pose FramePose(const Collider& collider);
     static Pose PartPose(const Collider& part, const Rigidbody& body);
     static Vector3 ContactVelocity(const Collider& collider);

@@ -132,6 +132,7 @@ void PhysicsWorld::PushStandalone(Collider& collider, bool refreshBounds) {
     collider.m_PoseRotation = pose.rotation;
     collider.m_Standalone->setWorldTransform(ToBullet(pose.position, pose.rotation));
     if (refreshBounds) m_Bullet->world.updateSingleAabb(collider.m_Standalone.get());
+    if (!collider.m_Body) m_Bullet->fixedColliders.Refresh(*collider.m_Standalone);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {
