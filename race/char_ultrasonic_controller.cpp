@@ -33,6 +33,7 @@ void CharUltrasonicController::CharTriggerEnter(engine::Object& character, Senso
 }
 
 void CharUltrasonicController::ObstacleTriggerEnter(engine::Object& obstacle, SensorType type, int index) {
+    m_MayHoldObstacles = true;
     if (!ReportsToBrain()) return;
     if (type == SensorType::Local) {
         botLogic->ObstacleLocal(obstacle, index);
@@ -60,8 +61,15 @@ void CharUltrasonicController::ObstacleLeft(SensorType type) {
     botLogic->NoObstacleAtFront();
 }
 
+// Most of a race no sensor holds an obstacle: the sensors are looked at again only after one entered.
 void CharUltrasonicController::ForgetVanishedObstacles() {
-    for (const engine::Ref<UltrasonicCollider>& sensor : m_Sensors) {
-        if (sensor && sensor->ForgetVanishedObstacles()) ObstacleLeft(sensor->type);
+    if (!m_MayHoldObstacles) return;
+    bool holding = false;
+    for (const engine::Ref<UltrasonicCollider>& ref : m_Sensors) {
+        UltrasonicCollider* sensor = ref.get();
+        if (!sensor) continue;
+        if (sensor->ForgetVanishedObstacles()) ObstacleLeft(sensor->type);
+        holding = holding || sensor->HoldsObstacles();
     }
+    m_MayHoldObstacles = holding;
 }

@@ -49,4 +49,5 @@ private:
     void ForgetVanishedObstacles();
 
     std::vector<engine::Ref<UltrasonicCollider>> m_Sensors;  // every sensor of both mounts
+    bool m_MayHoldObstacles = false;  // an obstacle entered since the sensors were last found empty
 };

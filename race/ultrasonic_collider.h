@@ -29,6 +29,7 @@ public:
     // Obstacles destroyed or switched off while inside send no exit: forgets them as if they had left. True
     // when one was forgotten.
     bool ForgetVanishedObstacles();
+    bool HoldsObstacles() const { return !m_Obstacles.empty(); }
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

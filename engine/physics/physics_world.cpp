@@ -185,8 +185,8 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
-    m_Bullet->movingLayers.reset();
     m_Bullet->triggerParts.Forget(collider);
+    m_Bullet->movingLayers.reset();
     if (collider.m_Standalone) {
         m_Bullet->fixedColliders.Remove(*collider.m_Standalone);
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());

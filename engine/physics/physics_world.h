@@ -113,7 +113,8 @@ private:
     // Stepping (physics_world_step.cpp).
     void PushBody(Rigidbody& body, float dt);
     void PushCompoundParts(Rigidbody& body);
-    void PushStandalone(Collider& collider);
+    void PlaceStandalones(bool boundsOfBodies);
+    void PushStandalone(Collider& collider, bool refreshBounds);
     bool ShapeOutdated(Collider& collider);
     static std::uint64_t PartStamp(const Collider& part, const Rigidbody& body);
     void WriteBack(Rigidbody& body);

@@ -15,7 +15,8 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
         if (ShapeOutdated(*collider)) Rebuild(*collider);
     }
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
-    SyncTransforms();
+    // The simulation refreshes the bounds of every awake object itself, and colliders on a body never sleep.
+    PlaceStandalones(false);
     m_TriggerTouches.clear();
     m_Bullet->triggerParts.StartStep();
     m_Bullet->world.stepSimulation(dt, 0, dt);
@@ -23,9 +24,11 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     DispatchContacts(GatherTouchingPairs());
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { PlaceStandalones(true); }
+
+void PhysicsWorld::PlaceStandalones(bool boundsOfBodies) {
     for (Collider* collider : m_Colliders) {
-        if (collider->m_Standalone) PushStandalone(*collider);
+        if (collider->m_Standalone) PushStandalone(*collider, boundsOfBodies || !collider->m_Body);
     }
 }
 
@@ -119,7 +122,7 @@ void PhysicsWorld::PushCompoundParts(Rigidbody& body) {
     if (changed) compound.recalculateLocalAabb();
 }
 
-void PhysicsWorld::PushStandalone(Collider& collider) {
+void PhysicsWorld::PushStandalone(Collider& collider, bool refreshBounds) {
     const std::uint64_t stamp = collider.transform().worldStamp();
     if (stamp == collider.m_PoseStamp) return;
     collider.m_PoseStamp = stamp;
@@ -128,7 +131,7 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     collider.m_PosePosition = pose.position;
     collider.m_PoseRotation = pose.rotation;
     collider.m_Standalone->setWorldTransform(ToBullet(pose.position, pose.rotation));
-    m_Bullet->world.updateSingleAabb(collider.m_Standalone.get());
+    if (refreshBounds) m_Bullet->world.updateSingleAabb(collider.m_Standalone.get());
     if (!collider.m_Body) m_Bullet->fixedColliders.Refresh(*collider.m_Standalone);
 }
 

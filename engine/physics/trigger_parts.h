@@ -1,8 +1,8 @@
 #pragma once
-// The parts of the collision objects in the current step's trigger pairs: each object's own shape, or each child
-// of a body's compound, where it stands in the world, with its world box. Worked out once an object a step however
-// many pairs it is in: a bot's sensor mount meets every racer beside it, and its boxes were worked out again for
-// each of them.
+// What the trigger pairs' tests keep. The parts of the collision objects in the current step's pairs: each
+// object's own shape, or each child of a body's compound, where it stands in the world, with its world box, worked
+// out once an object a step however many pairs it is in (a bot's sensor mount meets every racer beside it). And,
+// between steps, the triangle of a mesh each convex collider last touched.
 
 #include <array>
 #include <span>
@@ -32,6 +32,7 @@ public:
     // A collider leaving the simulation or rebuilt: the triangles it touched, or that touched it, go with it (a new
     // build of a mesh may put other triangles where the old ones were).
     void Forget(const Collider& collider);
+
     struct PairParts {
         std::span<const Part> a, b;
     };
