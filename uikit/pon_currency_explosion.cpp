@@ -107,7 +107,7 @@ engine::Vector2 PonCurrencyExplosion::NewDestination() const {
 }
 
 void PonCurrencyExplosion::Update() {
-    Image::Update();
+    AdvanceFade();
     if (!m_Emit) return;
     const float dt = engine::Time::deltaTime();
     Release(dt);

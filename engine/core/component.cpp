@@ -27,6 +27,14 @@ void Component::NoteEmptyHook(unsigned hook) {
     World::Current().m_EmptyHooksFound = true;
 }
 
+void Component::ResumeHook(unsigned hook) {
+    const auto bit = static_cast<unsigned char>(1u << hook);
+    m_EmptyHooks &= static_cast<unsigned char>(~bit);
+    if (!(m_DroppedHooks & bit) || m_Destroyed) return;
+    m_DroppedHooks &= static_cast<unsigned char>(~bit);
+    World::Current().m_FrameHookCallees[hook][m_Order].push_back(this);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return World::Current().routines().Start(this, std::move(routine));
 }

@@ -65,6 +65,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
+    // For a per-frame hook with work only now and then (a fade): the world stops calling it after this frame's
+    // pass, until it is resumed. A hook resumed during its own pass joins from the next one.
+    void PauseHook(unsigned hook) { NoteEmptyHook(hook); }
+    void ResumeHook(unsigned hook);
+
 public:
     // Contact hooks are public so the physics module can deliver them.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -95,7 +100,8 @@ private:
     bool m_DestroyQueued = false;
     bool m_Destroyed = false;
     int m_Order = 0;
-    unsigned char m_EmptyHooks = 0;  // bit h: per-frame hook h (the world's FrameHook) found empty
+    unsigned char m_EmptyHooks = 0;    // bit h: per-frame hook h (the world's FrameHook) found empty
+    unsigned char m_DroppedHooks = 0;  // bit h: taken off hook h's list for that
     ComponentIndex* m_Index = nullptr;  // the world's index of components by type, while this is in it
     std::size_t m_IndexSlot = 0;        // where in it: the entry of this component's type
     std::size_t m_IndexPosition = 0;    // and the place among that type's members

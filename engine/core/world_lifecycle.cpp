@@ -187,7 +187,12 @@ void World::DropEmptyHooks() {
     if (!m_EmptyHooksFound) return;
     for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
         for (auto& [order, components] : m_FrameHookCallees[hook]) {
-            std::erase_if(components, [hook](const Component* c) { return c->m_EmptyHooks & (1u << hook); });
+            std::erase_if(components, [hook](Component* c) {
+                const auto bit = static_cast<unsigned char>(1u << hook);
+                if (!(c->m_EmptyHooks & bit)) return false;
+                c->m_DroppedHooks |= bit;
+                return true;
+            });
         }
     }
     m_EmptyHooksFound = false;

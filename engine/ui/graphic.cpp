@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -53,6 +54,7 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
     m_FadeElapsed = 0.0f;
     m_FadeIgnoreTimeScale = ignoreTimeScale;
     m_Fading = true;
+    ResumeHook(kUpdateHook);
 }
 
 const VertexHelper& Graphic::UpdateMesh() { return UpdateMesh(PixelScaleOf(canvas())); }
@@ -89,12 +91,18 @@ void Graphic::OnEnable() { SetAllDirty(); }
 
 void Graphic::OnDisable() { SetLayoutDirty(); }
 
+// Most graphics never fade, and a screen holds hundreds: a graphic is called each frame only while it fades.
 void Graphic::Update() {
-    if (!m_Fading) return;
+    if (!AdvanceFade()) PauseHook(kUpdateHook);
+}
+
+bool Graphic::AdvanceFade() {
+    if (!m_Fading) return false;
     m_FadeElapsed += m_FadeIgnoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     const float t = m_FadeElapsed / m_FadeDuration;
     m_Tint = Lerp(m_FadeFrom, m_FadeTo, t);
     if (t >= 1.0f) m_Fading = false;
+    return true;
 }
 
 }  // namespace engine

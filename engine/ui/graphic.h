@@ -79,6 +79,9 @@ protected:
     void OnDisable() override;
     void Update() override;
 
+    // Moves a colour fade on by this frame's time; false when none is running. For a subclass with its own Update.
+    bool AdvanceFade();
+
 private:
     void StartFade(Color target, float duration, bool ignoreTimeScale);
 

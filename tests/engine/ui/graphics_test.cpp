@@ -15,6 +15,18 @@ public:
     using Graphic::UpdateMesh;
 };
 
+// Counts its frames and moves its fades on itself, as a graphic with a per-frame job of its own does.
+class BusyImage : public Image {
+public:
+    int frames = 0;
+
+protected:
+    void Update() override {
+        AdvanceFade();
+        ++frames;
+    }
+};
+
 class GraphicsTest : public UiFixture {
 protected:
     template <typename T = Text>
@@ -94,6 +106,27 @@ TEST_F(GraphicsTest, FillAmountCutsTheFilledImage) {
     EXPECT_EQ(Bounds(image->UpdateMesh()), engine::Rect(0, 0, 200, 50));
     image->SetFillAmount(0.0f);
     EXPECT_EQ(image->UpdateMesh().currentVertCount(), 0);
+}
+
+// Graphics at rest are not called every frame, yet one left alone for a while still fades when asked, to the
+// end and again later; one with a per-frame job of its own keeps it, fading or not.
+TEST_F(GraphicsTest, AGraphicAtRestStillFadesWhenAsked) {
+    Image* image = Box("image", nullptr, Vector2(0), Vector2(100)).object().AddComponent<Image>();
+    BusyImage* busy = Box("busy", nullptr, Vector2(0), Vector2(100)).object().AddComponent<BusyImage>();
+    m_World.Step(5);
+    image->CrossFadeColor(Color::black, 0.5f, true, true);
+    busy->CrossFadeColor(Color::black, 0.5f, true, true);
+    m_World.Step(15);
+    EXPECT_NEAR(image->tint().r, 0.5f, 1e-3f) << "a quarter second into half a second";
+    EXPECT_NEAR(busy->tint().r, 0.5f, 1e-3f);
+    m_World.Step(20);
+    EXPECT_EQ(image->tint(), Color::black);
+    m_World.Step(5);
+    image->CrossFadeAlpha(0.0f, 0.25f, true);
+    m_World.Step(15);
+    EXPECT_EQ(image->tint(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(busy->tint(), Color::black);
+    EXPECT_EQ(busy->frames, 60);
 }
 
 }  // namespace
