@@ -140,7 +140,11 @@ public:
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();
     void OpenMenuGameMode();
+    // The scene reset within the calling frame, as the bonus modes' launch takes it.
     void ProcessConfigBootstrapComplete();
+    // The same reset spread over two frames behind the menu's loading view: the old race goes at the end of the
+    // first, the next one's track and racers are built in the second, so neither frame carries both.
+    engine::Routine ResetSceneOverTwoFrames();
     void AllTubesAreLoaded();
     void EnvironmentsReady();
     void SpawnObstacles(float startingPosition, bool force);
@@ -269,6 +273,8 @@ private:
     void HideMenuAndRaceViews();
     void ShowRaceNumbers();
     void DestroyObjects();
+    void TearDownRace();
+    void BuildRace();
     void MenuOpened();
     void MenuClosed();
     // The shop's skins stand in 3D while it is open.

@@ -74,7 +74,7 @@ engine::Routine GameManager::OpenMenuCoroutine() {
         Halvex::ShowCrossPromo();
     }
     co_await engine::NextFrame();
-    ProcessConfigBootstrapComplete();
+    co_await ResetSceneOverTwoFrames();
     ShowRaceNumbers();
     if (ShouldShowMap) {
         OpenMap();
@@ -107,9 +107,20 @@ void GameManager::ShowRaceNumbers() {
     m_MainMenuView->SetRaceNumber(raceNumber);
 }
 
+void GameManager::ProcessConfigBootstrapComplete() {
+    TearDownRace();
+    BuildRace();
+}
+
+engine::Routine GameManager::ResetSceneOverTwoFrames() {
+    TearDownRace();
+    co_await engine::NextFrame();
+    BuildRace();
+}
+
 // Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
 // the rebuilt track.
-void GameManager::ProcessConfigBootstrapComplete() {
+void GameManager::TearDownRace() {
     m_AwayFromMenu = false;
     if (std::exchange(m_ConfigResetPending, false)) {
         engine::Log::Info("[GameManager.ProcessConfigBootstrapComplete] this reset stands for the configuration's");
@@ -124,8 +135,11 @@ void GameManager::ProcessConfigBootstrapComplete() {
     GameStarted = false;
     m_RaceOutcomeReported = false;
     DestroyObjects();
-    m_ShopManager->InitShop();
     m_RaceManager->StopRaceManager();
+}
+
+void GameManager::BuildRace() {
+    m_ShopManager->InitShop();
     m_RaceManager->GetRaceSettings();
     m_RaceManager->CalculateRaceHardness();
     m_CharsIteractionManager->Init();
