@@ -142,9 +142,10 @@ public:
     void OpenMenuGameMode();
     // The scene reset within the calling frame, as the bonus modes' launch takes it.
     void ProcessConfigBootstrapComplete();
-    // The same reset spread over two frames behind the menu's loading view: the old race goes at the end of the
-    // first, the next one's track and racers are built in the second, so neither frame carries both.
-    engine::Routine ResetSceneOverTwoFrames();
+    // The same reset spread over frames behind the menu's loading view: the old race goes at the end of the
+    // first, the next one's track is assembled in the second, and what stands on it (the environment, the racers,
+    // the obstacles) is set up in the third, in the order the single-frame reset takes.
+    engine::Routine ResetSceneOverFrames();
     void AllTubesAreLoaded();
     void EnvironmentsReady();
     void SpawnObstacles(float startingPosition, bool force);
@@ -274,7 +275,8 @@ private:
     void ShowRaceNumbers();
     void DestroyObjects();
     void TearDownRace();
-    void BuildRace();
+    void BuildTrack(bool holdCompletion);
+    void CompleteRace();
     void MenuOpened();
     void MenuClosed();
     // The shop's skins stand in 3D while it is open.

@@ -74,7 +74,7 @@ engine::Routine GameManager::OpenMenuCoroutine() {
         Halvex::ShowCrossPromo();
     }
     co_await engine::NextFrame();
-    co_await ResetSceneOverTwoFrames();
+    co_await ResetSceneOverFrames();
     ShowRaceNumbers();
     if (ShouldShowMap) {
         OpenMap();
@@ -109,13 +109,17 @@ void GameManager::ShowRaceNumbers() {
 
 void GameManager::ProcessConfigBootstrapComplete() {
     TearDownRace();
-    BuildRace();
+    BuildTrack(false);
+    CompleteRace();
 }
 
-engine::Routine GameManager::ResetSceneOverTwoFrames() {
+engine::Routine GameManager::ResetSceneOverFrames() {
     TearDownRace();
     co_await engine::NextFrame();
-    BuildRace();
+    BuildTrack(true);
+    co_await engine::NextFrame();
+    m_SceneManager->CompleteScene();
+    CompleteRace();
 }
 
 // Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
@@ -138,13 +142,16 @@ void GameManager::TearDownRace() {
     m_RaceManager->StopRaceManager();
 }
 
-void GameManager::BuildRace() {
+void GameManager::BuildTrack(bool holdCompletion) {
     m_ShopManager->InitShop();
     m_RaceManager->GetRaceSettings();
     m_RaceManager->CalculateRaceHardness();
     m_CharsIteractionManager->Init();
     m_ColorManager->Init();
-    m_SceneManager->InitScene();
+    m_SceneManager->InitScene(holdCompletion);
+}
+
+void GameManager::CompleteRace() {
     // A key not flown in on the last result screen is not shown on the next one.
     Pelmak::Chest::ChestManager::HasKeyBeenRewarded = false;
     isRevived = false;
