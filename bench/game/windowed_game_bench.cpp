@@ -1,7 +1,8 @@
 // The real game drawn in a 540 x 960 window, as `kestrune` runs it: one frame of the first race five seconds after
 // its countdown drawn again and again (the renderer's share alone), and the whole first race frame by frame, each
 // frame a fixed 1/60 s game step, its draw and the swap, with the frames a 60 Hz display would have missed. Needs a
-// display (a virtual one will do: xvfb-run); without one they report themselves skipped.
+// display (a virtual one will do: xvfb-run); without one they report themselves skipped. The frame's CPU counts every
+// thread, the software rasteriser's too.
 
 #include <algorithm>
 #include <chrono>
@@ -78,7 +79,7 @@ void BM_RenderRaceFrame(benchmark::State& state) {
     game.world.Step(kFramesIntoRace);
     for (auto _ : state) game.Draw();
 }
-BENCHMARK(BM_RenderRaceFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderRaceFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One iteration is the whole race; its counters tell how the frames went.
 void BM_WindowedRace(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // CPU time of a frame through the GL backend: a race-sized scene (21 racer capsules and 100 tube pieces, lit,
 // fogged, under the sky) and a screen of 500 UI widgets, whose draw list is also measured alone, without GL. The GL
 // ones need a display (a virtual one will do, e.g. xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one they
-// report themselves skipped.
+// report themselves skipped. The GL ones count the CPU of every thread: the software rasteriser shades on threads of
+// its own, and a frame's wall time on a busy machine says more about the machine than about the frame.
 
 #include <benchmark/benchmark.h>
 
@@ -130,7 +131,7 @@ void BM_RenderRaceScene(benchmark::State& state) {
     }
     RenderSettings::Reset();
 }
-BENCHMARK(BM_RenderRaceScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderRaceScene)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The UI pass's share of a frame without GL: layout, meshes and the draw list.
 void BM_BuildUIDrawList500Widgets(benchmark::State& state) {
@@ -163,6 +164,6 @@ void BM_RenderUI500Widgets(benchmark::State& state) {
         window->SwapBuffers();
     }
 }
-BENCHMARK(BM_RenderUI500Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderUI500Widgets)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -57,6 +57,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class TriggerParts;
 
     Vector3 framePosition() const;
     Vector3 absoluteScale() const;

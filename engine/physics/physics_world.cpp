@@ -75,8 +75,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     assert(collider.m_World == this);
     Detach(collider);
     std::erase(m_Colliders, &collider);
-    std::erase_if(m_Touching, [&](const auto& entry) {
-        return entry.first.first == collider.m_Serial || entry.first.second == collider.m_Serial;
+    std::erase_if(m_Touching, [&](const TouchingPair& pair) {
+        return pair.key.first == collider.m_Serial || pair.key.second == collider.m_Serial;
     });
     collider.m_World = nullptr;
     collider.m_Body = nullptr;
@@ -149,6 +149,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     collider.m_Shape = collider.CreateShape(collider.m_ShapeScale);
     if (!collider.m_Shape) return;
     collider.m_Shape->setUserPointer(&collider);
+    m_Bullet->movingLayers.reset();
     Rigidbody* body = collider.m_Body;
     if (body && (!collider.m_IsTrigger || body->m_SensesOnly) && collider.convex()) {
         // Extract first so the body re-enters the broadphase with its new bounds and layers.
@@ -176,11 +177,14 @@ void PhysicsWorld::Attach(Collider& collider) {
     m_Bullet->world.addCollisionObject(object.get());
     // Part of a body: it moves every step. Static: it sleeps, and its bounds are refreshed when it moves.
     object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (!body) m_Bullet->fixedColliders.Insert(*object);
     collider.m_Standalone = std::move(object);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    m_Bullet->movingLayers.reset();
     if (collider.m_Standalone) {
+        m_Bullet->fixedColliders.Remove(*collider.m_Standalone);
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());
         collider.m_Standalone.reset();
     } else if (collider.m_Shape && collider.m_Body) {

@@ -9,7 +9,6 @@
 // (disabled, deactivated, destroyed) takes its pairs with it: neither side hears an exit.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -70,6 +69,7 @@ private:
     struct Bullet;
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // serials, lower first
     struct TouchingPair {
+        PairKey key;
         Ref<Collider> first;  // the lower serial
         Ref<Collider> second;
         bool trigger = false;
@@ -121,12 +121,17 @@ private:
     void NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b);
 
     // Contacts (physics_world_contacts.cpp).
-    std::map<PairKey, TouchingPair> GatherTouchingPairs() const;
-    static TouchingPair& Touch(std::map<PairKey, TouchingPair>& touching, Collider& a, Collider& b, bool& aFirst);
-    void DispatchContacts(std::map<PairKey, TouchingPair> touching);
+    // Pairs are kept sorted by key, each key once.
+    std::vector<TouchingPair> GatherTouchingPairs() const;
+    static TouchingPair& Touch(std::vector<TouchingPair>& touching, Collider& a, Collider& b, bool& aFirst);
+    static void MergeSameKeys(std::vector<TouchingPair>& touching);
+    void DispatchContacts(std::vector<TouchingPair> touching);
     void Deliver(ContactPhase phase, const TouchingPair& pair);
     void DeliverTo(ContactPhase phase, Collider& self, Collider& other, const std::vector<ContactPoint>& contacts,
                    bool flipNormals);
+
+    // Queries (physics_world_queries.cpp).
+    bool MovingCollidersMayAnswer(int layerMask, QueryTriggerInteraction triggers) const;
 
     static Pose FramePose(const Collider& collider);
     static Pose PartPose(const Collider& part, const Rigidbody& body);
@@ -138,7 +143,7 @@ private:
     std::uint64_t m_NextSerial = 1;
     std::vector<Collider*> m_Colliders;  // in joining order
     std::vector<Rigidbody*> m_Bodies;    // in joining order
-    std::map<PairKey, TouchingPair> m_Touching;
+    std::vector<TouchingPair> m_Touching;
     std::vector<std::pair<Collider*, Collider*>> m_TriggerTouches;  // found by the latest step's narrowphase
 };
 

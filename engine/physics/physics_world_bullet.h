@@ -1,9 +1,13 @@
 #pragma once
 // The Bullet objects behind a PhysicsWorld, for the physics world's own sources.
 
+#include <optional>
+
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/fixed_collider_tree.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/trigger_parts.h"
 
 namespace engine {
 
@@ -56,6 +60,15 @@ struct PhysicsWorld::Bullet {
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    // What queries walk where no moving collider can answer them (physics_world_queries.cpp).
+    struct MovingLayers {
+        unsigned solid = 0;     // layers with a moving collider that is not a trigger
+        unsigned triggers = 0;  // layers with a moving trigger
+    };
+    FixedColliderTree fixedColliders;  // the standalone colliders without a body
+    std::optional<MovingLayers> movingLayers;  // empty after any collider joined, left or was rebuilt
+    TriggerParts triggerParts;
 };
 
 }  // namespace engine

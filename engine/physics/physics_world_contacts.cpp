@@ -1,5 +1,7 @@
 // Which pairs may touch, which do after a step, and the enter, stay and exit callbacks that follow.
 
+#include <algorithm>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world_bullet.h"
@@ -47,8 +49,8 @@ Vector3 PhysicsWorld::ContactVelocity(const Collider& collider) {
     return collider.m_Body ? collider.m_Body->m_ContactVelocity : Vectors::zero;
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() const {
-    std::map<PairKey, TouchingPair> touching;
+std::vector<PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() const {
+    std::vector<TouchingPair> touching;
     btCollisionDispatcher& dispatcher = m_Bullet->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -71,42 +73,59 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TouchingPair> PhysicsWorld::Gather
         bool aFirst = true;
         Touch(touching, *a, *b, aFirst);
     }
+    MergeSameKeys(touching);
     return touching;
 }
 
-PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::map<PairKey, TouchingPair>& touching, Collider& a, Collider& b,
+// One entry for each touch as it is found; MergeSameKeys makes them one a pair.
+PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::vector<TouchingPair>& touching, Collider& a, Collider& b,
                                                 bool& aFirst) {
     aFirst = a.m_Serial < b.m_Serial;
-    auto [entry, added] =
-        touching.try_emplace(aFirst ? PairKey{a.m_Serial, b.m_Serial} : PairKey{b.m_Serial, a.m_Serial});
-    TouchingPair& pair = entry->second;
-    if (added) {
-        pair.first = aFirst ? &a : &b;
-        pair.second = aFirst ? &b : &a;
-        pair.trigger = a.m_IsTrigger || b.m_IsTrigger;
-    }
-    return pair;
+    Collider& first = aFirst ? a : b;
+    Collider& second = aFirst ? b : a;
+    return touching.emplace_back(TouchingPair{
+        {first.m_Serial, second.m_Serial}, &first, &second, a.m_IsTrigger || b.m_IsTrigger, {}});
 }
 
-void PhysicsWorld::DispatchContacts(std::map<PairKey, TouchingPair> touching) {
-    std::vector<std::pair<ContactPhase, TouchingPair>> events;
-    for (const auto& [key, pair] : touching) {
-        if (!m_Touching.contains(key)) events.emplace_back(ContactPhase::Enter, pair);
-    }
-    for (const auto& [key, pair] : touching) {
-        const auto previous = m_Touching.find(key);
-        if (previous != m_Touching.end() && !pair.trigger && !previous->second.trigger) {
-            events.emplace_back(ContactPhase::Stay, pair);
+// Sorted by key, and the touches of one pair made one, their contacts in the order they were found.
+void PhysicsWorld::MergeSameKeys(std::vector<TouchingPair>& touching) {
+    std::stable_sort(touching.begin(), touching.end(),
+                     [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
+    auto kept = touching.begin();
+    for (auto next = touching.begin(); next != touching.end(); ++next) {
+        if (next == kept) continue;
+        if (next->key == kept->key) {
+            kept->contacts.insert(kept->contacts.end(), next->contacts.begin(), next->contacts.end());
+        } else {
+            *++kept = std::move(*next);
         }
     }
-    for (auto& [key, pair] : m_Touching) {
-        if (touching.contains(key)) continue;
+    if (!touching.empty()) touching.erase(kept + 1, touching.end());
+}
+
+void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> touching) {
+    // One walk along both sorted lists; the callbacks run enters first, then stays, then exits, each in key order.
+    std::vector<TouchingPair> enters, stays, exits;
+    auto previous = m_Touching.begin();
+    const auto left = [&](TouchingPair& pair) {
         pair.contacts.clear();
-        events.emplace_back(ContactPhase::Exit, std::move(pair));
+        exits.push_back(std::move(pair));
+    };
+    for (const TouchingPair& pair : touching) {
+        for (; previous != m_Touching.end() && previous->key < pair.key; ++previous) left(*previous);
+        if (previous == m_Touching.end() || pair.key < previous->key) {
+            enters.push_back(pair);
+            continue;
+        }
+        if (!pair.trigger && !previous->trigger) stays.push_back(pair);
+        ++previous;
     }
+    for (; previous != m_Touching.end(); ++previous) left(*previous);
     // Callbacks may make colliders leave, and leaving edits the current pairs.
     m_Touching = std::move(touching);
-    for (const auto& [phase, pair] : events) Deliver(phase, pair);
+    for (const TouchingPair& pair : enters) Deliver(ContactPhase::Enter, pair);
+    for (const TouchingPair& pair : stays) Deliver(ContactPhase::Stay, pair);
+    for (const TouchingPair& pair : exits) Deliver(ContactPhase::Exit, pair);
 }
 
 void PhysicsWorld::Deliver(ContactPhase phase, const TouchingPair& pair) {

@@ -101,7 +101,32 @@ float QueryLength(float maxDistance) { return std::min(maxDistance, Physics::kUn
 
 bool Usable(const Ray& ray, float length) { return length > 0.0f && ray.direction != Vectors::zero; }
 
+// Finds the same hits either way; the fixed colliders' own tree is only the shorter walk.
+void RayTest(bool wholeWorld, const btCollisionWorld& world, const FixedColliderTree& fixedColliders,
+             const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback) {
+    if (wholeWorld) {
+        world.rayTest(from, to, callback);
+    } else {
+        fixedColliders.RayTest(from, to, callback);
+    }
+}
+
 }  // namespace
+
+// Judged by the layers the simulation holds, like the pairs: a moving collider moved onto another layer counts
+// there once the next step rebuilt it.
+bool PhysicsWorld::MovingCollidersMayAnswer(int layerMask, QueryTriggerInteraction triggers) const {
+    if (!m_Bullet->movingLayers) {
+        Bullet::MovingLayers& moving = m_Bullet->movingLayers.emplace();
+        for (const Collider* collider : m_Colliders) {
+            if (!collider->m_Body || !collider->m_Shape) continue;
+            (collider->m_IsTrigger ? moving.triggers : moving.solid) |= 1u << collider->m_Layer;
+        }
+    }
+    const unsigned answering = m_Bullet->movingLayers->solid |
+                               (triggers == QueryTriggerInteraction::Collide ? m_Bullet->movingLayers->triggers : 0u);
+    return (answering & static_cast<unsigned>(layerMask)) != 0;
+}
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                            RaycastHit* hit) const {
@@ -109,7 +134,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     if (!Usable(ray, length)) return false;
     const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.GetPoint(length));
     FilteredRay<btCollisionWorld::ClosestRayResultCallback> callback(from, to, {layerMask, triggers});
-    m_Bullet->world.rayTest(from, to, callback);
+    RayTest(MovingCollidersMayAnswer(layerMask, triggers), m_Bullet->world, m_Bullet->fixedColliders, from, to,
+            callback);
     if (!callback.hasHit()) return false;
     if (hit) {
         *hit = {FromBullet(callback.m_hitPointWorld), glm::normalize(FromBullet(callback.m_hitNormalWorld)),
@@ -124,7 +150,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     if (!Usable(ray, length)) return {};
     const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.GetPoint(length));
     FilteredRay<btCollisionWorld::AllHitsRayResultCallback> callback(from, to, {layerMask, triggers});
-    m_Bullet->world.rayTest(from, to, callback);
+    RayTest(MovingCollidersMayAnswer(layerMask, triggers), m_Bullet->world, m_Bullet->fixedColliders, from, to,
+            callback);
     std::vector<RaycastHit> hits;
     for (int i = 0; i < callback.m_hitFractions.size(); ++i) {
         const RaycastHit hit{FromBullet(callback.m_hitPointWorld[i]),

@@ -17,6 +17,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
     SyncTransforms();
     m_TriggerTouches.clear();
+    m_Bullet->triggerParts.Forget();
     m_Bullet->world.stepSimulation(dt, 0, dt);
     for (Rigidbody* body : m_Bodies) WriteBack(*body);
     DispatchContacts(GatherTouchingPairs());
@@ -43,7 +44,11 @@ PhysicsWorld::Pose PhysicsWorld::PartPose(const Collider& part, const Rigidbody&
 
 bool PhysicsWorld::ShapeOutdated(Collider& collider) {
     if (collider.object().layer() != collider.m_Layer) return true;
-    // Only a change of the transform can change its scale.
+    // The scale is the product of the local scales above the collider, read without its world pose: a part of a
+    // body's compound never needs that pose (the part keeps its place by local stamps), and refreshing it for
+    // every sensor box of every moving mount was a good share of the step.
+    if (!collider.m_Standalone) return collider.absoluteScale() != collider.m_ShapeScale;
+    // A standalone collider's pose is refreshed for the step anyway: its stamp tells that nothing changed.
     const std::uint64_t stamp = collider.transform().worldStamp();
     if (stamp == collider.m_ScaleStamp) return false;
     collider.m_ScaleStamp = stamp;
@@ -124,6 +129,7 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     collider.m_PoseRotation = pose.rotation;
     collider.m_Standalone->setWorldTransform(ToBullet(pose.position, pose.rotation));
     m_Bullet->world.updateSingleAabb(collider.m_Standalone.get());
+    if (!collider.m_Body) m_Bullet->fixedColliders.Refresh(*collider.m_Standalone);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {

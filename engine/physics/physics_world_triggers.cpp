@@ -25,49 +25,7 @@ namespace {
 
 constexpr float kTouchDistance = 0.01f;  // the contact offset of every other pair
 
-// One convex or concave shape of a collision object, where it stands in the world, with its world box.
-struct Part {
-    const btCollisionShape* shape;
-    btTransform pose;
-    Collider* collider;
-    unsigned layer;  // as a bit
-    btVector3 min, max;
-};
-
-// Each side's parts once per pair, with their boxes, rather than once per part of the other side; parts on
-// layers that meet nothing of the other side are left out before their poses are worked out. The two lists
-// are kept between pairs, so a step allocates nothing.
-class PairParts {
-public:
-    // `layerKept` gives a part's layer bit, or 0 to leave it out.
-    template <typename LayerKept>
-    static std::vector<Part>& Gather(int side, const btCollisionObject& object, LayerKept&& layerKept) {
-        std::vector<Part>& parts = s_Sides[side];
-        parts.clear();
-        const btCollisionShape* shape = object.getCollisionShape();
-        const btTransform& pose = object.getWorldTransform();
-        const auto add = [&](const btCollisionShape* partShape, const auto& partPose) {
-            auto* collider = static_cast<Collider*>(partShape->getUserPointer());
-            if (!collider) return;
-            const unsigned layer = layerKept(*collider);
-            if (layer == 0) return;
-            Part& part = parts.emplace_back(Part{partShape, partPose(), collider, layer, {}, {}});
-            partShape->getAabb(part.pose, part.min, part.max);
-        };
-        if (!shape->isCompound()) {
-            add(shape, [&] { return pose; });
-            return parts;
-        }
-        const auto& compound = *static_cast<const btCompoundShape*>(shape);
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            add(compound.getChildShape(i), [&] { return pose * compound.getChildTransform(i); });
-        }
-        return parts;
-    }
-
-private:
-    static inline std::vector<Part> s_Sides[2];
-};
+using Part = TriggerParts::Part;
 
 bool IsSphere(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
 bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
@@ -239,15 +197,7 @@ bool PhysicsWorld::IsTriggerPair(const btCollisionObject& a, const btCollisionOb
 }
 
 void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b) {
-    const auto meeting = [this](const btCollisionObject& other) {
-        return [this, layers = Describe(other).layers](const Collider& part) {
-            const unsigned layer = 1u << part.m_Layer;
-            return LayersCollide(layer, layers) ? layer : 0u;
-        };
-    };
-    const std::vector<Part>& partsA = PairParts::Gather(0, a, meeting(b));
-    if (partsA.empty()) return;
-    const std::vector<Part>& partsB = PairParts::Gather(1, b, meeting(a));
+    const auto [partsA, partsB] = m_Bullet->triggerParts.Of(a, b);
     for (const Part& partA : partsA) {
         for (const Part& partB : partsB) {
             if (!LayersCollide(partA.layer, partB.layer)) continue;

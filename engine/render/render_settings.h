@@ -27,6 +27,15 @@ struct RenderSettings {
     // start, 0 at and beyond the end. An end at or before the start fogs everything past the start.
     float FogVisibility(float distance) const;
 
+    // FogVisibility before its clamp to [0, 1]: bias + (limit - distance) * scale. It is linear in the distance, so a
+    // renderer can work it out at the corners of a triangle and only clamp it at each pixel.
+    struct FogRamp {
+        float limit;
+        float scale;
+        float bias;
+    };
+    FogRamp fogRamp() const;
+
     static RenderSettings& current();
     // Back to the defaults above.
     static void Reset() { current() = RenderSettings{}; }

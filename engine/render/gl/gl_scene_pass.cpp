@@ -250,7 +250,8 @@ void GLScenePass::SetFrameUniforms(GLProgram& program, const CameraView& view) {
     program.Set("u_Projection", view.projection);
     program.Set("u_Ambient", Rgb(settings.ambientLight));
     program.Set("u_FogColor", Rgb(settings.fogColor));
-    program.Set("u_Fog", Vector3(settings.fogStartDistance, settings.fogEndDistance, settings.fog ? 1.0f : 0.0f));
+    const RenderSettings::FogRamp fog = settings.fogRamp();
+    program.Set("u_FogRamp", Vector3(fog.limit, fog.scale, fog.bias));
     program.Set("u_LightDirection", view.lightDirection);
     program.Set("u_LightColor", view.lightColor);
     program.Set("u_MainTex", 0);

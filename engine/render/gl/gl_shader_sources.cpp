@@ -14,16 +14,19 @@ uniform mat4 u_View;
 uniform mat4 u_Projection;
 uniform mat3 u_NormalMatrix;
 uniform vec4 u_MainTexST;  // scale in xy, offset in zw
+uniform vec4 u_Color;
+uniform vec3 u_FogRamp;    // limit, scale, bias: visibility = bias + (limit - depth) * scale, then clamped
 out vec3 v_Normal;
 out vec2 v_Uv;
 out vec4 v_Color;
-out float v_Depth;
+out float v_FogRamp;
+// What is linear across a triangle is worked out here, once a corner, rather than once a pixel.
 void main() {
     vec4 view = u_View * (u_Model * vec4(a_Position, 1.0));
     v_Normal = u_NormalMatrix * a_Normal;
     v_Uv = a_Uv * u_MainTexST.xy + u_MainTexST.zw;
-    v_Color = a_Color;
-    v_Depth = view.z;
+    v_Color = a_Color * u_Color;
+    v_FogRamp = u_FogRamp.z + (u_FogRamp.x - view.z) * u_FogRamp.y;
     gl_Position = u_Projection * view;
 }
 )";
@@ -33,25 +36,18 @@ precision mediump float;
 in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_Color;
-in float v_Depth;
+in highp float v_FogRamp;  // steep where the fog is a step, beyond what half floats hold
 uniform sampler2D u_MainTex;
-uniform vec4 u_Color;
 uniform vec3 u_LightDirection;  // towards the light
 uniform vec3 u_LightColor;      // colour times intensity
 uniform vec3 u_Ambient;
 uniform vec3 u_FogColor;
-uniform vec3 u_Fog;             // start, end, 1 when on
 out vec4 o_Color;
-float FogVisibility(float depth) {
-    float range = u_Fog.y - u_Fog.x;
-    float visibility = range > 0.0 ? clamp((u_Fog.y - depth) / range, 0.0, 1.0) : (depth < u_Fog.x ? 1.0 : 0.0);
-    return mix(1.0, visibility, u_Fog.z);
-}
 void main() {
 #ifdef TEXTURED
-    vec4 albedo = texture(u_MainTex, v_Uv) * u_Color * v_Color;
+    vec4 albedo = texture(u_MainTex, v_Uv) * v_Color;
 #else
-    vec4 albedo = u_Color * v_Color;
+    vec4 albedo = v_Color;
 #endif
 #ifdef LIT
     float diffuse = max(dot(normalize(v_Normal), u_LightDirection), 0.0);
@@ -59,7 +55,7 @@ void main() {
 #else
     vec3 rgb = albedo.rgb;
 #endif
-    o_Color = vec4(mix(u_FogColor, rgb, FogVisibility(v_Depth)), albedo.a);
+    o_Color = vec4(mix(u_FogColor, rgb, clamp(v_FogRamp, 0.0, 1.0)), albedo.a);
 }
 )";
 

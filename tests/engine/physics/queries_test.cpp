@@ -101,6 +101,48 @@ TEST_F(QueriesTest, RaysHonourTheLayerMaskAndTriggersAndReportTheTag) {
     EXPECT_EQ(all[1].collider->tag(), "Coin");
 }
 
+// A ray no moving collider can answer walks only the colliders without a body; it must still see the ones added,
+// moved and removed since the latest step, and a moving one that took the ray's layer at that step.
+TEST_F(QueriesTest, RaysPastEveryMovingColliderSeeTheFixedOnesAsTheyNowStand) {
+    Object* wall = Make("Wall", Vector3(0.0f, 0.0f, 5.0f));
+    wall->SetLayer(8);
+    AddBox(wall, Vectors::one);
+    Object* cart = Make("Cart", Vector3(0.0f, 0.0f, 2.0f));
+    cart->SetLayer(9);
+    AddBody(cart, true);
+    AddBox(cart, Vectors::one);
+    Object* sensor = Object::Create("Sensor", cart);
+    sensor->SetLayer(8);
+    sensor->transform().SetLocalPosition({0.0f, 0.0f, -1.0f});
+    AddBox(sensor, Vectors::one, true);
+    world().Step();
+
+    const auto nearest = [](int mask, QueryTriggerInteraction triggers) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vectors::zero, Vectors::forward, hit, Mathf::kInfinity, mask, triggers)) return -1.0f;
+        return hit.distance;
+    };
+    const int wallLayer = LayerMask::Layer(8);
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 4.5f, 1e-3f);
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Collide), 0.5f, 1e-3f);
+    EXPECT_NEAR(nearest(LayerMask::Layer(9), QueryTriggerInteraction::Ignore), 1.5f, 1e-3f);
+
+    Object* gate = Make("Gate", Vector3(0.0f, 5.0f, 3.0f));
+    gate->SetLayer(8);
+    AddBox(gate, Vectors::one);
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 4.5f, 1e-3f);
+    gate->transform().SetPosition({0.0f, 0.0f, 3.0f});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 2.5f, 1e-3f);
+    EXPECT_EQ(Physics::RaycastAll(Vectors::zero, Vectors::forward, Mathf::kInfinity, wallLayer).size(), 2u);
+    gate->SetActive(false);
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 4.5f, 1e-3f);
+
+    cart->SetLayer(8);
+    world().Step();
+    EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 1.5f, 1e-3f);
+}
+
 TEST_F(QueriesTest, UnlimitedRayHitsTenThousandUnitsAway) {
     AddBox(Make("FarBox", Vector3(0.0f, 0.0f, 10001.0f)), Vector3(2.0f));
     AddSphere(Make("FarBall", Vector3(0.0f, -10001.0f, 0.0f)), 1.0f);

@@ -121,6 +121,43 @@ TEST_F(RenderSmokeTest, SolidColourClearFogAndCullingMask) {
     EXPECT_EQ(Drawn().GetPixel(128, 128), Color32(0, 255, 0, 255));
 }
 
+// A red wall square to the camera, four units away, under blue fog: the fog is worked out at the wall's corners
+// and only clamped at each pixel, which must still give the fog's own blend at the middle and the edge alike.
+TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
+    camera->cullingMask = ~1u;
+    Object* wall = Object::Create("wall");
+    wall->SetLayer(1);
+    wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
+    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+    material->SetColor(Color(1.0f, 0.0f, 0.0f));
+    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+
+    struct FogCase {
+        const char* name;
+        bool fog;
+        float start;
+        float end;
+        Color32 seen;
+    };
+    const FogCase cases[] = {
+        {"no fog", false, 0.0f, 8.0f, Color32(255, 0, 0, 255)},
+        {"halfway", true, 0.0f, 8.0f, Color32(128, 0, 128, 255)},
+        {"a quarter in", true, 2.0f, 10.0f, Color32(191, 0, 64, 255)},
+        {"before a start past the end", true, 4.5f, 2.0f, Color32(255, 0, 0, 255)},
+        {"past a start at the end", true, 3.9f, 3.9f, Color32(0, 0, 255, 255)},
+    };
+    RenderSettings& settings = RenderSettings::current();
+    settings.fogColor = Color(0.0f, 0.0f, 1.0f);
+    for (const FogCase& fog : cases) {
+        settings.fog = fog.fog;
+        settings.fogStartDistance = fog.start;
+        settings.fogEndDistance = fog.end;
+        const Texture2D& image = Drawn();
+        EXPECT_LE(Picture::ChannelDistance(image.GetPixel(128, 128), fog.seen), 1) << fog.name << ", middle";
+        EXPECT_LE(Picture::ChannelDistance(image.GetPixel(2, 2), fog.seen), 1) << fog.name << ", corner";
+    }
+}
+
 TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.0f, 0.0f, 1.0f);

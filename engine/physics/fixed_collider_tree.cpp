@@ -1,0 +1,79 @@
+#include "engine/physics/fixed_collider_tree.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+// Leaves a little larger than the object, as the broadphase's own tree keeps a moved one: a larger box only
+// brings the narrowphase one more candidate, never loses a hit.
+constexpr btScalar kLeafMargin = 0.05f;
+
+class RayVisitor final : public btDbvt::ICollide {
+public:
+    RayVisitor(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
+        : m_Callback(callback) {
+        m_From.setIdentity();
+        m_From.setOrigin(from);
+        m_To.setIdentity();
+        m_To.setOrigin(to);
+    }
+
+    void Process(const btDbvtNode* leaf) override {
+        if (m_Callback.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer than the origin
+        auto* object = static_cast<btCollisionObject*>(leaf->data);
+        if (!m_Callback.needsCollision(object->getBroadphaseHandle())) return;
+        btCollisionWorld::rayTestSingle(m_From, m_To, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        m_Callback);
+    }
+
+private:
+    btTransform m_From, m_To;
+    btCollisionWorld::RayResultCallback& m_Callback;
+};
+
+}  // namespace
+
+btDbvtVolume FixedColliderTree::BoundsOf(const btCollisionObject& object) {
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const btVector3 margin(kLeafMargin, kLeafMargin, kLeafMargin);
+    return btDbvtVolume::FromMM(proxy.m_aabbMin - margin, proxy.m_aabbMax + margin);
+}
+
+void FixedColliderTree::Insert(btCollisionObject& object) {
+    assert(!m_Leaves.contains(&object));
+    btDbvtVolume bounds = BoundsOf(object);
+    m_Leaves[&object] = m_Tree.insert(bounds, &object);
+}
+
+void FixedColliderTree::Refresh(const btCollisionObject& object) {
+    const auto leaf = m_Leaves.find(&object);
+    if (leaf == m_Leaves.end()) return;
+    btDbvtVolume bounds = BoundsOf(object);
+    m_Tree.update(leaf->second, bounds);
+}
+
+void FixedColliderTree::Remove(const btCollisionObject& object) {
+    const auto leaf = m_Leaves.find(&object);
+    if (leaf == m_Leaves.end()) return;
+    m_Tree.remove(leaf->second);
+    m_Leaves.erase(leaf);
+}
+
+void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
+                                btCollisionWorld::RayResultCallback& callback) const {
+    if (!m_Tree.m_root) return;
+    // The same slab test, with the same inverse direction and length, as the broadphase's ray test.
+    const btVector3 direction = (to - from).normalized();
+    const btVector3 inverse(direction[0] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[0],
+                            direction[1] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[1],
+                            direction[2] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[2]);
+    unsigned int signs[3] = {inverse[0] < btScalar(0), inverse[1] < btScalar(0), inverse[2] < btScalar(0)};
+    const btScalar length = direction.dot(to - from);
+    RayVisitor visitor(from, to, callback);
+    const btVector3 point(0, 0, 0);  // a ray has no extent of its own
+    m_Tree.rayTestInternal(m_Tree.m_root, from, to, inverse, signs, length, point, point, m_Stack, visitor);
+}
+
+}  // namespace engine
