@@ -1,11 +1,14 @@
 // The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
 // the screens reached from the menu.
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
-#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
@@ -43,8 +46,16 @@ namespace {
 constexpr const char* kRaceObjectTags[] = {Tags::kBoosterContainer, Tags::kObstacleContainer,
                                            Tags::kMidAirCollectable, Tags::kKeyCollectable};
 
-void DestroyTagged(const char* tag) {
-    for (engine::Object* object : engine::FindObjectsWithTag(tag)) engine::Destroy(object);
+// One walk of the hierarchy for every tag.
+void DestroyTagged(std::span<const char* const> tags) {
+    std::vector<engine::Object*> doomed;
+    engine::World::Current().ForEachObject(false, [&](engine::Object& object) {
+        if (std::any_of(tags.begin(), tags.end(), [&](const char* tag) { return object.CompareTag(tag); })) {
+            doomed.push_back(&object);
+        }
+        return false;
+    });
+    for (engine::Object* object : doomed) engine::Destroy(object);
 }
 
 }  // namespace
@@ -159,8 +170,9 @@ void GameManager::CompleteRace() {
 }
 
 void GameManager::DestroyObjects() {
-    for (const char* tag : kRaceObjectTags) DestroyTagged(tag);
-    if (m_GameMode != GameMode::TargetMode) DestroyTagged(Tags::kAirRing);
+    std::vector<const char*> tags(std::begin(kRaceObjectTags), std::end(kRaceObjectTags));
+    if (m_GameMode != GameMode::TargetMode) tags.push_back(Tags::kAirRing);
+    DestroyTagged(tags);
     m_BotManager->DeleteBots();
     m_SceneManager->StopScene();
     CleanupBowling();
