@@ -1,6 +1,7 @@
 #include "flow/scene_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/math/random.h"
 #include "flow/data_manager.h"
@@ -18,7 +19,9 @@ GameMode SceneManager::CurrentGameMode() {
     return coordinator ? coordinator->CurrentGameMode() : GameMode::Normal;
 }
 
-void SceneManager::InitScene() {
+void SceneManager::InitScene(bool holdCompletion) {
+    m_HoldCompletion = holdCompletion;
+    m_CompletionHeld = false;
     const bool endless = CurrentGameMode() == GameMode::Endless;
     if (endless) {
         DestroyPool();
@@ -46,6 +49,11 @@ void SceneManager::InitScene() {
         FirstSceneLoaded(*firstTubeSceneController);
     }
     headIndex = 0;
+    m_HoldCompletion = false;
+}
+
+void SceneManager::CompleteScene() {
+    if (std::exchange(m_CompletionHeld, false)) EndStep();
 }
 
 void SceneManager::ChooseLayout() {
@@ -144,6 +152,10 @@ void SceneManager::SpawnNextScene() {
 }
 
 void SceneManager::EndStep() {
+    if (m_HoldCompletion) {
+        m_CompletionHeld = true;
+        return;
+    }
     onAllTubesLoaded.Invoke();
     onSpawnObstacles.Invoke(kFirstObstacleDistance, CurrentGameMode() == GameMode::Endless);
 }
@@ -223,6 +235,7 @@ void SceneManager::StopScene() {
     }
     DestroyChainAndPool();
     m_TubeScenes.clear();
+    m_CompletionHeld = false;
 }
 
 }  // namespace Kestrune

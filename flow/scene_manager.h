@@ -47,8 +47,11 @@ public:
     engine::Event<void()> onAllTubesLoaded;
     engine::Event<void(float startingPosition, bool force)> onSpawnObstacles;
 
-    // Assembly and race.
-    void InitScene();
+    // Assembly and race. The chain's completion (onAllTubesLoaded, then onSpawnObstacles) follows the assembly at
+    // once, or with `holdCompletion` waits for CompleteScene, so that a build spread over frames can assemble the
+    // chain in one frame and set up what stands on it in the next.
+    void InitScene(bool holdCompletion = false);
+    void CompleteScene();
     void InitializePooling() {}
     void StartScene(int raceNum);
     void StopScene();
@@ -141,6 +144,8 @@ private:
     const std::vector<int>* m_CurrentLevelPatterns = &LevelPatterns;
     std::vector<engine::Ref<TrackFollower>> m_PathFollowers;
     engine::RoutineHandle BoosterSpawntimerC;
+    bool m_HoldCompletion = false;
+    bool m_CompletionHeld = false;
     std::map<int, std::deque<engine::Ref<TubeSceneController>>> tubePool;  // by template index
 };
 

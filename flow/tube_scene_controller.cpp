@@ -15,7 +15,6 @@ Kestrune::SceneManager* TubeSceneController::sceneManager() {
 }
 
 void TubeSceneController::Init(bool triggerCallback) {
-    m_Length = splineComputer ? static_cast<float>(splineComputer->CalculateLength(0.0, 1.0)) : 0.0f;
     if (!triggerCallback) return;
     if (Kestrune::SceneManager* track = sceneManager()) track->TubeSceneLoaded(*this);
 }
@@ -30,6 +29,8 @@ void TubeSceneController::SetPosition(int index, TubeSceneController* prevTubeSc
     }
     targetY = pose.position().y;
     if (splineComputer) splineComputer->Rebuild();
+    // Measured where it now lies: the curve is built once per placement, and the length is the one riders cover.
+    m_Length = splineComputer ? static_cast<float>(splineComputer->CalculateLength(0.0, 1.0)) : 0.0f;
 }
 
 void TubeSceneController::ApplyMaterial() {

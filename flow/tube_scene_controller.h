@@ -45,9 +45,10 @@ public:
     float m_Length = 0.0f;  // world length of the spline
     float targetY = 0.0f;   // height the piece rests at
 
-    // Measures the piece; with the callback on, hands it to the track, which places it and goes on.
+    // With the callback on, hands the piece to the track, which places it and goes on.
     void Init(bool triggerCallback);
-    // Puts the piece at chain position `index` behind `prevTubeSceneController` (none for position 0).
+    // Puts the piece at chain position `index` behind `prevTubeSceneController` (none for position 0), and
+    // measures it there.
     void SetPosition(int index, TubeSceneController* prevTubeSceneController);
 
     engine::Vector3 GetLastPointPos() const;

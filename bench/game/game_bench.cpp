@@ -22,6 +22,7 @@ constexpr int kMaxFramesToMenu = 600;
 constexpr int kMaxFramesToRace = 60 * 60;
 constexpr int kRaceFrames = 600;
 constexpr int kLongestRace = 10;
+constexpr int kFramesAfterMenu = 2;
 
 struct Game {
     Game() {
@@ -64,7 +65,8 @@ void BM_GameFrameInRace(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameInRace)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
 
-// One iteration is one menu build, from the request to the menu shown; its time is the build's slowest frame.
+// One iteration is one menu build, from the request to the menu shown and the frames after it that start the
+// new race's objects and take their colliders into the physics world; its time is the slowest of these frames.
 void BM_MenuBuildSlowestFrame(benchmark::State& state) {
     Game game;
     using Clock = std::chrono::steady_clock;
@@ -73,12 +75,17 @@ void BM_MenuBuildSlowestFrame(benchmark::State& state) {
         DataManager::GetRaceSettings().RaceNum = kLongestRace;
         GameManager::Instance()->OpenMenu();
         double slowest = 0.0;
+        int buildFrames = 0;
+        int framesShown = 0;
         do {
             const Clock::time_point start = Clock::now();
             game.world.Step();
             slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
-            ++frames;
-        } while (!MainMenuView::Instance()->IsVisible() && frames < kMaxFramesToMenu * state.iterations());
+            ++buildFrames;
+            if (MainMenuView::Instance()->IsVisible()) ++framesShown;
+        } while (framesShown <= kFramesAfterMenu && buildFrames < kMaxFramesToMenu);
+        if (!MainMenuView::Instance()->IsVisible()) state.SkipWithError("no menu");
+        frames += buildFrames;
         state.SetIterationTime(slowest);
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component_index.h"
@@ -172,7 +173,8 @@ private:
     std::uint64_t m_WaitingStartCheckedAt = 0;
     std::map<int, std::vector<Component*>> m_Registry;  // woken components by execution order
     std::map<int, std::vector<Component*>> m_FrameHookCallees[kFrameHookCount];  // as the registry, less the empty
-    bool m_RegistryDirty = false;
+    // Destroyed components still listed in the registry, taken out in one pass once a batch of destroys is done.
+    std::unordered_set<const Component*> m_Unregistered;
     bool m_EmptyHooksFound = false;
     std::vector<Ref<Object>> m_DestroyObjects;
     std::vector<Ref<Component>> m_DestroyComponents;

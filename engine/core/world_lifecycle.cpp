@@ -179,6 +179,8 @@ void World::Disable(Component& component) {
 }
 
 void World::Register(Component& component) {
+    // A component made at the address of one destroyed in the unfinished batch must not be taken out with it.
+    if (m_Unregistered.contains(&component)) CompactRegistry();
     m_Registry[component.m_Order].push_back(&component);
     for (auto& callees : m_FrameHookCallees) callees[component.m_Order].push_back(&component);
 }
@@ -198,14 +200,15 @@ void World::DropEmptyHooks() {
     m_EmptyHooksFound = false;
 }
 
+// The registry's entries of destroyed components point at freed memory, so they are matched by address only.
 void World::CompactRegistry() {
-    if (!m_RegistryDirty) return;
-    const auto destroyed = [](const Component* c) { return c->m_Destroyed; };
+    if (m_Unregistered.empty()) return;
+    const auto destroyed = [this](const Component* c) { return m_Unregistered.contains(c); };
     for (auto& [order, components] : m_Registry) std::erase_if(components, destroyed);
     for (auto& callees : m_FrameHookCallees) {
         for (auto& [order, components] : callees) std::erase_if(components, destroyed);
     }
-    m_RegistryDirty = false;
+    m_Unregistered.clear();
 }
 
 void World::DestroyNow(Object& object) {
@@ -224,13 +227,12 @@ void World::DestroyNow(Object& object) {
         for (const auto& c : o->m_Components) {
             if (c->m_Awoken && !c->m_Destroyed) c->OnDestroy();
             c->m_Destroyed = true;
+            if (c->m_Awoken) m_Unregistered.insert(c.get());
         }
     }
     for (Object* o : subtree) {
         ForEachSystem([o](WorldSystem& s) { s.OnObjectDestroyed(*o); });
     }
-    m_RegistryDirty = true;
-    CompactRegistry();
 
     auto& siblings = object.transform().SiblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
@@ -245,10 +247,11 @@ void World::DestroyNow(Component& component) {
     if (component.m_EnabledCalled) Disable(component);
     m_Routines.StopAllOf(&component);
     m_Invoker.CancelAll(&component);
-    if (component.m_Awoken) component.OnDestroy();
+    if (component.m_Awoken) {
+        component.OnDestroy();
+        m_Unregistered.insert(&component);
+    }
     component.m_Destroyed = true;
-    m_RegistryDirty = true;
-    CompactRegistry();
     auto& list = component.object().m_Components;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
 }
@@ -273,6 +276,7 @@ void World::ProcessDestroys() {
             if (Component* c = ref.get()) DestroyNow(*c);
         }
     }
+    CompactRegistry();
 }
 
 }  // namespace engine

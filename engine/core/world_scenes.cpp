@@ -108,6 +108,7 @@ void World::DestroyScene(Scene& scene) {
     for (const Ref<Object>& root : roots) {
         if (Object* object = root.get()) DestroyNow(*object);
     }
+    CompactRegistry();
     scene.m_Loaded = false;
 }
 

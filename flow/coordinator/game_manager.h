@@ -140,7 +140,12 @@ public:
     // Menu and scene reset (game_manager_menu.cpp).
     void OpenMenu();
     void OpenMenuGameMode();
+    // The scene reset within the calling frame, as the bonus modes' launch takes it.
     void ProcessConfigBootstrapComplete();
+    // The same reset spread over frames behind the menu's loading view: the old race goes at the end of the
+    // first, the next one's track is assembled in the second, and what stands on it (the environment, the racers,
+    // the obstacles) is set up in the third, in the order the single-frame reset takes.
+    engine::Routine ResetSceneOverFrames();
     void AllTubesAreLoaded();
     void EnvironmentsReady();
     void SpawnObstacles(float startingPosition, bool force);
@@ -269,6 +274,9 @@ private:
     void HideMenuAndRaceViews();
     void ShowRaceNumbers();
     void DestroyObjects();
+    void TearDownRace();
+    void BuildTrack(bool holdCompletion);
+    void CompleteRace();
     void MenuOpened();
     void MenuClosed();
     // The shop's skins stand in 3D while it is open.

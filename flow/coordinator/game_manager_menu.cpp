@@ -1,11 +1,14 @@
 // The menu routine, the scene reset that rebuilds the race, the environment-ready step that opens the menu, and
 // the screens reached from the menu.
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "edition/forbidden_words.h"
 #include "edition/halvex.h"
-#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
@@ -43,8 +46,16 @@ namespace {
 constexpr const char* kRaceObjectTags[] = {Tags::kBoosterContainer, Tags::kObstacleContainer,
                                            Tags::kMidAirCollectable, Tags::kKeyCollectable};
 
-void DestroyTagged(const char* tag) {
-    for (engine::Object* object : engine::FindObjectsWithTag(tag)) engine::Destroy(object);
+// One walk of the hierarchy for every tag.
+void DestroyTagged(std::span<const char* const> tags) {
+    std::vector<engine::Object*> doomed;
+    engine::World::Current().ForEachObject(false, [&](engine::Object& object) {
+        if (std::any_of(tags.begin(), tags.end(), [&](const char* tag) { return object.CompareTag(tag); })) {
+            doomed.push_back(&object);
+        }
+        return false;
+    });
+    for (engine::Object* object : doomed) engine::Destroy(object);
 }
 
 }  // namespace
@@ -74,7 +85,7 @@ engine::Routine GameManager::OpenMenuCoroutine() {
         Halvex::ShowCrossPromo();
     }
     co_await engine::NextFrame();
-    ProcessConfigBootstrapComplete();
+    co_await ResetSceneOverFrames();
     ShowRaceNumbers();
     if (ShouldShowMap) {
         OpenMap();
@@ -107,9 +118,24 @@ void GameManager::ShowRaceNumbers() {
     m_MainMenuView->SetRaceNumber(raceNumber);
 }
 
+void GameManager::ProcessConfigBootstrapComplete() {
+    TearDownRace();
+    BuildTrack(false);
+    CompleteRace();
+}
+
+engine::Routine GameManager::ResetSceneOverFrames() {
+    TearDownRace();
+    co_await engine::NextFrame();
+    BuildTrack(true);
+    co_await engine::NextFrame();
+    m_SceneManager->CompleteScene();
+    CompleteRace();
+}
+
 // Also stops the countdown and the revive countdown, so no countdown left from the last race starts a race on
 // the rebuilt track.
-void GameManager::ProcessConfigBootstrapComplete() {
+void GameManager::TearDownRace() {
     m_AwayFromMenu = false;
     if (std::exchange(m_ConfigResetPending, false)) {
         engine::Log::Info("[GameManager.ProcessConfigBootstrapComplete] this reset stands for the configuration's");
@@ -124,13 +150,19 @@ void GameManager::ProcessConfigBootstrapComplete() {
     GameStarted = false;
     m_RaceOutcomeReported = false;
     DestroyObjects();
-    m_ShopManager->InitShop();
     m_RaceManager->StopRaceManager();
+}
+
+void GameManager::BuildTrack(bool holdCompletion) {
+    m_ShopManager->InitShop();
     m_RaceManager->GetRaceSettings();
     m_RaceManager->CalculateRaceHardness();
     m_CharsIteractionManager->Init();
     m_ColorManager->Init();
-    m_SceneManager->InitScene();
+    m_SceneManager->InitScene(holdCompletion);
+}
+
+void GameManager::CompleteRace() {
     // A key not flown in on the last result screen is not shown on the next one.
     Pelmak::Chest::ChestManager::HasKeyBeenRewarded = false;
     isRevived = false;
@@ -138,8 +170,9 @@ void GameManager::ProcessConfigBootstrapComplete() {
 }
 
 void GameManager::DestroyObjects() {
-    for (const char* tag : kRaceObjectTags) DestroyTagged(tag);
-    if (m_GameMode != GameMode::TargetMode) DestroyTagged(Tags::kAirRing);
+    std::vector<const char*> tags(std::begin(kRaceObjectTags), std::end(kRaceObjectTags));
+    if (m_GameMode != GameMode::TargetMode) tags.push_back(Tags::kAirRing);
+    DestroyTagged(tags);
     m_BotManager->DeleteBots();
     m_SceneManager->StopScene();
     CleanupBowling();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "engine/core/find.h"
 #include "tests/flow/track_fixture.h"
@@ -186,6 +188,27 @@ TEST(TrackTearDownTest, StopSceneKeepsTheFirstPieceForTheNextAssembly) {
     f.Assemble(10);
     EXPECT_EQ(f.chain().front(), refs[0].get());
     EXPECT_EQ(f.track->firstTubeSceneController, refs[0]);
+}
+
+// A build spread over frames assembles the whole chain first; what stands on it is set up once it is asked for,
+// once, and never for a chain torn down before.
+TEST(TrackAssemblyTest, AHeldCompletionComesOnceWhenAskedAndNotAfterATearDown) {
+    TrackFixture f;
+    std::vector<std::string> events;
+    f.track->onAllTubesLoaded.Add([&] { events.emplace_back("tubes"); });
+    f.track->onSpawnObstacles.Add([&](float, bool) { events.emplace_back("obstacles"); });
+    f.Assemble(10, GameMode::Normal, true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(f.chain().back()->isFinishScene);
+    f.track->CompleteScene();
+    f.track->CompleteScene();
+    EXPECT_EQ(events, (std::vector<std::string>{"tubes", "obstacles"}));
+
+    f.TearDown();
+    f.Assemble(10, GameMode::Normal, true);
+    f.TearDown();
+    f.track->CompleteScene();
+    EXPECT_EQ(events.size(), 2u);
 }
 
 struct ColorCase {

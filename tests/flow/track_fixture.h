@@ -42,13 +42,13 @@ public:
     void UseLowestRandom() { engine::Random::SetSource(std::make_unique<LowestRandom>()); }
 
     // The track's part of the scene reset, for a race number and mode.
-    void Assemble(int raceNum, GameMode mode = GameMode::Normal) {
+    void Assemble(int raceNum, GameMode mode = GameMode::Normal, bool holdCompletion = false) {
         coordinator->mode = mode;
         DataManager::GetRaceSettings().RaceNum = raceNum;
         race->GetRaceSettings();
         race->CalculateRaceHardness();
         colors->Init();
-        track->InitScene();
+        track->InitScene(holdCompletion);
     }
 
     // The scene reset's tear-down, with the frame that carries the destruction out.

@@ -110,6 +110,28 @@ TEST_F(LifecycleTest, ComponentsLeavingSomeFrameHooksOutKeepTheOnesTheyHave) {
     EXPECT_EQ(g_Calls, twice);
 }
 
+// Made while the frame's destroys run, often at the address a component destroyed just before it had.
+class Replacer : public Component {
+    void OnDestroy() override { Object::Create("made")->AddComponent<Recorder>("made"); }
+};
+
+TEST_F(LifecycleTest, AComponentMadeWhileDestroysRunGetsEachHookOnceAFrame) {
+    Object* gone = Object::Create("gone");
+    gone->AddComponent<Recorder>("gone");
+    Object* replaced = Object::Create("replaced");
+    replaced->AddComponent<Replacer>();
+    world.Step();
+    Destroy(gone);
+    Destroy(replaced);
+    world.Step();
+    g_Calls.clear();
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"made.Start", "made.FixedUpdate", "made.Update", "made.LateUpdate"}));
+    g_Calls.clear();
+    world.Step();
+    EXPECT_EQ(g_Calls, (Calls{"made.FixedUpdate", "made.Update", "made.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabledAndItsObjectActive) {
     Object* object = Object::Create("a");
     auto* recorder = object->AddComponent<Recorder>("a");
