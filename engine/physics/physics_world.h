@@ -30,6 +30,7 @@ struct btDispatcherInfo;
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 
 class PhysicsWorld final : public WorldSystem {
@@ -149,6 +150,7 @@ private:
     std::vector<Rigidbody*> m_Bodies;    // in joining order
     std::vector<TouchingPair> m_Touching;
     std::vector<std::pair<Collider*, Collider*>> m_TriggerTouches;  // found by the latest step's narrowphase
+    std::vector<Ref<Component>> m_SpareListeners;  // DeliverTo's buffer between events
 };
 
 }  // namespace engine

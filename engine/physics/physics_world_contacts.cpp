@@ -1,6 +1,7 @@
 // Which pairs may touch, which do after a step, and the enter, stay and exit callbacks that follow.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -156,17 +157,23 @@ void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other
             collision.contacts.push_back(contact);
         }
     }
-    std::vector<Ref<Object>> receivers{&self.object()};
-    if (self.m_Body && &self.m_Body->object() != &self.object()) receivers.emplace_back(&self.m_Body->object());
+    const Ref<Object> receivers[] = {&self.object(), self.m_Body && &self.m_Body->object() != &self.object()
+                                                           ? &self.m_Body->object()
+                                                           : nullptr};
     const Ref<Collider> selfRef(&self), otherRef(&other);
+    // An earlier callback may have made either collider leave: then the pair is gone for everyone.
+    const auto pairGone = [&] { return !selfRef || !otherRef || !self.m_World || !other.m_World; };
+    // The listeners are held as refs, since a callback may destroy any of them. The buffer is borrowed, so a
+    // callback that steps the world again gets its own.
+    std::vector<Ref<Component>> components = std::exchange(m_SpareListeners, {});
     // Like a typical engine, every component of the object hears its contacts, enabled or not.
     for (const Ref<Object>& receiver : receivers) {
+        if (pairGone()) break;
         if (!receiver || !receiver->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> components;
+        components.clear();
         for (Component* component : receiver->GetComponents<Component>()) components.emplace_back(component);
         for (const Ref<Component>& ref : components) {
-            // An earlier callback may have made either collider leave: then the pair is gone for everyone.
-            if (!selfRef || !otherRef || !self.m_World || !other.m_World) return;
+            if (pairGone()) break;
             Component* component = ref.get();
             if (!component || !component->object().activeInHierarchy()) continue;
             switch (phase) {
@@ -180,6 +187,8 @@ void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other
             }
         }
     }
+    components.clear();
+    m_SpareListeners = std::move(components);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Rays, sweeps and overlaps against the latest poses, filtered by layer mask and trigger flag.
 
 #include <algorithm>
+#include <type_traits>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -21,6 +22,9 @@ struct QueryFilter {
     bool Accepts(const btBroadphaseProxy& proxy) const {
         const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
         if (object.getUserIndex() != kBodyObject) return Accepts(*static_cast<const Collider*>(object.getUserPointer()));
+        // A body's proxy carries its parts' layers as the last step left them: a part moved onto a layer is seen
+        // there from the next step, as the moving-layer cache has it.
+        if ((proxy.m_collisionFilterGroup & layerMask) == 0) return false;
         // A body's parts are judged one by one as they are hit, once one of them can be.
         const int parts = static_cast<const btCompoundShape*>(object.getCollisionShape())->getNumChildShapes();
         for (int i = 0; i < parts; ++i) {
@@ -46,11 +50,18 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         Collider* collider = ColliderOf(*result.m_collisionObject, PartIndex(result.m_localShapeInfo));
         if (!collider || !m_Filter.Accepts(*collider)) return this->m_closestHitFraction;
-        colliders.push_back(collider);
+        // The closest-hit walk only ever hands in a nearer hit than the one it holds.
+        if constexpr (kKeepsEveryHit) {
+            colliders.push_back(collider);
+        } else {
+            closest = collider;
+        }
         return Base::addSingleResult(result, normalInWorldSpace);
     }
 
-    std::vector<Collider*> colliders;
+    static constexpr bool kKeepsEveryHit = std::is_same_v<Base, btCollisionWorld::AllHitsRayResultCallback>;
+    std::vector<Collider*> colliders;  // every hit's, in the order of the base's own lists
+    Collider* closest = nullptr;       // the nearest hit's
 
 private:
     QueryFilter m_Filter;
@@ -139,7 +150,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     if (!callback.hasHit()) return false;
     if (hit) {
         *hit = {FromBullet(callback.m_hitPointWorld), glm::normalize(FromBullet(callback.m_hitNormalWorld)),
-                callback.m_closestHitFraction * length, callback.colliders.back()};
+                callback.m_closestHitFraction * length, callback.closest};
     }
     return true;
 }

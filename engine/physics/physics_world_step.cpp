@@ -45,12 +45,25 @@ PhysicsWorld::Pose PhysicsWorld::PartPose(const Collider& part, const Rigidbody&
     return {toBody * (part.framePosition() - body.transform().position()), toBody * part.transform().rotation()};
 }
 
+namespace {
+
+// A node's lossy scale, worked down from `top`'s in the order the transforms themselves multiply it, so it is the
+// same to the bit, without refreshing the world poses below `top`: a part of a body's compound never needs its
+// own world pose (it keeps its place by local stamps), and refreshing it for every part of every moving body was
+// a good share of the step. The body's own pose is refreshed for the step anyway.
+Vector3 ScaleDownFrom(const Transform& top, const Transform& node) {
+    if (&node == &top || !node.parent()) return node.lossyScale();
+    return ScaleDownFrom(top, *node.parent()) * node.localScale();
+}
+
+}  // namespace
+
 bool PhysicsWorld::ShapeOutdated(Collider& collider) {
     if (collider.object().layer() != collider.m_Layer) return true;
-    // The scale is the product of the local scales above the collider, read without its world pose: a part of a
-    // body's compound never needs that pose (the part keeps its place by local stamps), and refreshing it for
-    // every sensor box of every moving mount was a good share of the step.
-    if (!collider.m_Standalone) return collider.absoluteScale() != collider.m_ShapeScale;
+    if (!collider.m_Standalone) {
+        const Transform& top = collider.m_Body ? collider.m_Body->transform() : collider.transform();
+        return glm::abs(ScaleDownFrom(top, collider.transform())) != collider.m_ShapeScale;
+    }
     // A standalone collider's pose is refreshed for the step anyway: its stamp tells that nothing changed.
     const std::uint64_t stamp = collider.transform().worldStamp();
     if (stamp == collider.m_ScaleStamp) return false;

@@ -204,8 +204,9 @@ void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollis
     TriggerParts& parts = m_Bullet->triggerParts;
     const auto [partsA, partsB] = parts.Of(a, b);
     for (const Part& partA : partsA) {
+        const unsigned meetingA = LayersMeeting(partA.layer);
         for (const Part& partB : partsB) {
-            if (!LayersCollide(partA.layer, partB.layer)) continue;
+            if ((meetingA & partB.layer) == 0) continue;  // the layers never meet
             if (BoundsMeet(partA, partB) && PartsTouch(partA, partB, parts)) {
                 m_TriggerTouches.emplace_back(partA.collider, partB.collider);
             }

@@ -187,6 +187,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
                              return "unknown";
                          });
 
+// A racer's part collects the coin it enters: the listeners after it on the part, those on the racer's body
+// object and the coin's own hear nothing of a pair that is gone.
+class CoinCollector : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        events.push_back("TriggerEnter " + other.name());
+        other.object().SetActive(false);
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(ContactsTest, AListenerThatEndsThePairSilencesEveryoneAfterIt) {
+    Object* racer = Make("Racer", Vector3(0.0f, 0.0f, 5.0f));
+    AddBody(racer, true);
+    Object* skin = Object::Create("Skin", racer);
+    AddSphere(skin, 0.5f, true);
+    auto* collector = skin->AddComponent<CoinCollector>();
+    auto* skinLog = skin->AddComponent<ContactLog>();
+    auto* racerLog = racer->AddComponent<ContactLog>();
+    Object* coin = Make("Coin", Vectors::zero);
+    AddSphere(coin, 1.0f, true);
+    auto* coinLog = coin->AddComponent<ContactLog>();
+    world().Step();
+    racer->transform().SetPosition(Vectors::zero);
+    world().Step(2);
+    EXPECT_THAT(collector->events, ElementsAre("TriggerEnter Coin"));
+    EXPECT_TRUE(skinLog->events.empty());
+    EXPECT_TRUE(racerLog->events.empty());
+    EXPECT_TRUE(coinLog->events.empty());
+}
+
 TEST_F(ContactsTest, ReactivatedColliderEntersAgain) {
     Object* coin = Make("Coin", Vectors::zero);
     AddSphere(coin, 1.0f, true);
