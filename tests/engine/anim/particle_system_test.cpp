@@ -135,6 +135,20 @@ TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
     }
 }
 
+// A stopped, empty system rests off the frame's list; a burst or Play must bring it back.
+TEST_F(ParticleSystemTest, ASystemAtRestWakesForABurstAndForPlay) {
+    world.Step(3);
+    system->Emit(4);
+    world.Step(21);
+    EXPECT_EQ(system->particleCount(), 0) << "the burst aged while the system had rested";
+    world.Step(3);
+    system->rateOverTime = 30.0f;
+    system->startLifetime = 100.0f;
+    system->Play();
+    world.Step(20);
+    EXPECT_NEAR(system->particleCount(), 60, 1);
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeRestartsOnActivation) {
     system->playOnAwake = true;
     system->Emit(3);
