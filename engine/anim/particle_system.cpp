@@ -89,15 +89,21 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float seconds) {
     if (m_Particles.empty()) return;
-    const Vector3 worldPull = kGravity * gravityModifier;
-    const Vector3 pull =
-        simulationSpace == ParticleSimulationSpace::World ? worldPull : transform().InverseTransformVector(worldPull);
+    const Vector3 fall = Pull() * seconds;
     for (Particle& particle : m_Particles) {
         particle.remainingLifetime -= seconds;
-        particle.velocity += pull * seconds;
+        particle.velocity += fall;
         particle.position += particle.velocity * seconds;
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+}
+
+// Gravity in the simulation space.
+Vector3 ParticleSystem::Pull() const {
+    if (gravityModifier == 0.0f) return Vector3(0.0f);
+    const Vector3 worldPull = kGravity * gravityModifier;
+    if (simulationSpace == ParticleSimulationSpace::World) return worldPull;
+    return transform().InverseTransformVector(worldPull);
 }
 
 void ParticleSystem::EmitOverTime(float seconds) {

@@ -109,6 +109,19 @@ TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
     EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
 }
 
+TEST_F(ParticleSystemTest, LocalParticlesFallTowardsTheWorldsDownSeenFromTheEmitter) {
+    system->shape.type = ParticleShapeType::Point;
+    system->startSpeed = 0.0f;
+    system->gravityModifier = 1.0f;
+    system->startLifetime = 10.0f;
+    system->transform().SetRotation(Euler(0, 0, 90));  // the emitter's +Y is world -X, its -X world -Y
+    system->Emit(1);
+    world.Step(10);
+    const Particle& p = system->particles()[0];
+    EXPECT_NEAR(p.velocity.x, -9.81f, 1e-3f);
+    EXPECT_NEAR(p.velocity.y, 0.0f, 1e-3f);
+}
+
 TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
     struct Case {
         ParticleShapeType type;
