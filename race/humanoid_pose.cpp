@@ -11,9 +11,10 @@ namespace {
 
 constexpr float kSettledDegrees = 0.2f;  // a limb this close to its pose has reached it
 
-float TurnDegrees(engine::Quaternion from, engine::Quaternion to) {
-    const float cosine = std::min(1.0f, std::abs(glm::dot(from, to)));
-    return 2.0f * std::acos(cosine) * engine::kRad2Deg;
+// The cosine of half the turn between two rotations: it falls as the turn grows, so limbs are told settled by
+// comparing it with the cosine of half kSettledDegrees, and no limb needs an acos a frame.
+float HalfTurnCosine(engine::Quaternion from, engine::Quaternion to) {
+    return std::min(1.0f, std::abs(glm::dot(from, to)));
 }
 
 bool IsLeft(int limb) { return limb == HumanoidPose::ArmLeft || limb == HumanoidPose::LegLeft; }
@@ -31,7 +32,8 @@ void HumanoidPose::LateUpdate() {
     const Pose* pose = CurrentPose();
     if (!pose || pose == m_SettledPose) return;
     m_SettledPose = nullptr;
-    float largestTurn = 0.0f;
+    static const float kSettledCosine = std::cos(0.5f * kSettledDegrees * engine::kDeg2Rad);
+    float smallestCosine = 1.0f;
     const float phase = animator->CurrentState().normalizedTime * engine::kPi * 2.0f;
     const float share = 1.0f - std::exp(-blendRate * engine::Time::deltaTime());
     for (int limb = 0; limb < kLimbCount; ++limb) {
@@ -41,10 +43,10 @@ void HumanoidPose::LateUpdate() {
         const float wave = std::sin(IsLeft(limb) ? phase : phase + engine::kPi);
         const engine::Quaternion target = engine::Euler(pose->angles[index] + pose->swing[index] * wave);
         engine::Transform& transform = part->transform();
-        largestTurn = std::max(largestTurn, TurnDegrees(transform.localRotation(), target));
+        smallestCosine = std::min(smallestCosine, HalfTurnCosine(transform.localRotation(), target));
         transform.SetLocalRotation(engine::Slerp(transform.localRotation(), target, share));
     }
-    if (largestTurn < kSettledDegrees && !Swings(*pose)) m_SettledPose = pose;
+    if (smallestCosine > kSettledCosine && !Swings(*pose)) m_SettledPose = pose;
 }
 
 bool HumanoidPose::Swings(const Pose& pose) {

@@ -7,6 +7,9 @@
 namespace engine {
 
 AnimatorGraph::AnimatorGraph(const AnimatorController& controller) : m_Parameters(controller.parameters) {
+    for (int i = 0; i < static_cast<int>(m_Parameters.size()); ++i) {
+        m_ParameterByName.try_emplace(m_Parameters[i].name, i);
+    }
     for (const AnimatorState& source : controller.states) {
         State state{source.name, std::max(source.length, kMinStateLength), source.loop, source.speed, {}};
         for (const AnimatorStateEvent& event : source.events) {
@@ -43,10 +46,8 @@ void AnimatorGraph::IndexTransitionsByState() {
 }
 
 int AnimatorGraph::FindParameter(std::string_view name) const {
-    for (int i = 0; i < static_cast<int>(m_Parameters.size()); ++i) {
-        if (m_Parameters[i].name == name) return i;
-    }
-    return kNone;
+    const auto found = m_ParameterByName.find(name);
+    return found == m_ParameterByName.end() ? kNone : found->second;
 }
 
 int AnimatorGraph::FindState(std::string_view name) const {

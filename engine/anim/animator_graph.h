@@ -3,8 +3,10 @@
 // frame without looking anything up by name. Transitions that name an unknown state or parameter are dropped
 // with an error in the log, so a typo in content shows at once instead of a state that never changes.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
@@ -60,10 +62,17 @@ public:
     int FindState(std::string_view name) const;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     void AddTransition(const AnimatorTransition& transition);
     void IndexTransitionsByState();
 
     std::vector<AnimatorParameter> m_Parameters;
+    // Game code sets parameters by name every frame; the first of a repeated name wins, as in the list.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_ParameterByName;
     std::vector<State> m_States;
     std::vector<Transition> m_Transitions;
     std::vector<std::vector<int>> m_TransitionsFrom;  // by state

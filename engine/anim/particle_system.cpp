@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
@@ -32,6 +33,7 @@ void ParticleSystem::Play() {
     m_TimeCarry = 0.0f;
     m_DistanceCarry = 0.0f;
     m_LastPosition = transform().position();
+    ResumeHook(kUpdateHook);
 }
 
 void ParticleSystem::Stop() {
@@ -58,6 +60,7 @@ void ParticleSystem::Emit(int count) {
         particle.color = startColor.Draw();
         m_Particles.push_back(particle);
     }
+    if (made > 0) ResumeHook(kUpdateHook);
 }
 
 Matrix4 ParticleSystem::simulationToWorld() const {
@@ -80,18 +83,27 @@ void ParticleSystem::Update() {
     }
     m_LastPosition = transform().position();
     if (m_Playing && !m_Emitting && m_Particles.empty()) m_Playing = false;
+    // Most effects sit stopped and empty through a race; one waits off the frame's list until it plays or emits.
+    if (!m_Playing && m_Particles.empty()) PauseHook(kUpdateHook);
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    const Vector3 worldPull = kGravity * gravityModifier;
-    const Vector3 pull =
-        simulationSpace == ParticleSimulationSpace::World ? worldPull : transform().InverseTransformVector(worldPull);
+    if (m_Particles.empty()) return;
+    const Vector3 fall = Pull() * seconds;
     for (Particle& particle : m_Particles) {
         particle.remainingLifetime -= seconds;
-        particle.velocity += pull * seconds;
+        particle.velocity += fall;
         particle.position += particle.velocity * seconds;
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+}
+
+// Gravity in the simulation space.
+Vector3 ParticleSystem::Pull() const {
+    if (gravityModifier == 0.0f) return Vector3(0.0f);
+    const Vector3 worldPull = kGravity * gravityModifier;
+    if (simulationSpace == ParticleSimulationSpace::World) return worldPull;
+    return transform().InverseTransformVector(worldPull);
 }
 
 void ParticleSystem::EmitOverTime(float seconds) {

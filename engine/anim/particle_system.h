@@ -86,6 +86,7 @@ protected:
 
 private:
     void Simulate(float seconds);
+    Vector3 Pull() const;
     void EmitOverTime(float seconds);
     void EmitOverDistance();
     void EmitCarried(float& carry, float amount);

@@ -1,11 +1,13 @@
 #include "engine/ui/graphic_walk.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -57,21 +59,46 @@ void GraphicWalk::Refresh(Canvas& canvas, Shape& shape) {
     shape.builtAt = version;
 }
 
+namespace {
+
+// What a component is to the walk depends only on its type, so the casts run once a type rather than once a
+// component at every rebuild. Keyed by the type's record: a type seen through two records is just found twice.
+enum class Role : unsigned char { None, Graphic, Group, Mask };
+
+Role RoleOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, Role> roles;
+    const auto [it, added] = roles.try_emplace(&typeid(component), Role::None);
+    if (added) {
+        it->second = dynamic_cast<const Graphic*>(&component)       ? Role::Graphic
+                     : dynamic_cast<const CanvasGroup*>(&component) ? Role::Group
+                     : dynamic_cast<const RectMask2D*>(&component)  ? Role::Mask
+                                                                    : Role::None;
+    }
+    return it->second;
+}
+
+}  // namespace
+
 void GraphicWalk::Visit(Object& object, int scope, Shape& shape) {
     if (!object.activeInHierarchy()) return;
-    // One pass over the components; the rectangle every UI object has is skipped without a cast.
     const std::size_t firstItem = shape.items.size();
     Shape::Scope own;
     own.parent = scope;
     for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform) || !component->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            shape.items.push_back({graphic, scope, false});
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-            own.groups.emplace_back(group);
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
-            own.mask = mask;
-            own.shapedMask = dynamic_cast<Mask*>(mask);
+        if (!component->enabled()) continue;
+        switch (RoleOf(*component)) {
+            case Role::Graphic:
+                shape.items.push_back({static_cast<Graphic*>(component.get()), scope, false});
+                break;
+            case Role::Group:
+                own.groups.emplace_back(static_cast<CanvasGroup*>(component.get()));
+                break;
+            case Role::Mask:
+                own.mask = static_cast<RectMask2D*>(component.get());
+                own.shapedMask = dynamic_cast<Mask*>(own.mask.get());
+                break;
+            case Role::None:
+                break;
         }
     }
     if (!own.groups.empty() || own.mask) {

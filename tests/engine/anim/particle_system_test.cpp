@@ -109,6 +109,19 @@ TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
     EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
 }
 
+TEST_F(ParticleSystemTest, LocalParticlesFallTowardsTheWorldsDownSeenFromTheEmitter) {
+    system->shape.type = ParticleShapeType::Point;
+    system->startSpeed = 0.0f;
+    system->gravityModifier = 1.0f;
+    system->startLifetime = 10.0f;
+    system->transform().SetRotation(Euler(0, 0, 90));  // the emitter's +Y is world -X, its -X world -Y
+    system->Emit(1);
+    world.Step(10);
+    const Particle& p = system->particles()[0];
+    EXPECT_NEAR(p.velocity.x, -9.81f, 1e-3f);
+    EXPECT_NEAR(p.velocity.y, 0.0f, 1e-3f);
+}
+
 TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
     struct Case {
         ParticleShapeType type;
@@ -133,6 +146,20 @@ TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
             EXPECT_NEAR(glm::length(p.velocity), 1.0f, 1e-4f);
         }
     }
+}
+
+// A stopped, empty system rests off the frame's list; a burst or Play must bring it back.
+TEST_F(ParticleSystemTest, ASystemAtRestWakesForABurstAndForPlay) {
+    world.Step(3);
+    system->Emit(4);
+    world.Step(21);
+    EXPECT_EQ(system->particleCount(), 0) << "the burst aged while the system had rested";
+    world.Step(3);
+    system->rateOverTime = 30.0f;
+    system->startLifetime = 100.0f;
+    system->Play();
+    world.Step(20);
+    EXPECT_NEAR(system->particleCount(), 60, 1);
 }
 
 TEST_F(ParticleSystemTest, PlayOnAwakeRestartsOnActivation) {
