@@ -158,6 +158,31 @@ TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
     }
 }
 
+// A half-clear red wall wholly past the fog's end is the fog's blue at the wall's own opacity over the green
+// behind it, with a texture or without.
+TEST_F(RenderSmokeTest, AWallPastTheFogKeepsItsOpacity) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;
+    Object* wall = Object::Create("wall");
+    wall->SetLayer(1);
+    wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
+    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+    material->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    RenderSettings& settings = RenderSettings::current();
+    settings.fog = true;
+    settings.fogColor = Color(0.0f, 0.0f, 1.0f);
+    settings.fogStartDistance = 1.0f;
+    settings.fogEndDistance = 3.0f;
+
+    for (const bool textured : {false, true}) {
+        material->SetMainTexture(textured ? std::make_shared<Texture2D>(2, 2, Color32(255, 255, 255, 255)) : nullptr);
+        EXPECT_LE(Picture::ChannelDistance(Drawn().GetPixel(128, 128), Color32(0, 128, 128, 255)), 1)
+            << (textured ? "textured" : "untextured");
+    }
+}
+
 TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.0f, 0.0f, 1.0f);
