@@ -62,11 +62,10 @@ WorldBox WorldBoxOf(const MeshBounds& bounds, const Matrix4& localToWorld) {
             glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z};
 }
 
-// How far `dot(plane.xyz, p) + plane.w` reaches over the box's points p: the box's centre gives the middle of the
-// range, and it spreads as far again either way.
+// What `dot(plane.xyz, p) + plane.w` comes to over the box's points p.
 struct Reach {
-    float middle;
-    float spread;
+    float middle;  // at the box's centre
+    float spread;  // how far it goes from there either way
 };
 
 Reach ReachAlong(const Vector4& plane, const WorldBox& box) {

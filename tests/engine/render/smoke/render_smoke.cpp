@@ -81,6 +81,18 @@ protected:
         return *camera->targetTexture->texture();
     }
 
+    // An unlit wall square to the camera, four units away and wider than its view, which then sees the wall alone.
+    MaterialPtr AddWall(Color color) {
+        camera->cullingMask = ~1u;
+        Object* wall = Object::Create("wall");
+        wall->SetLayer(1);
+        wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
+        auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+        material->SetColor(color);
+        wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return material;
+    }
+
     static inline Window* window = nullptr;
     static inline GLRenderer* renderer = nullptr;
     testing::TestWorld world;
@@ -124,13 +136,7 @@ TEST_F(RenderSmokeTest, SolidColourClearFogAndCullingMask) {
 // A red wall square to the camera, four units away, under blue fog: the fog is worked out at the wall's corners
 // and only clamped at each pixel, which must still give the fog's own blend at the middle and the edge alike.
 TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
-    camera->cullingMask = ~1u;
-    Object* wall = Object::Create("wall");
-    wall->SetLayer(1);
-    wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
-    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
-    material->SetColor(Color(1.0f, 0.0f, 0.0f));
-    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    AddWall(Color(1.0f, 0.0f, 0.0f));
 
     struct FogCase {
         const char* name;
@@ -163,13 +169,7 @@ TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
 TEST_F(RenderSmokeTest, AWallPastTheFogKeepsItsOpacity) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
-    camera->cullingMask = ~1u;
-    Object* wall = Object::Create("wall");
-    wall->SetLayer(1);
-    wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
-    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
-    material->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
-    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    const MaterialPtr material = AddWall(Color(1.0f, 0.0f, 0.0f, 0.5f));
     RenderSettings& settings = RenderSettings::current();
     settings.fog = true;
     settings.fogColor = Color(0.0f, 0.0f, 1.0f);
