@@ -332,7 +332,7 @@ void GLScenePass::DrawItem(const Queued& draw, const CameraView& view, Quaternio
         m_Gl.BindVertexArray(geometry.vertexArray);
         state.vertexArray = geometry.vertexArray;
     }
-    m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
     if (item.twoSided) m_Gl.Enable(GL_CULL_FACE);
 }
 

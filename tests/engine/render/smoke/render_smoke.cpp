@@ -183,6 +183,28 @@ TEST_F(RenderSmokeTest, AWallPastTheFogKeepsItsOpacity) {
     }
 }
 
+// The wall's corners come last in meshes of 65,536 vertices, the most 16-bit indices reach, and of one more, which
+// needs wider ones: either way the wall is drawn from its own corners.
+TEST_F(RenderSmokeTest, AWallAfterManyVerticesIsDrawnFromItsOwnCorners) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;
+    const MeshPtr quad = ProceduralMesh::Quad(20.0f, 20.0f);
+    for (const std::uint32_t vertexCount : {65536u, 65537u}) {
+        auto mesh = std::make_shared<Mesh>();
+        const auto unused = vertexCount - static_cast<std::uint32_t>(quad->vertexCount());
+        mesh->vertices().assign(unused, Vector3(0.0f));
+        mesh->vertices().insert(mesh->vertices().end(), quad->vertices().begin(), quad->vertices().end());
+        for (std::uint32_t index : quad->triangles()) mesh->triangles().push_back(unused + index);
+        Object* wall = Object::Create("wall");
+        wall->SetLayer(1);
+        wall->AddComponent<MeshFilter>(mesh);
+        wall->AddComponent<MeshRenderer>();
+        EXPECT_NE(Drawn().GetPixel(128, 128), Color32(0, 255, 0, 255)) << vertexCount << " vertices";
+        wall->SetActive(false);
+    }
+}
+
 TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.0f, 0.0f, 1.0f);
