@@ -1,6 +1,7 @@
 #include "engine/render/render_settings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -22,6 +23,12 @@ RenderSettings::FogRamp RenderSettings::fogRamp() const {
     const float range = fogEndDistance - fogStartDistance;
     if (range <= 0.0f) return {fogStartDistance, kStepSteepness, 0.0f};
     return {fogEndDistance, 1.0f / range, 0.0f};
+}
+
+float RenderSettings::FogHiddenDistance() const {
+    const FogRamp ramp = fogRamp();
+    if (ramp.scale <= 0.0f) return std::numeric_limits<float>::infinity();
+    return ramp.limit + ramp.bias / ramp.scale;
 }
 
 RenderSettings& RenderSettings::current() {

@@ -35,6 +35,9 @@ struct RenderSettings {
         float bias;
     };
     FogRamp fogRamp() const;
+    // The distance from which fog hides a surface wholly (its visibility is 0 there and beyond); infinity without
+    // fog.
+    float FogHiddenDistance() const;
 
     static RenderSettings& current();
     // Back to the defaults above.

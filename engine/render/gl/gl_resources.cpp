@@ -41,9 +41,16 @@ MeshBounds BoundsOf(const std::vector<Vector3>& vertices) {
     return bounds;
 }
 
+// 16-bit indices reach this many vertices.
+constexpr std::size_t kShortIndexVertices = 65536;
+
+std::vector<std::uint16_t> ShortIndices(std::span<const std::uint32_t> indices) {
+    return std::vector<std::uint16_t>(indices.begin(), indices.end());
+}
+
 template <typename T>
-std::span<const std::uint8_t> Bytes(const std::vector<T>& values) {
-    return {reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)};
+std::span<const std::uint8_t> Bytes(std::span<const T> values) {
+    return {reinterpret_cast<const std::uint8_t*>(values.data()), values.size_bytes()};
 }
 
 }  // namespace
@@ -93,12 +100,23 @@ GLGeometry GLResources::MakeStream(std::size_t stride, std::span<const VertexAtt
 
 void GLResources::Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices,
                          std::span<const std::uint32_t> indices) {
+    StreamBytes(geometry, vertices, Bytes(indices), GL_UNSIGNED_INT);
+    geometry.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+void GLResources::Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices,
+                         std::span<const std::uint16_t> indices) {
+    StreamBytes(geometry, vertices, Bytes(indices), GL_UNSIGNED_SHORT);
+    geometry.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+void GLResources::StreamBytes(GLGeometry& geometry, std::span<const std::uint8_t> vertices,
+                              std::span<const std::uint8_t> indices, GLenum indexType) {
     m_Gl.BindVertexArray(geometry.vertexArray);
     m_Gl.BindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
     m_Gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
-    m_Gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                    GL_STREAM_DRAW);
-    geometry.indexCount = static_cast<GLsizei>(indices.size());
+    m_Gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), GL_STREAM_DRAW);
+    geometry.indexType = indexType;
 }
 
 void GLResources::Free(GLGeometry& geometry) {
@@ -115,12 +133,18 @@ void GLResources::UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry) {
     for (std::uint32_t index : mesh.triangles()) {
         if (index >= vertices.size()) {
             Log::Warning("Mesh index {} is past its {} vertices; not drawn", index, vertices.size());
-            Stream(geometry, {}, {});
+            Stream(geometry, {}, std::span<const std::uint32_t>{});
             return;
         }
     }
     const auto& triangles = mesh.triangles();
-    Stream(geometry, Bytes(vertices), std::span(triangles.data(), triangles.size() - triangles.size() % 3));
+    const std::span whole(triangles.data(), triangles.size() - triangles.size() % 3);
+    const auto vertexBytes = Bytes(std::span<const SurfaceVertex>(vertices));
+    if (vertices.size() <= kShortIndexVertices) {
+        Stream(geometry, vertexBytes, std::span<const std::uint16_t>(ShortIndices(whole)));
+    } else {
+        Stream(geometry, vertexBytes, whole);
+    }
     geometry.bounds = BoundsOf(mesh.vertices());
     m_Gl.BindVertexArray(0);
 }

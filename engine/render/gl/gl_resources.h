@@ -31,6 +31,7 @@ struct GLGeometry {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // meshes of at most 65536 vertices keep 16-bit indices, which bin cheaper
     MeshBounds bounds;  // of the vertices uploaded from a mesh, for culling
 };
 
@@ -83,6 +84,7 @@ public:
 
     // Replaces the contents of a streamed geometry made with MakeStream.
     void Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices, std::span<const std::uint32_t> indices);
+    void Stream(GLGeometry& geometry, std::span<const std::uint8_t> vertices, std::span<const std::uint16_t> indices);
     GLGeometry MakeStream(std::size_t stride, std::span<const VertexAttribute> layout);
     void Free(GLGeometry& geometry);
 
@@ -90,6 +92,8 @@ public:
     void Sweep();
 
 private:
+    void StreamBytes(GLGeometry& geometry, std::span<const std::uint8_t> vertices, std::span<const std::uint8_t> indices,
+                     GLenum indexType);
     void UploadMesh(const engine::Mesh& mesh, GLGeometry& geometry);
     void UploadTexture(const Texture2D& texture, GLTexture& made);
     // Rows [first, end) into a copy of the image's present size.

@@ -49,23 +49,46 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& viewProjection) {
     return {w + x, w - x, w + y, w - y, w + z, w - z};
 }
 
-// Whether a mesh's box, placed by `localToWorld`, lies wholly behind one of the planes.
-bool OutsideFrustum(const std::array<Vector4, 6>& planes, const MeshBounds& bounds, const Matrix4& localToWorld) {
-    const Vector3 center(localToWorld * Vector4(bounds.center(), 1.0f));
+// A mesh's box placed by `localToWorld`, as a world-aligned box around it.
+struct WorldBox {
+    Vector3 center;
+    Vector3 extents;  // half its size along each world axis
+};
+
+WorldBox WorldBoxOf(const MeshBounds& bounds, const Matrix4& localToWorld) {
     const glm::mat3 axes(localToWorld);
     const Vector3 half = bounds.size() * 0.5f;
-    const Vector3 extents = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+    return {Vector3(localToWorld * Vector4(bounds.center(), 1.0f)),
+            glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z};
+}
+
+// What `dot(plane.xyz, p) + plane.w` comes to over the box's points p.
+struct Reach {
+    float middle;  // at the box's centre
+    float spread;  // how far it goes from there either way
+};
+
+Reach ReachAlong(const Vector4& plane, const WorldBox& box) {
+    const Vector3 normal(plane);
+    return {glm::dot(normal, box.center) + plane.w, glm::dot(glm::abs(normal), box.extents)};
+}
+
+// Whether the box lies wholly behind one of the planes.
+bool OutsideFrustum(const std::array<Vector4, 6>& planes, const WorldBox& box) {
     return std::any_of(planes.begin(), planes.end(), [&](const Vector4& plane) {
-        const Vector3 normal(plane);
-        return glm::dot(normal, center) + plane.w + glm::dot(glm::abs(normal), extents) < 0.0f;
+        const Reach reach = ReachAlong(plane, box);
+        return reach.middle + reach.spread < 0.0f;
     });
 }
 
-bool Culled(const SceneItem& item, const std::array<Vector4, 6>& planes) {
-    // Billboards and camera-facing text are placed per camera; they are few and always drawn.
-    if (!item.geometry || item.facesCamera) return false;
-    return OutsideFrustum(planes, item.geometry->bounds, item.localToWorld);
+// The depth along the camera's view of the box's nearest point.
+float NearestDepth(const Matrix4& view, const WorldBox& box) {
+    const Reach reach = ReachAlong(Vector4(view[0][2], view[1][2], view[2][2], view[3][2]), box);
+    return reach.middle - reach.spread;
 }
+
+// Billboards and camera-facing text are placed per camera; they are few, always drawn and never fogged whole.
+bool HasFixedBox(const SceneItem& item) { return item.geometry && !item.facesCamera; }
 
 }  // namespace
 
@@ -87,6 +110,9 @@ GLScenePass::GLScenePass(const GLFunctions& gl, GLResources& resources)
                     ShaderSources::kSurfaceFragment),
       m_UnlitTextured(gl, "Unlit textured", "TEXTURED", ShaderSources::kSurfaceVertex,
                       ShaderSources::kSurfaceFragment),
+      m_Fogged(gl, "Fogged", "FOGGED", ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment),
+      m_FoggedTextured(gl, "Fogged textured", "FOGGED TEXTURED", ShaderSources::kSurfaceVertex,
+                       ShaderSources::kSurfaceFragment),
       m_Sky(gl, "Sky", "", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment),
       m_PanoramaSky(gl, "Panorama sky", "PANORAMA", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment) {
     // GLES draws without attributes only with some vertex array bound.
@@ -156,9 +182,16 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     const std::array<Vector4, 6> planes = FrustumPlanes(view.projection * view.view);
     std::vector<Queued> opaque;
     std::vector<Queued> blended;
+    const float fogHidden = RenderSettings::current().FogHiddenDistance();
     for (const SceneItem& item : items) {
-        if (!camera.DrawsLayer(item.layer) || Culled(item, planes)) continue;
-        const Queued draw{(view.view * item.localToWorld[3]).z, &ProgramFor(item), &item};
+        if (!camera.DrawsLayer(item.layer)) continue;
+        bool fogged = false;
+        if (HasFixedBox(item)) {
+            const WorldBox box = WorldBoxOf(item.geometry->bounds, item.localToWorld);
+            if (OutsideFrustum(planes, box)) continue;
+            fogged = NearestDepth(view.view, box) >= fogHidden;
+        }
+        const Queued draw{(view.view * item.localToWorld[3]).z, &ProgramFor(item, fogged), &item};
         (item.blend == BlendMode::Opaque ? opaque : blended).push_back(draw);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
@@ -231,11 +264,12 @@ void GLScenePass::DrawSky(const CameraView& view, const Quaternion& cameraRotati
     m_Gl.Enable(GL_CULL_FACE);
 }
 
-GLProgram& GLScenePass::ProgramFor(const SceneItem& item) {
+GLProgram& GLScenePass::ProgramFor(const SceneItem& item, bool fogged) {
     const Material& material = *item.material;
     const std::string_view shader = material.shader() ? std::string_view(material.shader()->name()) : Shader::kStandard;
     const TexturePtr texture = TextureOf(item);
     const bool textured = texture && texture->width() > 0 && texture->height() > 0;
+    if (fogged) return textured ? m_FoggedTextured : m_Fogged;
     if (shader == Shader::kStandard) return textured ? m_LitTextured : m_Lit;
     return textured ? m_UnlitTextured : m_Unlit;
 }
@@ -298,7 +332,7 @@ void GLScenePass::DrawItem(const Queued& draw, const CameraView& view, Quaternio
         m_Gl.BindVertexArray(geometry.vertexArray);
         state.vertexArray = geometry.vertexArray;
     }
-    m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    m_Gl.DrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
     if (item.twoSided) m_Gl.Enable(GL_CULL_FACE);
 }
 

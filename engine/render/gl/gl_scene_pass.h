@@ -1,7 +1,8 @@
 #pragma once
 // What one camera sees of the 3D scene: the clear, then every mesh, particle and text renderer on a layer it
-// draws, opaque ones first, then the sky where they left the background, then blended ones back to front. Meshes wholly outside the camera's view are left
-// out; opaque ones go by shader, then front to back, so the depth test turns hidden pixels away before they are
+// draws, opaque ones first, then the sky where they left the background, then blended ones back to front. Meshes
+// wholly outside the camera's view are left out, and those wholly past the fog's end are shaded in its colour
+// alone; opaque ones go by shader, then front to back, so the depth test turns hidden pixels away before they are
 // shaded, and state a draw shares with the one before is not set again.
 
 #include <vector>
@@ -67,8 +68,9 @@ private:
     };
     void DrawItem(const Queued& draw, const CameraView& view, Quaternion cameraRotation, DrawState& state);
     const Material& MaterialOf(const Renderer& renderer) const;
-    // Untextured surfaces (most of the game's) get a program that reads no texture for every pixel.
-    GLProgram& ProgramFor(const SceneItem& item);
+    // Untextured surfaces (most of the game's) get a program that reads no texture for every pixel; `fogged` ones,
+    // wholly past the fog's end, one that shades them in the fog's colour and carries no light or fog per corner.
+    GLProgram& ProgramFor(const SceneItem& item, bool fogged);
     static TexturePtr TextureOf(const SceneItem& item);
     void SetFrameUniforms(GLProgram& program, const CameraView& view);
 
@@ -78,6 +80,8 @@ private:
     GLProgram m_Unlit;
     GLProgram m_LitTextured;
     GLProgram m_UnlitTextured;
+    GLProgram m_Fogged;
+    GLProgram m_FoggedTextured;
     GLProgram m_Sky;
     GLProgram m_PanoramaSky;
     GLuint m_EmptyVertexArray = 0;

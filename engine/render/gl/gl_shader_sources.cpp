@@ -49,6 +49,10 @@ void main() {
 #else
     vec4 albedo = v_Color;
 #endif
+#if defined(FOGGED)
+    // Wholly past the fog's end: the fog's colour, at the surface's own opacity.
+    o_Color = vec4(u_FogColor, albedo.a);
+#else
 #ifdef LIT
     float diffuse = max(dot(normalize(v_Normal), u_LightDirection), 0.0);
     vec3 rgb = albedo.rgb * (u_Ambient + u_LightColor * diffuse);
@@ -56,6 +60,7 @@ void main() {
     vec3 rgb = albedo.rgb;
 #endif
     o_Color = vec4(mix(u_FogColor, rgb, clamp(v_FogRamp, 0.0, 1.0)), albedo.a);
+#endif
 }
 )";
 

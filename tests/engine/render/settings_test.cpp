@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/quality_settings.h"
@@ -67,6 +69,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FogVisibilityTest,
                                            FogCase{"atEqualEnds", true, 10, 10, 10, 0.0f},
                                            FogCase{"pastEndBeforeStart", true, 30, 10, 40, 0.0f}),
                          test_names::ByName());
+
+// Where fog hides a surface wholly: from its end, or from its start where the ramp is a step; nowhere without fog.
+TEST(RenderSettingsTest, FogHidesFromItsEndOrItsStep) {
+    struct HiddenCase {
+        bool fog;
+        float start;
+        float end;
+        float hidden;
+    };
+    const HiddenCase cases[] = {{false, 10, 20, std::numeric_limits<float>::infinity()},
+                                {true, 10, 20, 20},
+                                {true, 10, 10, 10},
+                                {true, 30, 10, 30}};
+    for (const HiddenCase& hidden : cases) {
+        RenderSettings settings;
+        settings.fog = hidden.fog;
+        settings.fogStartDistance = hidden.start;
+        settings.fogEndDistance = hidden.end;
+        EXPECT_FLOAT_EQ(settings.FogHiddenDistance(), hidden.hidden) << hidden.start << " to " << hidden.end;
+    }
+}
 
 TEST(RenderSettingsTest, ResetRestoresTheDefaults) {
     RenderSettings::current().fog = true;

@@ -81,6 +81,18 @@ protected:
         return *camera->targetTexture->texture();
     }
 
+    // An unlit wall square to the camera, four units away and wider than its view, which then sees the wall alone.
+    MaterialPtr AddWall(Color color) {
+        camera->cullingMask = ~1u;
+        Object* wall = Object::Create("wall");
+        wall->SetLayer(1);
+        wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
+        auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+        material->SetColor(color);
+        wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return material;
+    }
+
     static inline Window* window = nullptr;
     static inline GLRenderer* renderer = nullptr;
     testing::TestWorld world;
@@ -124,13 +136,7 @@ TEST_F(RenderSmokeTest, SolidColourClearFogAndCullingMask) {
 // A red wall square to the camera, four units away, under blue fog: the fog is worked out at the wall's corners
 // and only clamped at each pixel, which must still give the fog's own blend at the middle and the edge alike.
 TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
-    camera->cullingMask = ~1u;
-    Object* wall = Object::Create("wall");
-    wall->SetLayer(1);
-    wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
-    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
-    material->SetColor(Color(1.0f, 0.0f, 0.0f));
-    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    AddWall(Color(1.0f, 0.0f, 0.0f));
 
     struct FogCase {
         const char* name;
@@ -155,6 +161,47 @@ TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
         const Texture2D& image = Drawn();
         EXPECT_LE(Picture::ChannelDistance(image.GetPixel(128, 128), fog.seen), 1) << fog.name << ", middle";
         EXPECT_LE(Picture::ChannelDistance(image.GetPixel(2, 2), fog.seen), 1) << fog.name << ", corner";
+    }
+}
+
+// A half-clear red wall wholly past the fog's end is the fog's blue at the wall's own opacity over the green
+// behind it, with a texture or without.
+TEST_F(RenderSmokeTest, AWallPastTheFogKeepsItsOpacity) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    const MaterialPtr material = AddWall(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    RenderSettings& settings = RenderSettings::current();
+    settings.fog = true;
+    settings.fogColor = Color(0.0f, 0.0f, 1.0f);
+    settings.fogStartDistance = 1.0f;
+    settings.fogEndDistance = 3.0f;
+
+    for (const bool textured : {false, true}) {
+        material->SetMainTexture(textured ? std::make_shared<Texture2D>(2, 2, Color32(255, 255, 255, 255)) : nullptr);
+        EXPECT_LE(Picture::ChannelDistance(Drawn().GetPixel(128, 128), Color32(0, 128, 128, 255)), 1)
+            << (textured ? "textured" : "untextured");
+    }
+}
+
+// The wall's corners come last in meshes of 65,536 vertices, the most 16-bit indices reach, and of one more, which
+// needs wider ones: either way the wall is drawn from its own corners.
+TEST_F(RenderSmokeTest, AWallAfterManyVerticesIsDrawnFromItsOwnCorners) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;
+    const MeshPtr quad = ProceduralMesh::Quad(20.0f, 20.0f);
+    for (const std::uint32_t vertexCount : {65536u, 65537u}) {
+        auto mesh = std::make_shared<Mesh>();
+        const auto unused = vertexCount - static_cast<std::uint32_t>(quad->vertexCount());
+        mesh->vertices().assign(unused, Vector3(0.0f));
+        mesh->vertices().insert(mesh->vertices().end(), quad->vertices().begin(), quad->vertices().end());
+        for (std::uint32_t index : quad->triangles()) mesh->triangles().push_back(unused + index);
+        Object* wall = Object::Create("wall");
+        wall->SetLayer(1);
+        wall->AddComponent<MeshFilter>(mesh);
+        wall->AddComponent<MeshRenderer>();
+        EXPECT_NE(Drawn().GetPixel(128, 128), Color32(0, 255, 0, 255)) << vertexCount << " vertices";
+        wall->SetActive(false);
     }
 }
 
