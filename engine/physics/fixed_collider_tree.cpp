@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/physics/mesh_ray_walk.h"
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,7 @@ public:
         if (m_Callback.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer than the origin
         auto* object = static_cast<btCollisionObject*>(leaf->data);
         if (!m_Callback.needsCollision(object->getBroadphaseHandle())) return;
+        if (RayTestMesh(m_From.getOrigin(), m_To.getOrigin(), *object, m_Callback)) return;
         btCollisionWorld::rayTestSingle(m_From, m_To, object, object->getCollisionShape(), object->getWorldTransform(),
                                         m_Callback);
     }

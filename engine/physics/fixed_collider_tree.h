@@ -18,7 +18,7 @@ public:
     void Remove(const btCollisionObject& object);
 
     // Every object whose bounds the segment crosses goes through the callback's filter and then its narrowphase,
-    // as the broadphase's own ray test would take it.
+    // as the broadphase's own ray test would take it (a mesh by the walk that needs no unpacking).
     void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback) const;
 
 private:

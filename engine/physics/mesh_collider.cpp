@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/mesh_ray_walk.h"
 
 namespace engine {
 
@@ -48,9 +49,16 @@ struct TriangleData {
     btTriangleIndexVertexArray array;
 };
 
+// Rays walk its tree unpacked, kept as the shape's user pointer.
 class OwnedTriangleMeshShape : private TriangleData, public btBvhTriangleMeshShape {
 public:
-    explicit OwnedTriangleMeshShape(const Mesh& mesh) : TriangleData(mesh), btBvhTriangleMeshShape(&array, true) {}
+    explicit OwnedTriangleMeshShape(const Mesh& mesh)
+        : TriangleData(mesh), btBvhTriangleMeshShape(&array, true), m_Unpacked(*this) {
+        setUserPointer(&m_Unpacked);
+    }
+
+private:
+    UnpackedMeshTree m_Unpacked;
 };
 
 // One collider's view of a shared mesh shape at the collider's scale; keeps the shared shape alive.
