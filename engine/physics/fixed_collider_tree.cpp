@@ -12,7 +12,7 @@ namespace {
 // brings the narrowphase one more candidate, never loses a hit.
 constexpr btScalar kLeafMargin = 0.05f;
 
-class RayVisitor final : public btDbvt::ICollide {
+class RayVisitor {
 public:
     RayVisitor(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
         : m_Callback(callback) {
@@ -22,12 +22,11 @@ public:
         m_To.setOrigin(to);
     }
 
-    void Process(const btDbvtNode* leaf) override {
+    void Process(btCollisionObject& object) {
         if (m_Callback.m_closestHitFraction == btScalar(0)) return;  // nothing can come nearer than the origin
-        auto* object = static_cast<btCollisionObject*>(leaf->data);
-        if (!m_Callback.needsCollision(object->getBroadphaseHandle())) return;
-        if (RayTestMesh(m_From.getOrigin(), m_To.getOrigin(), *object, m_Callback)) return;
-        btCollisionWorld::rayTestSingle(m_From, m_To, object, object->getCollisionShape(), object->getWorldTransform(),
+        if (!m_Callback.needsCollision(object.getBroadphaseHandle())) return;
+        if (RayTestMesh(m_From.getOrigin(), m_To.getOrigin(), object, m_Callback)) return;
+        btCollisionWorld::rayTestSingle(m_From, m_To, &object, object.getCollisionShape(), object.getWorldTransform(),
                                         m_Callback);
     }
 
@@ -48,6 +47,7 @@ void FixedColliderTree::Insert(btCollisionObject& object) {
     assert(!m_Leaves.contains(&object));
     btDbvtVolume bounds = BoundsOf(object);
     m_Leaves[&object] = m_Tree.insert(bounds, &object);
+    m_FlatStale = true;
 }
 
 void FixedColliderTree::Refresh(const btCollisionObject& object) {
@@ -55,6 +55,7 @@ void FixedColliderTree::Refresh(const btCollisionObject& object) {
     if (leaf == m_Leaves.end()) return;
     btDbvtVolume bounds = BoundsOf(object);
     m_Tree.update(leaf->second, bounds);
+    m_FlatStale = true;
 }
 
 void FixedColliderTree::Remove(const btCollisionObject& object) {
@@ -62,11 +63,28 @@ void FixedColliderTree::Remove(const btCollisionObject& object) {
     if (leaf == m_Leaves.end()) return;
     m_Tree.remove(leaf->second);
     m_Leaves.erase(leaf);
+    m_FlatStale = true;
+}
+
+// Bullet's ray walk pops a node's second child before its first.
+void FixedColliderTree::Flatten(const btDbvtNode& node) const {
+    const std::size_t at = m_Flat.size();
+    m_Flat.push_back({{node.volume.Mins(), node.volume.Maxs()}, 1,
+                      node.isleaf() ? static_cast<btCollisionObject*>(node.data) : nullptr});
+    if (node.isleaf()) return;
+    Flatten(*node.childs[1]);
+    Flatten(*node.childs[0]);
+    m_Flat[at].skip = static_cast<int>(m_Flat.size() - at);
 }
 
 void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
                                 btCollisionWorld::RayResultCallback& callback) const {
     if (!m_Tree.m_root) return;
+    if (m_FlatStale) {
+        m_Flat.clear();
+        Flatten(*m_Tree.m_root);
+        m_FlatStale = false;
+    }
     // The same slab test, with the same inverse direction and length, as the broadphase's ray test.
     const btVector3 direction = (to - from).normalized();
     const btVector3 inverse(direction[0] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[0],
@@ -75,8 +93,16 @@ void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
     unsigned int signs[3] = {inverse[0] < btScalar(0), inverse[1] < btScalar(0), inverse[2] < btScalar(0)};
     const btScalar length = direction.dot(to - from);
     RayVisitor visitor(from, to, callback);
-    const btVector3 point(0, 0, 0);  // a ray has no extent of its own
-    m_Tree.rayTestInternal(m_Tree.m_root, from, to, inverse, signs, length, point, point, m_Stack, visitor);
+    for (std::size_t i = 0; i < m_Flat.size();) {
+        const FlatNode& node = m_Flat[i];
+        btScalar entry = 1;
+        if (!btRayAabb2(from, inverse, signs, node.bounds, entry, 0, length)) {
+            i += static_cast<std::size_t>(node.skip);
+            continue;
+        }
+        if (node.leaf) visitor.Process(*node.leaf);
+        ++i;
+    }
 }
 
 }  // namespace engine

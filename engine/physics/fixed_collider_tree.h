@@ -4,6 +4,7 @@
 // their sensor volumes, each turned down one by one; a ray that no moving collider can answer walks this tree alone.
 
 #include <unordered_map>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -22,11 +23,21 @@ public:
     void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback) const;
 
 private:
+    // The tree laid out in one array in the order Bullet's ray walk visits it, every node with how many nodes
+    // to pass over when the ray misses it: a ray then reads a few cache lines instead of chasing pointers.
+    struct FlatNode {
+        btVector3 bounds[2];
+        int skip;                  // 1 and the nodes under it
+        btCollisionObject* leaf;   // the object of a leaf, else null
+    };
+
     static btDbvtVolume BoundsOf(const btCollisionObject& object);
+    void Flatten(const btDbvtNode& node) const;
 
     btDbvt m_Tree;
     std::unordered_map<const btCollisionObject*, btDbvtNode*> m_Leaves;
-    mutable btAlignedObjectArray<const btDbvtNode*> m_Stack;  // kept between rays: the walk needs no allocation
+    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after the tree changed
+    mutable bool m_FlatStale = true;
 };
 
 }  // namespace engine
