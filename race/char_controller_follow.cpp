@@ -116,7 +116,7 @@ void CharController::HoldBodyAtRadius() {
 }
 
 float CharController::NormalSide(engine::Vector3 right, engine::Vector3 normal) const {
-    return engine::Angle(right, normal) > 90.0f ? 1.0f : -1.0f;
+    return engine::Obtuse(right, normal) ? 1.0f : -1.0f;
 }
 
 void CharController::MeasureVelocity() {

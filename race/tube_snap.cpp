@@ -13,5 +13,5 @@ bool RaycastTubeBelow(const engine::Transform& frame, engine::LayerMask layerMas
 
 float SlopeRoll(engine::Vector3 normal, engine::Vector3 up, engine::Vector3 right) {
     const float a = engine::Angle(normal, up);
-    return engine::Angle(right, normal) > 90.0f ? a : -a;
+    return engine::Obtuse(right, normal) ? a : -a;
 }

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    // Within a turn either way fmod returns its argument exactly, as it does for every angle an arc tangent gives.
+    float wrapped = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a tiny negative number can round up to exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;

@@ -45,6 +45,14 @@ float Angle(Vector3 from, Vector3 to) {
     return std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * kRad2Deg;
 }
 
+// A thousandth of the sine leaves the angle more than three hundredths of a degree from square, where no rounding
+// of Angle can carry it across 90.
+bool Obtuse(Vector3 from, Vector3 to) {
+    const float cosine = glm::dot(from, to);
+    if (std::abs(cosine) > 1e-3f * glm::length(glm::cross(from, to))) return cosine < 0.0f;
+    return Angle(from, to) > 90.0f;
+}
+
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(glm::dot(axis, glm::cross(from, to)));
 }

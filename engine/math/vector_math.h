@@ -27,6 +27,8 @@ Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal);
 
 // Unsigned angle in degrees between two directions, in [0, 180]; 0 when either is a zero vector.
 float Angle(Vector3 from, Vector3 to);
+// Angle(from, to) > 90, to the bit: the arc tangent is only taken where the two are all but square.
+bool Obtuse(Vector3 from, Vector3 to);
 
 // Angle(from, to), positive when AngleAxis of that angle about `axis` turns `from` towards `to`, else negative.
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);

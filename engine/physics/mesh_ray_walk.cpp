@@ -55,7 +55,9 @@ class CallbackBridge final : public btTriangleRaycastCallback {
 public:
     CallbackBridge(const LocalSegment& segment, const btCollisionObject& object,
                    btCollisionWorld::RayResultCallback& callback)
-        : btTriangleRaycastCallback(segment.from, segment.to, callback.m_flags), m_Object(object), m_Callback(callback) {
+        : btTriangleRaycastCallback(segment.from, segment.to, callback.m_flags),
+          m_Object(object),
+          m_Callback(callback) {
         m_hitFraction = callback.m_closestHitFraction;
     }
 
@@ -165,7 +167,8 @@ UnpackedMeshTree::UnpackedMeshTree(btBvhTriangleMeshShape& mesh) {
     for (int i = 0; i < count; ++i) {
         const btQuantizedBvhNode& packed = tree->getQuantizedNodeArray()[i];
         if (!UnpacksApart(*tree, packed)) return;
-        const btVector3 min = tree->unQuantize(packed.m_quantizedAabbMin), max = tree->unQuantize(packed.m_quantizedAabbMax);
+        const btVector3 min = tree->unQuantize(packed.m_quantizedAabbMin);
+        const btVector3 max = tree->unQuantize(packed.m_quantizedAabbMax);
         nodes.push_back({{{min[0], min[1], min[2]}, {max[0], max[1], max[2]}}, packed.m_escapeIndexOrTriangleIndex});
     }
     m_Nodes = std::move(nodes);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/math/vector_math.h"
@@ -15,6 +17,29 @@ TEST(VectorAngle, UnsignedInDegreesAndZeroForZeroVectors) {
     EXPECT_NEAR(Angle(Vectors::forward, AngleAxis(0.001f, Vectors::up) * Vectors::forward), 0.001f, 1e-5f);
     EXPECT_EQ(Angle(Vectors::zero, Vectors::right), 0.0f);
     EXPECT_EQ(Angle(Vectors::zero, Vectors::zero), 0.0f);
+}
+
+// Obtuse stands in for Angle > 90 where only the side matters; it must agree to the bit, most of all around the
+// square, where the arc tangent rounds a cosine of a hair below zero to exactly 90.
+TEST(VectorAngle, ObtuseAgreesWithAnAngleAboveNinety) {
+    std::vector<Vector3> directions = {Vectors::zero, Vectors::up, Vectors::down, Vectors::right * 1e-20f,
+                                       Vectors::forward * 1e20f};
+    for (float tilt : {0.0f, 1e-9f, -1e-9f, 1e-7f, -1e-7f, 1e-5f, -1e-5f, 3e-4f, -3e-4f, 1e-3f, -1e-3f, 0.3f, -0.3f}) {
+        directions.push_back(glm::normalize(Vector3(1.0f, tilt, 0.25f)));
+        directions.push_back(Vector3(tilt, 1.0f, 0.0f) * 7.0f);
+    }
+    for (int step = 0; step <= 360; ++step) {
+        const float degrees = 89.0f + static_cast<float>(step) * (2.0f / 360.0f);
+        directions.push_back(AngleAxis(degrees, Vectors::forward) * Vectors::right);
+    }
+    for (const Vector3& a : directions) {
+        for (const Vector3& b : directions) {
+            EXPECT_EQ(Obtuse(a, b), Angle(a, b) > 90.0f)
+                << a.x << " " << a.y << " " << a.z << " / " << b.x << " " << b.y << " " << b.z;
+        }
+    }
+    EXPECT_TRUE(Obtuse(Vectors::up, Vectors::down));
+    EXPECT_FALSE(Obtuse(Vectors::up, Vectors::right));
 }
 
 TEST(VectorAngle, SignedAngleTurnsTheWayAngleAxisDoes) {

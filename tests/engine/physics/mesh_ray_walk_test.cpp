@@ -151,7 +151,8 @@ void ExpectBulletsHits(const TubeObject& tube, const std::vector<Segment>& segme
 TEST(MeshRayWalkTest, FindsWhatBulletFindsBitForBit) {
     const MeshPtr mesh = BentTube();
     const std::vector<Segment> segments = Segments(*mesh);
-    btTransform placed(btQuaternion(btVector3(0.3f, 1.0f, -0.2f).normalized(), 0.7f), btVector3(120.0f, -35.5f, 910.25f));
+    const btTransform placed(btQuaternion(btVector3(0.3f, 1.0f, -0.2f).normalized(), 0.7f),
+                             btVector3(120.0f, -35.5f, 910.25f));
     struct Case {
         const char* name;
         btTransform pose;
