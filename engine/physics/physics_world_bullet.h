@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/fixed_collider_tree.h"
+#include "engine/physics/layered_broadphase.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/trigger_parts.h"
 
@@ -49,15 +50,11 @@ struct PhysicsWorld::Bullet {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are kept asleep and their bounds refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
-        // Moved bounds are paired once a step, tree against tree, rather than each moved body searching both
-        // trees as it moves: with dozens of bodies moving every step (racers and their sensor mounts) the
-        // per-body searches were most of the step.
-        broadphase.m_deferedcollide = true;
     }
 
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
