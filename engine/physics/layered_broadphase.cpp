@@ -27,19 +27,21 @@ void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
 }
 
 // Every pair of leaves whose bounds overlap goes to the pair cache, lower id first, as Bullet's own walk sends it.
+// A pair the cache holds already is left as it is, as the cache itself would leave it (its filter only ever turns
+// new pairs away), so only new overlaps go through the filter: most overlaps a step are pairs that go on.
 struct PairFinder final : btDbvt::ICollide {
-    explicit PairFinder(btOverlappingPairCache& pairs) : pairs(pairs) {}
+    explicit PairFinder(btHashedOverlappingPairCache& pairs) : pairs(pairs) {}
 
     void Process(const btDbvtNode* a, const btDbvtNode* b) override {
         if (a == b) return;
         auto* proxyA = static_cast<btBroadphaseProxy*>(a->data);
         auto* proxyB = static_cast<btBroadphaseProxy*>(b->data);
         if (proxyA->m_uniqueId > proxyB->m_uniqueId) std::swap(proxyA, proxyB);
-        pairs.addOverlappingPair(proxyA, proxyB);
+        if (!pairs.findPair(proxyA, proxyB)) pairs.addOverlappingPair(proxyA, proxyB);
         ++found;
     }
 
-    btOverlappingPairCache& pairs;
+    btHashedOverlappingPairCache& pairs;
     int found = 0;
 };
 

@@ -26,6 +26,30 @@ inline Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     return static_cast<Collider*>(shape->getUserPointer());
 }
 
+// Bullet's world, but a kinematic body that pushes nothing (a sensing body) and stands where it stood when the
+// last step began works out no velocity from its two equal poses: nothing can feel that velocity, and by the
+// engine's rules a body that was placed has none. A bot's two sensor mounts are placed every step, and Bullet's
+// sums (a rotation between the poses, its angle through an arc cosine) were most of the step's kinematic upkeep.
+struct SimulationWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
+            if (body.hasContactResponse() || !(body.getInterpolationWorldTransform() == body.getWorldTransform())) {
+                body.saveKinematicState(timeStep);
+                continue;
+            }
+            const btVector3 none(0, 0, 0);
+            body.setLinearVelocity(none);
+            body.setAngularVelocity(none);
+            body.setInterpolationLinearVelocity(none);
+            body.setInterpolationAngularVelocity(none);
+        }
+    }
+};
+
 struct PhysicsWorld::Bullet {
     // Decides which broadphase pairs reach the narrowphase at all: only those that can push or report.
     struct PairFilter final : btOverlapFilterCallback {
@@ -57,7 +81,7 @@ struct PhysicsWorld::Bullet {
     LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SimulationWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     // What queries walk where no moving collider can answer them (physics_world_queries.cpp).
     struct MovingLayers {
