@@ -92,7 +92,8 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
 void LayeredBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
     bool any = false;
     for (const auto& band : m_Bands) {
-        if (band->trees.m_sets[0].empty() && band->trees.m_sets[1].empty()) continue;
+        const btDbvt* sets = band->trees.m_sets;
+        if (sets[btDbvtBroadphase::DYNAMIC_SET].empty() && sets[btDbvtBroadphase::FIXED_SET].empty()) continue;
         btVector3 min, max;
         band->trees.getBroadphaseAabb(min, max);
         if (any) {
@@ -164,13 +165,15 @@ void LayeredBroadphase::Settle(Band& band) {
 int LayeredBroadphase::PairBands() {
     PairFinder finder(m_Pairs);
     for (std::size_t i = 0; i < m_Bands.size(); ++i) {
-        btDbvt* treesA = m_Bands[i]->trees.m_sets;
+        btDbvt& movingA = m_Bands[i]->trees.m_sets[btDbvtBroadphase::DYNAMIC_SET];
+        const btDbvt& fixedA = m_Bands[i]->trees.m_sets[btDbvtBroadphase::FIXED_SET];
         for (std::size_t j = i; j < m_Bands.size(); ++j) {
             if (!Meet(*m_Bands[i], *m_Bands[j])) continue;
-            btDbvt* treesB = m_Bands[j]->trees.m_sets;
-            treesA[0].collideTTpersistentStack(treesA[0].m_root, treesB[1].m_root, finder);
-            treesA[0].collideTTpersistentStack(treesA[0].m_root, treesB[0].m_root, finder);
-            if (i != j) treesA[0].collideTTpersistentStack(treesA[1].m_root, treesB[0].m_root, finder);
+            const btDbvt& movingB = m_Bands[j]->trees.m_sets[btDbvtBroadphase::DYNAMIC_SET];
+            const btDbvt& fixedB = m_Bands[j]->trees.m_sets[btDbvtBroadphase::FIXED_SET];
+            movingA.collideTTpersistentStack(movingA.m_root, fixedB.m_root, finder);
+            movingA.collideTTpersistentStack(movingA.m_root, movingB.m_root, finder);
+            if (i != j) movingA.collideTTpersistentStack(fixedA.m_root, movingB.m_root, finder);
         }
     }
     return finder.found;

@@ -36,9 +36,6 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
 
-    // How many bands the objects' layers made, for tests.
-    int bandCount() const { return static_cast<int>(m_Bands.size()); }
-
 private:
     struct Band {
         Band(int group, int mask, btOverlappingPairCache& pairs);

@@ -26,10 +26,11 @@ inline Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     return static_cast<Collider*>(shape->getUserPointer());
 }
 
-// Bullet's world, but a kinematic body that pushes nothing (a sensing body) and stands where it stood when the
-// last step began works out no velocity from its two equal poses: nothing can feel that velocity, and by the
-// engine's rules a body that was placed has none. A bot's two sensor mounts are placed every step, and Bullet's
-// sums (a rotation between the poses, its angle through an arc cosine) were most of the step's kinematic upkeep.
+// Bullet's world, except that a kinematic body that pushes nothing (a sensing body) and begins a step at the pose it
+// has (it was placed, or did not move) is given no velocity outright: Bullet's sums from two equal poses give
+// nothing but rounding, and nothing can feel a sensing body's velocity. A bot's two sensor mounts are placed every
+// step, and those sums (the rotation between the poses, its angle through an arc cosine) were most of the step's
+// kinematic upkeep.
 struct SimulationWorld final : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
