@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/fixed_collider_tree.h"
+#include "engine/physics/layered_broadphase.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/trigger_parts.h"
 
@@ -24,6 +25,31 @@ inline Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     }
     return static_cast<Collider*>(shape->getUserPointer());
 }
+
+// Bullet's world, except that a kinematic body that pushes nothing (a sensing body) and begins a step at the pose it
+// has (it was placed, or did not move) is given no velocity outright: Bullet's sums from two equal poses give
+// nothing but rounding, and nothing can feel a sensing body's velocity. A bot's two sensor mounts are placed every
+// step, and those sums (the rotation between the poses, its angle through an arc cosine) were most of the step's
+// kinematic upkeep.
+struct SimulationWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
+            if (body.hasContactResponse() || !(body.getInterpolationWorldTransform() == body.getWorldTransform())) {
+                body.saveKinematicState(timeStep);
+                continue;
+            }
+            const btVector3 none(0, 0, 0);
+            body.setLinearVelocity(none);
+            body.setAngularVelocity(none);
+            body.setInterpolationLinearVelocity(none);
+            body.setInterpolationAngularVelocity(none);
+        }
+    }
+};
 
 struct PhysicsWorld::Bullet {
     // Decides which broadphase pairs reach the narrowphase at all: only those that can push or report.
@@ -49,18 +75,14 @@ struct PhysicsWorld::Bullet {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are kept asleep and their bounds refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
-        // Moved bounds are paired once a step, tree against tree, rather than each moved body searching both
-        // trees as it moves: with dozens of bodies moving every step (racers and their sensor mounts) the
-        // per-body searches were most of the step.
-        broadphase.m_deferedcollide = true;
     }
 
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SimulationWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     // What queries walk where no moving collider can answer them (physics_world_queries.cpp).
     struct MovingLayers {

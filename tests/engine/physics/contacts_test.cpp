@@ -290,6 +290,39 @@ TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_LT(ball->transform().position().y, -2.0f);
 }
 
+// Objects are paired only with those whose layers meet theirs, whichever layers the rest of the field is on:
+// standing still (so in a fixed tree) or moving, on the mover's own layer or another.
+TEST_F(ContactsTest, AMoverMeetsWhatItsLayerMeetsStillOrMovingAndPassesTheRest) {
+    Physics::IgnoreLayerCollision(9, 10);
+    const auto make = [&](const char* name, float x, int layer, bool trigger) {
+        Object* object = Make(name, Vector3(x, 0.0f, 0.0f));
+        object->SetLayer(layer);
+        AddBox(object, Vectors::one, trigger);
+        return object;
+    };
+    make("Wall0", -4.0f, 0, false);
+    make("Wall10", 0.0f, 10, true);
+    make("Wall9", 4.0f, 9, true);
+    Object* mover = make("Mover", -10.0f, 9, true);
+    AddBody(mover, true);
+    auto* log = mover->AddComponent<ContactLog>();
+    Object* rider = make("Rider", -10.0f, 10, true);
+    AddBody(rider, true);
+    Object* oncoming = make("Oncoming", 10.0f, 0, true);
+    AddBody(oncoming, true);
+    world().Step(5);  // long enough for everything to count as standing still
+
+    for (int step = 1; step <= 40; ++step) {
+        const float travel = 0.5f * static_cast<float>(step);
+        mover->transform().SetPosition(Vector3(-10.0f + travel, 0.0f, 0.0f));
+        rider->transform().SetPosition(Vector3(-10.0f + travel, 0.0f, 0.0f));
+        oncoming->transform().SetPosition(Vector3(10.0f - travel, 0.0f, 0.0f));
+        world().Step();
+    }
+    EXPECT_THAT(log->events, ElementsAre("TriggerEnter Wall0", "TriggerExit Wall0", "TriggerEnter Oncoming",
+                                         "TriggerExit Oncoming", "TriggerEnter Wall9", "TriggerExit Wall9"));
+}
+
 // A trigger asks only whether it touches: a pair whose bounds overlap may still be apart, by a face, an edge
 // across an edge, or a corner. Each pair is turned as a whole, so that no separating axis is a world axis.
 struct TriggerReachCase {

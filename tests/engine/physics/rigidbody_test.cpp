@@ -110,6 +110,28 @@ TEST_F(RigidbodyTest, KinematicMovesCarryVelocityWhileTransformChangesTeleport) 
     EXPECT_EQ(paddleBody->position(), Vector3(0.0f, 0.0f, -5.0f));
 }
 
+// A sensing body pushes nothing, but reads its velocity like any kinematic body: none while it is placed, turning
+// and moving, step after step; its turn rate while MoveRotation turns it.
+TEST_F(RigidbodyTest, ASensingBodyPlacedEveryStepHasNoVelocityAndOneMovedHasItsOwn) {
+    Object* sensor = Make("Sensor", Vectors::zero);
+    Rigidbody* body = AddBody(sensor, true);
+    body->SetSensesOnly(true);
+    AddBox(Object::Create("Part", sensor), Vectors::one, true);
+    for (int step = 1; step <= 3; ++step) {
+        const float turn = 10.0f * static_cast<float>(step);
+        sensor->transform().SetPositionAndRotation(Vector3(0.3f * static_cast<float>(step), 0.0f, 0.0f),
+                                                   Euler(turn, turn, 0.0f));
+        world().Step();
+        EXPECT_EQ(body->velocity(), Vectors::zero);
+        EXPECT_EQ(body->angularVelocity(), Vectors::zero);
+    }
+    sensor->transform().SetRotation(kIdentityRotation);
+    world().Step();
+    body->MoveRotation(Euler(0.0f, 1.8f, 0.0f));  // 90 degrees a second
+    world().Step();
+    ExpectNear(body->angularVelocity(), Vector3(0.0f, glm::radians(90.0f), 0.0f), 1e-3f);
+}
+
 TEST_F(RigidbodyTest, SettingADynamicBodysTransformTeleportsIt) {
     Rigidbody* body = FreeBall();
     world().Step(5);
