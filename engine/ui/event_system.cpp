@@ -72,7 +72,7 @@ void EventSystem::ForEachHit(Vector2 screenPosition, Visit&& visit) const {
     const std::vector<Canvas*> canvases = CanvasRegistry::Current().ScreenCanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         m_Entries.clear();
-        GraphicWalk::Collect(**canvas, m_Entries);
+        GraphicWalk::CollectHitCandidates(**canvas, m_Entries);
         for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend(); ++entry) {
             if (Hits(*entry, screenPosition) && visit(*entry->graphic)) return;
         }

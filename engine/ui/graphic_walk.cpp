@@ -12,6 +12,16 @@
 namespace engine {
 
 void GraphicWalk::Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget) {
+    CollectIf(canvas, out, worldToTarget, [](const State&) { return true; });
+}
+
+void GraphicWalk::CollectHitCandidates(Canvas& canvas, std::vector<GraphicEntry>& out) {
+    CollectIf(canvas, out, Matrix4(1.0f), [](const State& state) { return state.blocksRaycasts; });
+}
+
+// The test on the state comes before the graphic is looked at, so the graphics left out cost no lookup.
+template <typename Keep>
+void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep) {
     Shape& shape = canvas.m_GraphicShape;
     Refresh(canvas, shape);
     const float pixelScale = Graphic::PixelScaleOf(&canvas);
@@ -43,6 +53,7 @@ void GraphicWalk::Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const 
     for (const Shape::Item& item : shape.items) {
         const auto scope = static_cast<std::size_t>(item.scope);
         const State& state = item.scope < 0 ? State{} : item.onScopeObject ? own[scope] : below[scope];
+        if (!keep(state)) continue;
         const Mask* shaped = item.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
         out.push_back({item.graphic.get(), state.alpha, !(shaped && !shaped->showMaskGraphic), state.blocksRaycasts,
                        state.clipped, state.clipRect, pixelScale});

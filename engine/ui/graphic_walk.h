@@ -38,6 +38,9 @@ class GraphicWalk {
 public:
     // Clip rectangles are taken into the space `worldToTarget` leads to (identity: world space).
     static void Collect(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget = Matrix4(1.0f));
+    // Only the entries whose canvas groups let hits stop there, in world space: a pointer's hit test looks at no
+    // other, and a race's canvas holds some 530 graphics of which about 17 sit under groups that block hits.
+    static void CollectHitCandidates(Canvas& canvas, std::vector<GraphicEntry>& out);
 
     // The shape of one canvas's tree, as the canvas keeps it.
     class Shape {
@@ -70,6 +73,8 @@ private:
         bool clipped = false;
         Rect clipRect;
     };
+    template <typename Keep>
+    static void CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep);
     static void Refresh(Canvas& canvas, Shape& shape);
     static void Visit(Object& object, int scope, Shape& shape);
 };

@@ -8,6 +8,7 @@ namespace engine {
 void LayoutElement::SetIgnoreLayout(bool ignore) {
     if (m_IgnoreLayout == ignore) return;
     m_IgnoreLayout = ignore;
+    ++s_IgnoreLayoutVersion;
     SetDirty();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Sizes set by hand for the layout system, over what the element's graphics report. Negative: not set.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/ui/layout_interfaces.h"
 
@@ -11,6 +13,9 @@ public:
     // The parent group skips an ignored element entirely.
     bool ignoreLayout() const { return m_IgnoreLayout; }
     void SetIgnoreLayout(bool ignore);
+    // Moves on whenever any element's ignoreLayout changes: the one thing that changes which children a group
+    // places without a change in the group's branch.
+    static std::uint64_t ignoreLayoutVersion() { return s_IgnoreLayoutVersion; }
     void SetMinWidth(float value) { Set(m_MinWidth, value); }
     void SetMinHeight(float value) { Set(m_MinHeight, value); }
     void SetPreferredWidth(float value) { Set(m_PreferredWidth, value); }
@@ -35,6 +40,7 @@ private:
     void Set(float& field, float value);
     void SetDirty();
 
+    static inline std::uint64_t s_IgnoreLayoutVersion = 0;
     bool m_IgnoreLayout = false;
     float m_MinWidth = -1.0f;
     float m_MinHeight = -1.0f;

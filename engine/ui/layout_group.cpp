@@ -44,7 +44,12 @@ void LayoutGroup::SetDirty() {
     if (object().activeInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return RectTransform::On(object()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    if (RectTransform* rect = m_RectTransform.get()) return *rect;
+    RectTransform& rect = RectTransform::On(object());
+    m_RectTransform = &rect;
+    return rect;
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     m_TotalMin[axis] = totalMin;
@@ -88,16 +93,27 @@ void LayoutGroup::OnDisable() {
 }
 
 // The group's size and its taking-part children: a change of either means the children need placing again.
-std::uint64_t LayoutGroup::Signature() const {
+std::uint64_t LayoutGroup::Signature() {
     const Rect r = rectTransform().rect();
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = ChildrenSignature();
     hash = Mix(hash, std::hash<float>{}(r.width));
     hash = Mix(hash, std::hash<float>{}(r.height));
+    return hash;
+}
+
+std::uint64_t LayoutGroup::ChildrenSignature() {
+    const std::uint64_t branch = object().branchVersion();
+    const std::uint64_t ignoreVersion = LayoutElement::ignoreLayoutVersion();
+    if (branch == m_ChildrenSeenAt && ignoreVersion == m_ChildrenSeenIgnoreVersion) return m_ChildrenSignature;
+    std::uint64_t hash = 14695981039346656037ull;
     const Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
         const Object& child = t.GetChild(i).object();
         if (TakesPart(child)) hash = Mix(hash, child.handleId().index * 2654435761ull + child.handleId().generation);
     }
+    m_ChildrenSignature = hash;
+    m_ChildrenSeenAt = branch;
+    m_ChildrenSeenIgnoreVersion = ignoreVersion;
     return hash;
 }
 

@@ -3,9 +3,11 @@
 // sizes the group reports to its own parent. Children that are inactive or ignore layout are skipped.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_generator.h"
@@ -67,7 +69,8 @@ protected:
     void OnDisable() override;
 
 private:
-    std::uint64_t Signature() const;
+    std::uint64_t Signature();
+    std::uint64_t ChildrenSignature();
 
     RectOffset m_Padding;
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
@@ -76,6 +79,12 @@ private:
     float m_TotalPreferred[2] = {0.0f, 0.0f};
     float m_TotalFlexible[2] = {0.0f, 0.0f};
     std::uint64_t m_LastSignature = 0;
+    // Which children take part changes only with the group's branch or an element's ignoreLayout; the
+    // signature of them is kept with the versions of both it was taken at.
+    std::uint64_t m_ChildrenSignature = 0;
+    std::uint64_t m_ChildrenSeenAt = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t m_ChildrenSeenIgnoreVersion = 0;
+    mutable Ref<RectTransform> m_RectTransform;
 };
 
 }  // namespace engine

@@ -114,6 +114,13 @@ TEST_F(EventSystemTest, HitsPickTheTopGraphicThroughGroupsAndMasks) {
     EXPECT_EQ(TopAt(kCentre), "front");  // invisible is not the same as letting hits through
     group->blocksRaycasts = false;
     EXPECT_EQ(TopAt(kCentre), "back");
+    // A group that ignores its parents blocks hits again below one that lets them through.
+    Image& badge = MakeImage("badge", &front.object(), Vector2(0), Vector2(50, 50));
+    badge.object().AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_EQ(TopAt(kCentre), "badge");
+    EXPECT_EQ(TopAt(kCentre + Vector2(60, 0)), "back");
+    Destroy(&badge.object());
+    m_World.Step();
     group->blocksRaycasts = true;
     front.raycastTarget = false;
     EXPECT_EQ(TopAt(kCentre), "back");

@@ -69,6 +69,37 @@ TEST_F(LayoutTest, AVerticalListWithAFitterGrowsWithItsTextAtTheNextCanvasUpdate
     EXPECT_NEAR(list.GetWorldCorners()[1].y, 1920, 0.01f);
 }
 
+// The canvas update re-places a group's children whenever the set taking part or the group's size changes. The
+// children are plain rectangles, so nothing but the group's own look at them asks for the new layout.
+TEST_F(LayoutTest, AVerticalGroupFollowsItsChildrenAndSizeAtEachCanvasUpdate) {
+    RectTransform& column = Box("column", nullptr, Vector2(0), Vector2(100, 300));
+    auto* group = column.object().AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandHeight(false);
+    RectTransform& first = Box("first", &column.object(), Vector2(0), Vector2(100, 50));
+    RectTransform& second = Box("second", &column.object(), Vector2(0), Vector2(100, 50));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(second), Vector2(-50, 100));
+
+    first.object().SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(second), Vector2(-50, 150));
+
+    first.object().SetActive(true);
+    first.object().AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(second), Vector2(-50, 150));
+
+    RectTransform& added = Box("added", &column.object(), Vector2(0), Vector2(100, 50));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(added), Vector2(-50, 100));
+
+    column.SetSizeDelta(Vector2(100, 500));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopLeft(second), Vector2(-50, 250));
+    EXPECT_EQ(TopLeft(added), Vector2(-50, 200));
+}
+
 TEST_F(LayoutTest, AGridFillsRowsFromTheChosenCorner) {
     RectTransform& panel = Box("panel", nullptr, Vector2(0), Vector2(330, 500));
     auto* grid = panel.object().AddComponent<GridLayoutGroup>();
