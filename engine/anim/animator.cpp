@@ -1,6 +1,8 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/anim/animation_event_receiver.h"
@@ -66,6 +68,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Int}); i != AnimatorGraph::kNone) {
+        m_Changes += m_Values[i].integer != value;
         m_Values[i].integer = value;
     }
 }
@@ -77,6 +80,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Float}); i != AnimatorGraph::kNone) {
+        m_Changes += !(m_Values[i].number == value);
         m_Values[i].number = value;
     }
 }
@@ -89,6 +93,7 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetFlag(std::string_view name, bool value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
         i != AnimatorGraph::kNone) {
+        m_Changes += m_Values[i].flag != value;
         m_Values[i].flag = value;
     }
 }
@@ -152,7 +157,7 @@ void Animator::Advance(float seconds) {
     const bool fromEntry = m_FreshEntry;
     m_FreshEntry = false;
     if (!DeliverEvents(from, m_Time, fromEntry)) return;
-    TakeTransition();
+    if (!TransitionsQuiet() && !TakeTransition()) NoteQuiet();
 }
 
 bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
@@ -196,6 +201,24 @@ bool Animator::TakeTransition() {
         return true;
     }
     return false;
+}
+
+bool Animator::TransitionsQuiet() const {
+    return m_Entries == m_QuietEntries && m_Changes == m_QuietChanges && m_Time < m_QuietUntil;
+}
+
+// Time only runs forwards within a state, so a transition that did not hold can only come to hold by a
+// parameter's change, a new state, or its exit time arriving.
+void Animator::NoteQuiet() {
+    m_QuietEntries = m_Entries;
+    m_QuietChanges = m_Changes;
+    m_QuietUntil = std::numeric_limits<float>::infinity();
+    for (const int index : m_Graph.TransitionsFrom(m_State)) {
+        const AnimatorGraph::Transition& transition = m_Graph.transitions()[static_cast<std::size_t>(index)];
+        if (transition.hasExitTime && transition.exitTime > m_Time) {
+            m_QuietUntil = std::min(m_QuietUntil, transition.exitTime);
+        }
+    }
 }
 
 bool Animator::Holds(const AnimatorGraph::Transition& transition) const {

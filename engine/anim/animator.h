@@ -76,6 +76,10 @@ private:
     bool DeliverEvents(float from, float to, bool fromEntry);
     void Deliver(std::string_view eventName);
     bool TakeTransition();
+    // No transition can hold while the state, the parameters and the exit times passed are what they were at the
+    // last look that found none, so most frames need not look at all.
+    bool TransitionsQuiet() const;
+    void NoteQuiet();
     bool Holds(const AnimatorGraph::Transition& transition) const;
     bool Holds(const AnimatorGraph::Condition& condition) const;
     void SetFlag(std::string_view name, bool value);
@@ -89,6 +93,12 @@ private:
     float m_Time = 0.0f;
     bool m_FreshEntry = false;  // no step has run since the state was entered
     unsigned m_Entries = 0;     // counts state entries, so a step notices one made under it
+    unsigned m_Changes = 0;     // counts changes of parameter values
+    // What the last look that found no transition saw: the entry and change counts, and the earliest exit time
+    // still ahead then.
+    unsigned m_QuietEntries = 0;
+    unsigned m_QuietChanges = 0;
+    float m_QuietUntil = -1.0f;
     bool m_Woken = false;
 };
 
