@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -44,6 +45,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetCo
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Graph = m_Controller ? AnimatorGraph(*m_Controller) : AnimatorGraph();
+    m_NameCache = kNoNames;
     ResetParameters();
     m_State = AnimatorGraph::kNone;
     m_Time = 0.0f;
@@ -99,7 +101,7 @@ void Animator::SetFlag(std::string_view name, bool value) {
 }
 
 int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
-    const int i = m_Graph.FindParameter(name);
+    const int i = FindParameter(name);
     if (i == AnimatorGraph::kNone) {
         Log::Warning("Animator on '{0}': no parameter '{1}'", object().name(), name);
         return AnimatorGraph::kNone;
@@ -110,6 +112,21 @@ int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorPar
     }
     Log::Warning("Animator on '{0}': parameter '{1}' is a {2}", object().name(), name, TypeName(type));
     return AnimatorGraph::kNone;
+}
+
+// Game code names parameters with the same literals frame after frame, so a small cache by the name's address
+// spares most lookups the hash. The cached parameter's name is still compared, so text from a reused buffer finds
+// what it says.
+int Animator::FindParameter(std::string_view name) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+    const std::size_t slot = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
+    const int cached = m_NameCache[slot];
+    if (cached != AnimatorGraph::kNone && m_Graph.parameters()[static_cast<std::size_t>(cached)].name == name) {
+        return cached;
+    }
+    const int found = m_Graph.FindParameter(name);
+    if (found != AnimatorGraph::kNone) m_NameCache[slot] = found;
+    return found;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {

@@ -242,6 +242,20 @@ public:
     }
 };
 
+// Names are looked up faster by where they come from; one buffer reused for another name still finds that one.
+TEST_F(AnimatorTest, ANameFromAReusedBufferFindsWhatItNowSays) {
+    std::string name = "fall";
+    animator->SetBool(name, true);
+    name = "jump";
+    animator->SetBool(name, true);
+    name = "speed";
+    animator->SetFloat(name, 4.0f);
+    EXPECT_TRUE(animator->GetBool("fall"));
+    EXPECT_TRUE(animator->GetBool("jump"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 4.0f);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning, ""), 0);
+}
+
 TEST_F(AnimatorTest, AReceiverMayReplaceTheControllerMidStep) {
     animator->object().AddComponent<Swapper>();
     world.Step(5);
