@@ -74,6 +74,7 @@ void TubeSceneController::PushDown(float distance) {
     targetY = transform().position().y;
     transform().Translate(engine::Vectors::down * distance, engine::Space::Self);
     if (splineComputer) splineComputer->SetEnabled(false);
+    ResumeHook(engine::kUpdateHook);
 }
 
 bool TubeSceneController::IsStable() const { return transform().position().y == targetY; }
@@ -97,10 +98,11 @@ void TubeSceneController::DestroyFurniture() {
     m_Furniture.clear();
 }
 
-// The rise moves a fixed share per rendered frame, so it takes the same number of frames at any frame rate.
+// The rise moves a fixed share per rendered frame, so it takes the same number of frames at any frame rate. A
+// piece at rest waits off the frame's list until it is pushed down again.
 void TubeSceneController::Update() {
     const float height = transform().position().y;
-    if (height == targetY) return;
+    if (height == targetY) return PauseHook(engine::kUpdateHook);
     if (std::fabs(targetY - height) < kSnapDistance) {
         RiseTo(targetY);
         if (splineComputer) splineComputer->SetEnabled(true);

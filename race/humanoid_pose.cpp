@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/math/vector_math.h"
 #include "engine/time/time.h"
 
@@ -27,26 +28,69 @@ const HumanoidPose::Pose* HumanoidPose::CurrentPose() const {
     return found == poses->end() ? nullptr : &found->second;
 }
 
+// The state may have changed while the figure was off.
+void HumanoidPose::OnEnable() { ResumeHook(engine::kLateUpdateHook); }
+
+void HumanoidPose::OnDisable() { StopWatching(); }
+
 // Most frames a racer holds its pose; once its limbs have reached a still pose they are left alone.
 void HumanoidPose::LateUpdate() {
     const Pose* pose = CurrentPose();
-    if (!pose || pose == m_SettledPose) return;
+    if (!pose || pose == m_SettledPose) return Rest();
     m_SettledPose = nullptr;
     static const float kSettledCosine = std::cos(0.5f * kSettledDegrees * engine::kDeg2Rad);
     float smallestCosine = 1.0f;
-    const float phase = animator->CurrentState().normalizedTime * engine::kPi * 2.0f;
+    const LimbRotations& targets = TargetsOf(*pose);
     const float share = 1.0f - std::exp(-blendRate * engine::Time::deltaTime());
     for (int limb = 0; limb < kLimbCount; ++limb) {
-        engine::Object* part = limbs[static_cast<std::size_t>(limb)].get();
-        if (!part) continue;
         const auto index = static_cast<std::size_t>(limb);
-        const float wave = std::sin(IsLeft(limb) ? phase : phase + engine::kPi);
-        const engine::Quaternion target = engine::Euler(pose->angles[index] + pose->swing[index] * wave);
+        engine::Object* part = limbs[index].get();
+        if (!part) continue;
         engine::Transform& transform = part->transform();
-        smallestCosine = std::min(smallestCosine, HalfTurnCosine(transform.localRotation(), target));
-        transform.SetLocalRotation(engine::Slerp(transform.localRotation(), target, share));
+        smallestCosine = std::min(smallestCosine, HalfTurnCosine(transform.localRotation(), targets[index]));
+        transform.SetLocalRotation(engine::Slerp(transform.localRotation(), targets[index], share));
     }
-    if (smallestCosine > kSettledCosine && !Swings(*pose)) m_SettledPose = pose;
+    if (smallestCosine > kSettledCosine && !Swings(*pose)) {
+        m_SettledPose = pose;
+        Rest();
+    }
+}
+
+// A still pose's targets stay as they are; a swinging one's move with the state's time.
+const HumanoidPose::LimbRotations& HumanoidPose::TargetsOf(const Pose& pose) {
+    if (&pose == m_TargetsPose) return m_Targets;
+    const float phase = animator->CurrentState().normalizedTime * engine::kPi * 2.0f;
+    const float leftWave = std::sin(phase);
+    const float rightWave = std::sin(phase + engine::kPi);
+    for (int limb = 0; limb < kLimbCount; ++limb) {
+        const auto index = static_cast<std::size_t>(limb);
+        const float wave = IsLeft(limb) ? leftWave : rightWave;
+        m_Targets[index] = engine::Euler(pose.angles[index] + pose.swing[index] * wave);
+    }
+    m_TargetsPose = Swings(pose) ? nullptr : &pose;
+    return m_Targets;
+}
+
+void HumanoidPose::Rest() {
+    if (WatchAnimator()) PauseHook(engine::kLateUpdateHook);
+}
+
+// A pose without its animator or its table keeps looking each frame, in case they are given later.
+bool HumanoidPose::WatchAnimator() {
+    if (!animator || !poses) return false;
+    if (m_Watched.get() == animator.get() && m_StateEntered != 0) return true;
+    StopWatching();
+    m_Watched = animator;
+    m_StateEntered = animator->onStateEntered.Add([this](std::string_view) { ResumeHook(engine::kLateUpdateHook); });
+    return true;
+}
+
+void HumanoidPose::StopWatching() {
+    if (engine::Animator* watched = m_Watched.get(); watched && m_StateEntered != 0) {
+        watched->onStateEntered.Remove(m_StateEntered);
+    }
+    m_Watched = nullptr;
+    m_StateEntered = 0;
 }
 
 bool HumanoidPose::Swings(const Pose& pose) {

@@ -10,6 +10,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 
@@ -32,10 +33,24 @@ public:
     const Pose* CurrentPose() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    using LimbRotations = std::array<engine::Quaternion, kLimbCount>;
+
     static bool Swings(const Pose& pose);
+    // Where each limb of the pose is headed this frame.
+    const LimbRotations& TargetsOf(const Pose& pose);
+    // Nothing to do until the animator enters a state: the frame's list goes on without this pose till then.
+    void Rest();
+    bool WatchAnimator();
+    void StopWatching();
 
     const Pose* m_SettledPose = nullptr;  // the limbs rest in this pose: nothing to do until the state changes
+    const Pose* m_TargetsPose = nullptr;  // a still pose whose targets m_Targets holds
+    LimbRotations m_Targets{};
+    engine::Ref<engine::Animator> m_Watched;  // whose state entries wake a resting pose
+    engine::EventHandlerId m_StateEntered = 0;
 };

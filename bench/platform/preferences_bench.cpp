@@ -1,4 +1,5 @@
-// What one committed preference write costs, for an int and for a short string.
+// What one committed preference write costs, for an int and for a short string, and what the ticket timer's
+// save of every second costs: its tick time and counter set, then a flush.
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,5 +48,20 @@ void BM_PreferenceSetString(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(scratch.Store().SetString("playerName", value));
 }
 BENCHMARK(BM_PreferenceSetString);
+
+void BM_PreferenceTimerSave(benchmark::State& state) {
+    ScratchStore scratch;
+    if (!scratch.IsOpen()) return state.SkipWithError("cannot open a preference store");
+    long long tickTime = 638'000'000'000'000'000LL;
+    int counter = 0;
+    for (auto _ : state) {
+        tickTime += 10'000'000;
+        counter = (counter + 1) % 300;
+        scratch.Store().SetString("pelmak:ticket:tick:time", std::to_string(tickTime));
+        scratch.Store().SetInt("pelmak:ticket:refill:counter", counter);
+        benchmark::DoNotOptimize(scratch.Store().Flush());
+    }
+}
+BENCHMARK(BM_PreferenceTimerSave);
 
 }  // namespace

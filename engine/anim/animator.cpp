@@ -1,6 +1,9 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/anim/animation_event_receiver.h"
@@ -42,6 +45,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetCo
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Graph = m_Controller ? AnimatorGraph(*m_Controller) : AnimatorGraph();
+    m_NameCache = kNoNames;
     ResetParameters();
     m_State = AnimatorGraph::kNone;
     m_Time = 0.0f;
@@ -66,6 +70,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Int}); i != AnimatorGraph::kNone) {
+        m_Changes += m_Values[i].integer != value;
         m_Values[i].integer = value;
     }
 }
@@ -77,6 +82,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Float}); i != AnimatorGraph::kNone) {
+        m_Changes += !(m_Values[i].number == value);
         m_Values[i].number = value;
     }
 }
@@ -89,12 +95,13 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetFlag(std::string_view name, bool value) {
     if (const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
         i != AnimatorGraph::kNone) {
+        m_Changes += m_Values[i].flag != value;
         m_Values[i].flag = value;
     }
 }
 
 int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
-    const int i = m_Graph.FindParameter(name);
+    const int i = FindParameter(name);
     if (i == AnimatorGraph::kNone) {
         Log::Warning("Animator on '{0}': no parameter '{1}'", object().name(), name);
         return AnimatorGraph::kNone;
@@ -105,6 +112,21 @@ int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorPar
     }
     Log::Warning("Animator on '{0}': parameter '{1}' is a {2}", object().name(), name, TypeName(type));
     return AnimatorGraph::kNone;
+}
+
+// Game code names parameters with the same literals frame after frame, so a small cache by the name's address
+// spares most lookups the hash. The cached parameter's name is still compared, so text from a reused buffer finds
+// what it says.
+int Animator::FindParameter(std::string_view name) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+    const std::size_t slot = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
+    const int cached = m_NameCache[slot];
+    if (cached != AnimatorGraph::kNone && m_Graph.parameters()[static_cast<std::size_t>(cached)].name == name) {
+        return cached;
+    }
+    const int found = m_Graph.FindParameter(name);
+    if (found != AnimatorGraph::kNone) m_NameCache[slot] = found;
+    return found;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -152,7 +174,7 @@ void Animator::Advance(float seconds) {
     const bool fromEntry = m_FreshEntry;
     m_FreshEntry = false;
     if (!DeliverEvents(from, m_Time, fromEntry)) return;
-    TakeTransition();
+    if (!TransitionsQuiet() && !TakeTransition()) NoteQuiet();
 }
 
 bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
@@ -196,6 +218,24 @@ bool Animator::TakeTransition() {
         return true;
     }
     return false;
+}
+
+bool Animator::TransitionsQuiet() const {
+    return m_Entries == m_QuietEntries && m_Changes == m_QuietChanges && m_Time < m_QuietUntil;
+}
+
+// Time only runs forwards within a state, so a transition that did not hold can only come to hold by a
+// parameter's change, a new state, or its exit time arriving.
+void Animator::NoteQuiet() {
+    m_QuietEntries = m_Entries;
+    m_QuietChanges = m_Changes;
+    m_QuietUntil = std::numeric_limits<float>::infinity();
+    for (const int index : m_Graph.TransitionsFrom(m_State)) {
+        const AnimatorGraph::Transition& transition = m_Graph.transitions()[static_cast<std::size_t>(index)];
+        if (transition.hasExitTime && transition.exitTime > m_Time) {
+            m_QuietUntil = std::min(m_QuietUntil, transition.exitTime);
+        }
+    }
 }
 
 bool Animator::Holds(const AnimatorGraph::Transition& transition) const {

@@ -6,6 +6,7 @@
 // What a state looks like is content's business: onStateEntered tells it which state to pose, and
 // CurrentState().normalizedTime how far in it is.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -76,19 +77,39 @@ private:
     bool DeliverEvents(float from, float to, bool fromEntry);
     void Deliver(std::string_view eventName);
     bool TakeTransition();
+    // No transition can hold while the state, the parameters and the exit times passed are what they were at the
+    // last look that found none, so most frames need not look at all.
+    bool TransitionsQuiet() const;
+    void NoteQuiet();
     bool Holds(const AnimatorGraph::Transition& transition) const;
     bool Holds(const AnimatorGraph::Condition& condition) const;
     void SetFlag(std::string_view name, bool value);
     // The parameter's index when it exists and is one of the given types; otherwise a warning and kNone.
     int Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const;
+    int FindParameter(std::string_view name) const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     AnimatorGraph m_Graph;
     std::vector<Value> m_Values;
+    // Parameter indices by where their names were last passed from (FindParameter).
+    static constexpr std::size_t kNameCacheSlots = 8;
+    using NameCache = std::array<int, kNameCacheSlots>;
+    static constexpr NameCache kNoNames = [] {
+        NameCache none{};
+        none.fill(AnimatorGraph::kNone);
+        return none;
+    }();
+    mutable NameCache m_NameCache = kNoNames;
     int m_State = AnimatorGraph::kNone;
     float m_Time = 0.0f;
     bool m_FreshEntry = false;  // no step has run since the state was entered
     unsigned m_Entries = 0;     // counts state entries, so a step notices one made under it
+    unsigned m_Changes = 0;     // counts changes of parameter values
+    // What the last look that found no transition saw: the entry and change counts, and the earliest exit time
+    // still ahead then.
+    unsigned m_QuietEntries = 0;
+    unsigned m_QuietChanges = 0;
+    float m_QuietUntil = -1.0f;
     bool m_Woken = false;
 };
 

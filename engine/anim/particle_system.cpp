@@ -90,9 +90,11 @@ void ParticleSystem::Update() {
 void ParticleSystem::Simulate(float seconds) {
     if (m_Particles.empty()) return;
     const Vector3 fall = Pull() * seconds;
+    // Most effects fly without gravity, and their velocities stay as they are.
+    const bool falls = fall != Vector3(0.0f);
     for (Particle& particle : m_Particles) {
         particle.remainingLifetime -= seconds;
-        particle.velocity += fall;
+        if (falls) particle.velocity += fall;
         particle.position += particle.velocity * seconds;
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });

@@ -264,13 +264,33 @@ bool PreferenceStore::DeleteAll() {
     return Execute(kDeleteAll, "delete all keys");
 }
 
-// A flush with no change since the last one has nothing to fold in, so it costs no checkpoint and no sync.
+// Every commit in a synced WAL journal survives a power loss, so one sync of the journal is the whole flush: a
+// checkpoint would also write the pages into the main file and sync that (the ticket timer flushes every second).
+// SQLite folds the journal in itself as it grows and when the store closes. A flush with no change since the last
+// one has nothing to sync.
 bool PreferenceStore::Flush() {
     std::lock_guard lock(m_Mutex);
-    if (m_Database && sqlite3_total_changes64(m_Database.get()) == m_ChangesAtFlush) return true;
-    if (!Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush")) return false;
-    m_ChangesAtFlush = sqlite3_total_changes64(m_Database.get());
+    if (!m_Database) {
+        Log::Error("Preference store: cannot flush: the store is not open");
+        return false;
+    }
+    const std::int64_t changes = sqlite3_total_changes64(m_Database.get());
+    if (changes == m_ChangesAtFlush) return true;
+    if (const int result = SyncJournal(); result != SQLITE_OK) {
+        Log::Error("Preference store: cannot flush '{}': {}", m_Path.string(), sqlite3_errstr(result));
+        return false;
+    }
+    m_ChangesAtFlush = changes;
     return true;
+}
+
+// The journal is opened with the first read, which Open's integrity check makes; one not open holds nothing.
+int PreferenceStore::SyncJournal() {
+    sqlite3_file* journal = nullptr;
+    const int found = sqlite3_file_control(m_Database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+    if (found != SQLITE_OK) return found;
+    if (!journal || !journal->pMethods) return SQLITE_OK;
+    return journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
 }
 
 // A process that is killed loses nothing the WAL journal already holds: the commit's write has reached the

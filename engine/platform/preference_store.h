@@ -53,7 +53,7 @@ public:
     bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
-    // Folds the journal into the main file and syncs it, so the values also survive a power loss.
+    // Syncs the store's journal to the disk, so the values also survive a power loss.
     bool Flush();
 
 private:
@@ -84,6 +84,7 @@ private:
     void Read(std::string_view key, ValueType type, const ColumnReader& readValue) const;
     bool Write(std::string_view key, ValueType type, const ValueBinder& bindValue);
     bool Execute(const char* sql, std::string_view action);
+    int SyncJournal();
     void LogFailure(std::string_view action) const;
 
     mutable std::mutex m_Mutex;
@@ -97,7 +98,7 @@ private:
     Statement m_Kind;
     Statement m_Copy;
     // The connection's count of changed rows at the last flush; -1 until one, so the first flush after opening
-    // also folds in what an earlier run left in the journal.
+    // also syncs what an earlier run left in the journal.
     std::int64_t m_ChangesAtFlush = -1;
 };
 

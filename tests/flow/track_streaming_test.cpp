@@ -75,6 +75,21 @@ TEST_F(EndlessTest, PushedPieceRisesForTwentyFiveFramesAndSnapsInTheTwentySixth)
         << "an obstacle placed while the piece was down rests on it";
 }
 
+// A piece that has been at rest for a while is off the frame's list; a push brings it back.
+TEST_F(EndlessTest, APieceAtRestRisesAgainWhenPushedDown) {
+    f.track->UpdateEndlessMode(0);
+    TubeSceneController& piece = last();
+    const float rest = piece.targetY;
+    f.world.Step(40);
+    ASSERT_TRUE(piece.IsStable());
+    piece.PushDown(100.0f);
+    f.world.Step();
+    EXPECT_NEAR(piece.transform().position().y, rest - 75.0f, 1e-3f) << "a quarter of the way up in the first frame";
+    f.world.Step(25);
+    EXPECT_EQ(piece.transform().position().y, rest);
+    EXPECT_TRUE(piece.splineComputer->enabled());
+}
+
 TEST_F(EndlessTest, RetiresAtMostOnePiecePerStepAndNeverTheFirst) {
     for (int i = 0; i < 4; ++i) {
         f.track->UpdateEndlessMode(0);

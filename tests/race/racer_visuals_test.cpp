@@ -126,6 +126,23 @@ TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
     EXPECT_NEAR(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z), 0.0f, 0.5f);
 }
 
+// A figure at rest is told of a new state by its animator, also one entered while the figure was switched off.
+TEST_F(RacerVisualsTest, AFigureAtRestFollowsAStateEnteredWhileItWasOff) {
+    CharController& racer = SetUpRacer();
+    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
+    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
+    Figure(racer).RollAnimation(0.0f);
+    world().Step(90);
+    const float rest = engine::Mathf::DeltaAngle(0.0f, torso.localEulerAngles().z);
+    Figure(racer).object().SetActive(false);
+    Figure(racer).RollAnimation(-40.0f);
+    Animator(racer).Play("left");
+    world().Step(5);
+    Figure(racer).object().SetActive(true);
+    world().Step(60);
+    EXPECT_GT(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z), 10.0f) << "leaned into the left pose";
+}
+
 TEST_F(RacerVisualsTest, CrownOnlyInTheLead) {
     CharController& racer = SetUpRacer();
     engine::Object& crown = *Figure(racer).Crown;

@@ -124,6 +124,31 @@ TEST_F(AnimatorTest, AnExitTimeTransitionWaitsForTheStateToRunItsCourse) {
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.0f);
 }
 
+// Frames with nothing new are not looked at again, so both orders matter: the parameter set long before the exit
+// time, and set long after it.
+TEST_F(AnimatorTest, ATransitionOnExitTimeAndAParameterFiresOnceBothHold) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"swim", Type::Bool}, {"depth", Type::Float}};
+    controller->states = {{"dive", 1.0f, false}, {"swim", 1.0f, false}};
+    controller->transitions = {{"dive", "swim", {{"swim", Mode::If}, {"depth", Mode::Greater, 1.0f}}, true, 0.5f}};
+    Animator& early = *Object::Create("early")->AddComponent<Animator>(controller);
+    Animator& late = *Object::Create("late")->AddComponent<Animator>(controller);
+    early.SetBool("swim", true);
+    early.SetFloat("depth", 2.0f);
+    world.Step(3);
+    EXPECT_TRUE(early.IsInState("dive")) << "0.375 s in, before the exit time";
+    world.Step();
+    EXPECT_TRUE(early.IsInState("swim")) << "at the exit time";
+
+    world.Step(8);
+    late.SetBool("swim", true);
+    world.Step(2);
+    EXPECT_TRUE(late.IsInState("dive")) << "one of the two conditions holds";
+    late.SetFloat("depth", 1.5f);
+    world.Step();
+    EXPECT_TRUE(late.IsInState("swim")) << "the frame after the last condition came to hold";
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPassAtNormalizedOrAbsoluteTimes) {
     world.Step(20);  // 2.5 s of the looping idle: through 0.5, 1.5 and 2.5
     EXPECT_EQ(receiver->events, (std::vector<std::string>{"step", "step", "step"}));
@@ -216,6 +241,20 @@ public:
         GetComponent<Animator>()->SetController(std::make_shared<AnimatorController>());
     }
 };
+
+// Names are looked up faster by where they come from; one buffer reused for another name still finds that one.
+TEST_F(AnimatorTest, ANameFromAReusedBufferFindsWhatItNowSays) {
+    std::string name = "fall";
+    animator->SetBool(name, true);
+    name = "jump";
+    animator->SetBool(name, true);
+    name = "speed";
+    animator->SetFloat(name, 4.0f);
+    EXPECT_TRUE(animator->GetBool("fall"));
+    EXPECT_TRUE(animator->GetBool("jump"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 4.0f);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning, ""), 0);
+}
 
 TEST_F(AnimatorTest, AReceiverMayReplaceTheControllerMidStep) {
     animator->object().AddComponent<Swapper>();

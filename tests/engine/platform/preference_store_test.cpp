@@ -54,7 +54,7 @@ TEST_F(PreferenceStoreTest, KilledProcessLosesNothingAlreadySet) {
         close(reports[0]);
         PreferenceStore store;
         const bool done = store.Open(StorePath()) && store.SetInt("level", 12) && store.SetString("skin", "gold") &&
-                          store.SetFloat("best", 61.5f);
+                          store.Flush() && store.SetFloat("best", 61.5f);
         const char report = done ? 'y' : 'n';
         if (write(reports[1], &report, 1) != 1) _exit(1);
         pause();
@@ -206,7 +206,7 @@ TEST_F(PreferenceStoreTest, ADamagedStoreIsKeptAsideAndANewOneStarted) {
     EXPECT_TRUE(std::filesystem::exists(keptFiles[0]));
 }
 
-// A value set again as it stands leaves the journal empty, and a flush with nothing new has nothing to fold in;
+// A value set again as it stands adds nothing to the journal, and a flush with nothing new has nothing to sync;
 // a change of type or of value still lands and is flushed.
 TEST_F(PreferenceStoreTest, SettingWhatIsStoredWritesNothing) {
     PreferenceStore store;
@@ -215,18 +215,17 @@ TEST_F(PreferenceStoreTest, SettingWhatIsStoredWritesNothing) {
     ASSERT_TRUE(store.SetInt("counter", 3));
     ASSERT_TRUE(store.SetString("name", "Ray"));
     ASSERT_TRUE(store.Flush());
-    ASSERT_EQ(std::filesystem::file_size(journal), 0u);
+    const std::uintmax_t flushedSize = std::filesystem::file_size(journal);
 
     EXPECT_TRUE(store.SetInt("counter", 3));
     EXPECT_TRUE(store.SetString("name", "Ray"));
     EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+    EXPECT_EQ(std::filesystem::file_size(journal), flushedSize);
 
     EXPECT_TRUE(store.SetFloat("counter", 3.0f));
-    EXPECT_GT(std::filesystem::file_size(journal), 0u);
+    EXPECT_GT(std::filesystem::file_size(journal), flushedSize);
     EXPECT_EQ(store.KindOf("counter"), PreferenceStore::Kind::Float);
     EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
     EXPECT_TRUE(store.SetString("name", "Ray2"));
     EXPECT_TRUE(store.Flush());
 
