@@ -205,6 +205,33 @@ TEST_F(RenderSmokeTest, AWallAfterManyVerticesIsDrawnFromItsOwnCorners) {
     }
 }
 
+// The wall lies four units away. Its far mesh, a square too small to reach the corners of the view, is drawn only
+// where the wall lies wholly past the far mesh's distance.
+TEST_F(RenderSmokeTest, AFarMeshStandsInFromItsDistanceOn) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    camera->cullingMask = ~1u;
+    Object* wall = Object::Create("wall");
+    wall->SetLayer(1);
+    auto* filter = wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
+    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+    material->SetColor(Color(1.0f, 0.0f, 0.0f));
+    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    const Color32 red(255, 0, 0, 255);
+    const Color32 green(0, 255, 0, 255);
+
+    struct FarCase {
+        float distance;
+        Color32 corner;
+    };
+    for (const FarCase& far : {FarCase{3.9f, green}, FarCase{4.1f, red}}) {
+        filter->SetFarMesh(ProceduralMesh::Quad(1.0f, 1.0f), far.distance);
+        const Texture2D& image = Drawn();
+        EXPECT_EQ(image.GetPixel(128, 128), red) << "far mesh from " << far.distance;
+        EXPECT_EQ(image.GetPixel(2, 2), far.corner) << "far mesh from " << far.distance;
+    }
+}
+
 TEST_F(RenderSmokeTest, AdditiveParticlesBrightenWhatIsBehindThem) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.0f, 0.0f, 1.0f);
