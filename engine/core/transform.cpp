@@ -18,6 +18,8 @@ std::uint64_t NextStamp() {
     return ++s_Latest;
 }
 
+std::uint64_t s_LatestScaleStamp = 0;
+
 // Translation * rotation * scale, written out: the rotation's columns scaled, the position as the last column.
 // The same numbers as the three general products (they only add zeros), at a fraction of their cost.
 Matrix4 LocalMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
@@ -68,6 +70,7 @@ void Transform::SetLocalRotation(Quaternion rotation) {
 void Transform::SetLocalScale(Vector3 scale) {
     m_LocalScale = scale;
     LocalChanged();
+    s_LatestScaleStamp = m_LocalStamp;
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {
@@ -155,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_Object->m_Scene = parent ? nullptr : scene;
     SiblingList().push_back(std::move(self));
     LocalChanged();
+    s_LatestScaleStamp = m_LocalStamp;
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -210,6 +214,8 @@ std::uint64_t Transform::worldStamp() const {
     RefreshWorld();
     return m_WorldStamp;
 }
+
+std::uint64_t Transform::latestScaleStamp() { return s_LatestScaleStamp; }
 
 void Transform::LocalChanged() {
     m_LocalStamp = NextStamp();

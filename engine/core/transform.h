@@ -66,6 +66,8 @@ public:
     // tree), the local stamp whenever this node's own local pose or scale or its parent changes.
     std::uint64_t worldStamp() const;
     std::uint64_t localStamp() const { return m_LocalStamp; }
+    // The stamp of the latest local scale or parent set on any transform: while it stays, no lossy scale changed.
+    static std::uint64_t latestScaleStamp();
 
     Transform* parent() const { return m_Parent; }
     Object* parentObject() const;

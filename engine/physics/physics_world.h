@@ -116,7 +116,7 @@ private:
     void PushCompoundParts(Rigidbody& body);
     void PlaceStandalones(bool boundsOfBodies);
     void PushStandalone(Collider& collider, bool refreshBounds);
-    bool ShapeOutdated(Collider& collider);
+    bool ShapeOutdated(Collider& collider, bool scalesMayHaveChanged);
     static std::uint64_t PartStamp(const Collider& part, const Rigidbody& body);
     void WriteBack(Rigidbody& body);
 
@@ -148,6 +148,7 @@ private:
     std::uint64_t m_NextSerial = 1;
     std::vector<Collider*> m_Colliders;  // in joining order
     std::vector<Rigidbody*> m_Bodies;    // in joining order
+    std::uint64_t m_ScaleStampSeen = ~std::uint64_t{0};  // the transforms' latest scale stamp at the last step
     std::vector<TouchingPair> m_Touching;
     std::vector<std::pair<Collider*, Collider*>> m_TriggerTouches;  // found by the latest step's narrowphase
     std::vector<Ref<Component>> m_SpareListeners;  // DeliverTo's buffer between events

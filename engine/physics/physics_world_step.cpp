@@ -11,8 +11,11 @@ namespace engine {
 
 void PhysicsWorld::OnPhysicsStep(float dt) {
     if (dt <= 0.0f) return;
+    const std::uint64_t scaleStamp = Transform::latestScaleStamp();
+    const bool scalesMayHaveChanged = scaleStamp != m_ScaleStampSeen;
+    m_ScaleStampSeen = scaleStamp;
     for (Collider* collider : m_Colliders) {
-        if (ShapeOutdated(*collider)) Rebuild(*collider);
+        if (ShapeOutdated(*collider, scalesMayHaveChanged)) Rebuild(*collider);
     }
     for (Rigidbody* body : m_Bodies) PushBody(*body, dt);
     // The simulation refreshes the bounds of every awake object itself, and colliders on a body never sleep.
@@ -58,8 +61,10 @@ Vector3 ScaleDownFrom(const Transform& top, const Transform& node) {
 
 }  // namespace
 
-bool PhysicsWorld::ShapeOutdated(Collider& collider) {
+// Scales are only worked out again after some transform's scale or parent was set: most steps set none.
+bool PhysicsWorld::ShapeOutdated(Collider& collider, bool scalesMayHaveChanged) {
     if (collider.object().layer() != collider.m_Layer) return true;
+    if (!scalesMayHaveChanged) return false;
     if (!collider.m_Standalone) {
         const Transform& top = collider.m_Body ? collider.m_Body->transform() : collider.transform();
         return glm::abs(ScaleDownFrom(top, collider.transform())) != collider.m_ShapeScale;

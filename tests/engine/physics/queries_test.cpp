@@ -53,6 +53,17 @@ TEST_F(QueriesTest, CollidersFollowMovesAndScalesMadeAboveThem) {
     rig->transform().SetLocalScale(Vector3(2.0f));  // the wall now stands at 3 + 10, two units deep
     world().Step();
     EXPECT_NEAR(distanceAhead(Vectors::zero), 12.0f, 1e-3f);
+
+    arm->transform().SetLocalScale(Vector3(2.0f));  // the plate now stands at 2 + 10, two units deep
+    world().Step();
+    EXPECT_NEAR(distanceAhead({0.0f, 10.0f, 0.0f}), 11.0f, 1e-3f);
+
+    Object* stage = Make("Stage", Vector3(0.0f, 0.0f, 20.0f));
+    stage->transform().SetLocalScale(Vector3(3.0f));
+    world().Step();
+    wall->transform().SetParent(&stage->transform(), false);  // at 20 + 15, three units deep
+    world().Step();
+    EXPECT_NEAR(distanceAhead(Vectors::zero), 33.5f, 1e-3f);
 }
 
 TEST_F(QueriesTest, RaysHonourTheLayerMaskAndTriggersAndReportTheTag) {
