@@ -52,7 +52,9 @@ void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, cons
 
     for (const Shape::Item& item : shape.items) {
         const auto scope = static_cast<std::size_t>(item.scope);
-        const State& state = item.scope < 0 ? State{} : item.onScopeObject ? own[scope] : below[scope];
+        // All three choices are lvalues, so the state is read where it lies rather than copied for each item.
+        static const State outside{};
+        const State& state = item.scope < 0 ? outside : item.onScopeObject ? own[scope] : below[scope];
         if (!keep(state)) continue;
         const Mask* shaped = item.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
         out.push_back({item.graphic.get(), state.alpha, !(shaped && !shaped->showMaskGraphic), state.blocksRaycasts,
