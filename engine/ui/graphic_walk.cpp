@@ -50,15 +50,34 @@ void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, cons
         below[i] = state;
     }
 
-    for (const Shape::Item& item : shape.items) {
-        const auto scope = static_cast<std::size_t>(item.scope);
-        // All three choices are lvalues, so the state is read where it lies rather than copied for each item.
+    for (const Shape::Run& run : shape.runs) {
+        const Shape::Item& first = shape.items[static_cast<std::size_t>(run.first)];
+        const auto scope = static_cast<std::size_t>(first.scope);
+        // All three choices are lvalues, so the state is read where it lies rather than copied.
         static const State outside{};
-        const State& state = item.scope < 0 ? outside : item.onScopeObject ? own[scope] : below[scope];
+        const State& state = first.scope < 0 ? outside : first.onScopeObject ? own[scope] : below[scope];
         if (!keep(state)) continue;
-        const Mask* shaped = item.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
-        out.push_back({item.graphic.get(), state.alpha, !(shaped && !shaped->showMaskGraphic), state.blocksRaycasts,
-                       state.clipped, state.clipRect, pixelScale});
+        const Mask* shaped = first.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
+        const bool visible = !(shaped && !shaped->showMaskGraphic);
+        for (int i = run.first; i < run.end; ++i) {
+            out.push_back({shape.items[static_cast<std::size_t>(i)].graphic.get(), state.alpha, visible,
+                           state.blocksRaycasts, state.clipped, state.clipRect, pixelScale});
+        }
+    }
+}
+
+void GraphicWalk::FindRuns(Shape& shape) {
+    shape.runs.clear();
+    for (int i = 0; i < static_cast<int>(shape.items.size()); ++i) {
+        const Shape::Item& item = shape.items[static_cast<std::size_t>(i)];
+        if (!shape.runs.empty()) {
+            const Shape::Item& last = shape.items[static_cast<std::size_t>(shape.runs.back().first)];
+            if (last.scope == item.scope && last.onScopeObject == item.onScopeObject) {
+                shape.runs.back().end = i + 1;
+                continue;
+            }
+        }
+        shape.runs.push_back({i, i + 1});
     }
 }
 
@@ -73,6 +92,7 @@ void GraphicWalk::Refresh(Canvas& canvas, Shape& shape) {
     next.scopes.reserve(shape.scopes.size());
     const bool rootWalked = !shape.nodes.empty() && shape.nodes.front().object == root.handleId();
     Visit(root, -1, shape, rootWalked ? 0 : -1, next);
+    FindRuns(next);
     next.builtAt = version;
     shape = std::move(next);
 }

@@ -72,10 +72,18 @@ public:
             int endScope = 0;
         };
 
+        // Neighbouring items under one scope in the same way share their state: a collection settles it once a
+        // run, and a hit test passes over a whole run that lets hits through.
+        struct Run {
+            int first = 0;
+            int end = 0;
+        };
+
         std::uint64_t builtAt = std::numeric_limits<std::uint64_t>::max();
         std::vector<Scope> scopes;  // parents before children
         std::vector<Item> items;    // in drawing order
         std::vector<Node> nodes;    // in walking order (parents first, siblings in order)
+        std::vector<Run> runs;      // over the items, in their order
     };
 
 private:
@@ -88,6 +96,7 @@ private:
     template <typename Keep>
     static void CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep);
     static void Refresh(Canvas& canvas, Shape& shape);
+    static void FindRuns(Shape& shape);
     // Walks `object`'s branch into `shape`; `oldNode` is the object's node in `old` (-1: none).
     static void Visit(Object& object, int scope, const Shape& old, int oldNode, Shape& shape);
     static void VisitComponents(Object& object, int& scope, Shape& shape);
