@@ -85,7 +85,7 @@ private:
 
     void SetInputEnabled(bool enabled) {
         if (!m_Group) return;
-        m_Group->interactable = enabled;
+        m_Group->SetInteractable(enabled);
         m_Group->blocksRaycasts = enabled;
     }
 };

@@ -4,6 +4,18 @@
 
 namespace engine {
 
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (m_Interactable == interactable) return;
+    m_Interactable = interactable;
+    ++s_InteractionVersion;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (m_IgnoreParentGroups == ignore) return;
+    m_IgnoreParentGroups = ignore;
+    ++s_InteractionVersion;
+}
+
 std::vector<Ref<CanvasGroup>> CanvasGroup::GroupsOver(const Object& object) {
     std::vector<Ref<CanvasGroup>> groups;
     for (const Object* o = &object; o; o = o->transform().parentObject()) {
@@ -16,8 +28,8 @@ bool CanvasGroup::AllowInteraction(const std::vector<Ref<CanvasGroup>>& groupsOv
     for (const Ref<CanvasGroup>& ref : groupsOver) {
         const CanvasGroup* group = ref.get();
         if (!group || !group->enabled()) continue;
-        if (!group->interactable) return false;
-        if (group->ignoreParentGroups) return true;
+        if (!group->m_Interactable) return false;
+        if (group->m_IgnoreParentGroups) return true;
     }
     return true;
 }

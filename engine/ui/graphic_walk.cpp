@@ -37,9 +37,9 @@ void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, cons
         State state = scope.parent >= 0 ? below[static_cast<std::size_t>(scope.parent)] : State{};
         for (const Ref<CanvasGroup>& ref : scope.groups) {
             const CanvasGroup& group = *ref;
-            state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
-            state.blocksRaycasts =
-                group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
+            const bool ignoreParents = group.ignoreParentGroups();
+            state.alpha = ignoreParents ? group.alpha : state.alpha * group.alpha;
+            state.blocksRaycasts = ignoreParents ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
         }
         own[i] = state;
         if (const RectMask2D* mask = scope.mask.get()) {
@@ -50,24 +50,51 @@ void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, cons
         below[i] = state;
     }
 
-    for (const Shape::Item& item : shape.items) {
-        const auto scope = static_cast<std::size_t>(item.scope);
-        const State& state = item.scope < 0 ? State{} : item.onScopeObject ? own[scope] : below[scope];
+    for (const Shape::Run& run : shape.runs) {
+        const Shape::Item& first = shape.items[static_cast<std::size_t>(run.first)];
+        const auto scope = static_cast<std::size_t>(first.scope);
+        // All three choices are lvalues, so the state is read where it lies rather than copied.
+        static const State outside{};
+        const State& state = first.scope < 0 ? outside : first.onScopeObject ? own[scope] : below[scope];
         if (!keep(state)) continue;
-        const Mask* shaped = item.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
-        out.push_back({item.graphic.get(), state.alpha, !(shaped && !shaped->showMaskGraphic), state.blocksRaycasts,
-                       state.clipped, state.clipRect, pixelScale});
+        const Mask* shaped = first.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
+        const bool visible = !(shaped && !shaped->showMaskGraphic);
+        for (int i = run.first; i < run.end; ++i) {
+            out.push_back({shape.items[static_cast<std::size_t>(i)].graphic.get(), state.alpha, visible,
+                           state.blocksRaycasts, state.clipped, state.clipRect, pixelScale});
+        }
+    }
+}
+
+void GraphicWalk::FindRuns(Shape& shape) {
+    shape.runs.clear();
+    for (int i = 0; i < static_cast<int>(shape.items.size()); ++i) {
+        const Shape::Item& item = shape.items[static_cast<std::size_t>(i)];
+        if (!shape.runs.empty()) {
+            const Shape::Item& last = shape.items[static_cast<std::size_t>(shape.runs.back().first)];
+            if (last.scope == item.scope && last.onScopeObject == item.onScopeObject) {
+                shape.runs.back().end = i + 1;
+                continue;
+            }
+        }
+        shape.runs.push_back({i, i + 1});
     }
 }
 
 void GraphicWalk::Refresh(Canvas& canvas, Shape& shape) {
     // Only the canvas's own branch matters: the race toggles objects elsewhere every frame.
-    const std::uint64_t version = canvas.object().branchVersion();
+    Object& root = canvas.object();
+    const std::uint64_t version = root.branchVersion();
     if (shape.builtAt == version) return;
-    shape.scopes.clear();
-    shape.items.clear();
-    Visit(canvas.object(), -1, shape);
-    shape.builtAt = version;
+    Shape next;
+    next.nodes.reserve(shape.nodes.size());
+    next.items.reserve(shape.items.size());
+    next.scopes.reserve(shape.scopes.size());
+    const bool rootWalked = !shape.nodes.empty() && shape.nodes.front().object == root.handleId();
+    Visit(root, -1, shape, rootWalked ? 0 : -1, next);
+    FindRuns(next);
+    next.builtAt = version;
+    shape = std::move(next);
 }
 
 namespace {
@@ -90,8 +117,44 @@ Role RoleOf(const Component& component) {
 
 }  // namespace
 
-void GraphicWalk::Visit(Object& object, int scope, Shape& shape) {
-    if (!object.activeInHierarchy()) return;
+// Children keep their order, so the search goes on from the last one found.
+int GraphicWalk::FindChild(const Shape& old, int from, int end, HandleId id) {
+    for (int child = from; child < end; child = old.nodes[static_cast<std::size_t>(child)].end) {
+        if (old.nodes[static_cast<std::size_t>(child)].object == id) return child;
+    }
+    return -1;
+}
+
+void GraphicWalk::Visit(Object& object, int scope, const Shape& old, int oldNode, Shape& shape) {
+    const std::uint64_t version = object.branchVersion();
+    if (oldNode >= 0 && old.nodes[static_cast<std::size_t>(oldNode)].version == version) {
+        CopyBranch(old, oldNode, scope, shape);
+        return;
+    }
+    const std::size_t node = shape.nodes.size();
+    shape.nodes.push_back({object.handleId(), version, 0, static_cast<int>(shape.items.size()), 0,
+                           static_cast<int>(shape.scopes.size()), 0});
+    if (object.activeInHierarchy()) {
+        VisitComponents(object, scope, shape);
+        int oldChild = oldNode + 1;
+        const int oldEnd = oldNode >= 0 ? old.nodes[static_cast<std::size_t>(oldNode)].end : 0;
+        const Transform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            Object& child = t.GetChild(i).object();
+            const int match = oldNode >= 0 ? FindChild(old, oldChild, oldEnd, child.handleId()) : -1;
+            if (match >= 0) oldChild = old.nodes[static_cast<std::size_t>(match)].end;
+            Visit(child, scope, old, match, shape);
+        }
+    }
+    Shape::Node& walked = shape.nodes[node];
+    walked.end = static_cast<int>(shape.nodes.size());
+    walked.endItem = static_cast<int>(shape.items.size());
+    walked.endScope = static_cast<int>(shape.scopes.size());
+}
+
+// The object's graphics join the items; its groups and mask make it a scope, which becomes `scope` for what is
+// below it.
+void GraphicWalk::VisitComponents(Object& object, int& scope, Shape& shape) {
     const std::size_t firstItem = shape.items.size();
     Shape::Scope own;
     own.parent = scope;
@@ -112,13 +175,39 @@ void GraphicWalk::Visit(Object& object, int scope, Shape& shape) {
                 break;
         }
     }
-    if (!own.groups.empty() || own.mask) {
-        scope = static_cast<int>(shape.scopes.size());
-        shape.scopes.push_back(std::move(own));
-        for (std::size_t i = firstItem; i < shape.items.size(); ++i) shape.items[i] = {shape.items[i].graphic, scope, true};
+    if (own.groups.empty() && !own.mask) return;
+    scope = static_cast<int>(shape.scopes.size());
+    shape.scopes.push_back(std::move(own));
+    for (std::size_t i = firstItem; i < shape.items.size(); ++i) shape.items[i] = {shape.items[i].graphic, scope, true};
+}
+
+// Inside the branch, scope numbers move by where its scopes now start; a reference to a scope above the branch was
+// to the scope its walk began in, which is `scope` now (the groups above may have changed, the branch did not).
+void GraphicWalk::CopyBranch(const Shape& old, int oldNode, int scope, Shape& shape) {
+    const Shape::Node& from = old.nodes[static_cast<std::size_t>(oldNode)];
+    const int nodeShift = static_cast<int>(shape.nodes.size()) - oldNode;
+    const int itemShift = static_cast<int>(shape.items.size()) - from.firstItem;
+    const int scopeShift = static_cast<int>(shape.scopes.size()) - from.firstScope;
+    auto moved = [&](int oldScope) { return oldScope >= from.firstScope ? oldScope + scopeShift : scope; };
+    for (int i = oldNode; i < from.end; ++i) {
+        Shape::Node node = old.nodes[static_cast<std::size_t>(i)];
+        node.end += nodeShift;
+        node.firstItem += itemShift;
+        node.endItem += itemShift;
+        node.firstScope += scopeShift;
+        node.endScope += scopeShift;
+        shape.nodes.push_back(node);
     }
-    const Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Visit(t.GetChild(i).object(), scope, shape);
+    for (int i = from.firstScope; i < from.endScope; ++i) {
+        Shape::Scope copy = old.scopes[static_cast<std::size_t>(i)];
+        copy.parent = moved(copy.parent);
+        shape.scopes.push_back(std::move(copy));
+    }
+    for (int i = from.firstItem; i < from.endItem; ++i) {
+        Shape::Item item = old.items[static_cast<std::size_t>(i)];
+        item.scope = moved(item.scope);
+        shape.items.push_back(item);
+    }
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 // it says: canvas-group alpha and hit blocking, and the clip rectangle of the masks above it. The draw list and
 // pointer hit testing both read this one walk, so what is hit is what is seen.
 //
-// The tree's shape (which graphics, under which groups and masks) is kept per canvas and walked anew only after
-// the world's hierarchy changed; what may change every frame (group alpha and switches, mask rectangles) is read
-// at each collection.
+// The tree's shape (which graphics, under which groups and masks) is kept per canvas and walked anew only where
+// the canvas's branch changed: a sub-branch whose version is the one it was walked at is taken over as it was.
+// What may change every frame (group alpha and switches, mask rectangles) is read at each collection.
 
 #include <cstdint>
 #include <limits>
@@ -60,10 +60,30 @@ public:
             int scope = -1;              // the nearest scope at or above the graphic's object
             bool onScopeObject = false;  // the graphic shares its scope's object (under its groups, not its mask)
         };
+        // An object walked, with what its branch gave: the ranges of nodes, items and scopes from it to the end
+        // of its branch. An inactive object is a node with nothing below it.
+        struct Node {
+            HandleId object;
+            std::uint64_t version = 0;  // the object's branch version when walked
+            int end = 0;
+            int firstItem = 0;
+            int endItem = 0;
+            int firstScope = 0;
+            int endScope = 0;
+        };
+
+        // Neighbouring items under one scope in the same way share their state: a collection settles it once a
+        // run, and a hit test passes over a whole run that lets hits through.
+        struct Run {
+            int first = 0;
+            int end = 0;
+        };
 
         std::uint64_t builtAt = std::numeric_limits<std::uint64_t>::max();
         std::vector<Scope> scopes;  // parents before children
         std::vector<Item> items;    // in drawing order
+        std::vector<Node> nodes;    // in walking order (parents first, siblings in order)
+        std::vector<Run> runs;      // over the items, in their order
     };
 
 private:
@@ -76,7 +96,14 @@ private:
     template <typename Keep>
     static void CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep);
     static void Refresh(Canvas& canvas, Shape& shape);
-    static void Visit(Object& object, int scope, Shape& shape);
+    static void FindRuns(Shape& shape);
+    // Walks `object`'s branch into `shape`; `oldNode` is the object's node in `old` (-1: none).
+    static void Visit(Object& object, int scope, const Shape& old, int oldNode, Shape& shape);
+    static void VisitComponents(Object& object, int& scope, Shape& shape);
+    // The node of the child `id` among an old node's children from node `from` to `end` (-1: not there).
+    static int FindChild(const Shape& old, int from, int end, HandleId id);
+    // Takes over the unchanged branch at `oldNode`, under the scope the walk is in now.
+    static void CopyBranch(const Shape& old, int oldNode, int scope, Shape& shape);
 };
 
 }  // namespace engine

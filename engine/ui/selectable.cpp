@@ -32,15 +32,22 @@ Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get
 bool Selectable::IsInteractable() const { return m_Interactable && GroupsAllowInteraction(); }
 
 // Asked every frame by every selectable. A group above it comes, goes or moves only with a change in its own
-// tree, which that tree's root notes; the race changes other trees every frame.
+// tree, which that tree's root notes; the race changes other trees every frame. A move out of that tree is a change
+// in it too, so while its version stands the root need not be looked for again. What the groups say changes only
+// with that or with a group's interaction switches.
 bool Selectable::GroupsAllowInteraction() const {
+    const std::uint64_t asked = CanvasGroup::interactionVersion();
+    const Object* found = m_GroupsRoot.get();
+    if (found && found->branchVersion() == m_GroupsFoundAt && asked == m_GroupsAskedAt) return m_GroupsAllow;
     Object& root = object().transform().root().object();
-    if (m_GroupsRoot.get() != &root || m_GroupsFoundAt != root.branchVersion()) {
+    if (found != &root || m_GroupsFoundAt != root.branchVersion()) {
         m_GroupsOver = CanvasGroup::GroupsOver(object());
         m_GroupsRoot = &root;
         m_GroupsFoundAt = root.branchVersion();
     }
-    return CanvasGroup::AllowInteraction(m_GroupsOver);
+    m_GroupsAllow = CanvasGroup::AllowInteraction(m_GroupsOver);
+    m_GroupsAskedAt = asked;
+    return m_GroupsAllow;
 }
 
 void Selectable::Select() {

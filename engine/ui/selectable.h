@@ -75,10 +75,13 @@ private:
     bool GroupsAllowInteraction() const;
 
     bool m_Interactable = true;
-    // The canvas groups over this object, as found at the hierarchy version beside them.
+    // The canvas groups over this object, as found at the hierarchy version beside them, and what they said at
+    // the groups' interaction version beside that.
     mutable std::vector<Ref<CanvasGroup>> m_GroupsOver;
     mutable Ref<Object> m_GroupsRoot;  // the root of the tree the groups were found in
     mutable std::uint64_t m_GroupsFoundAt = std::numeric_limits<std::uint64_t>::max();  // its branch version then
+    mutable std::uint64_t m_GroupsAskedAt = std::numeric_limits<std::uint64_t>::max();
+    mutable bool m_GroupsAllow = true;
     Transition m_Transition = Transition::ColorTint;
     SelectionState m_State = SelectionState::Normal;
     bool m_PointerInside = false;

@@ -27,8 +27,8 @@ protected:
 
     void Tenths(int count = 1) { world.Step(count, 0.1); }
 
-    bool TakesInput() const { return group->interactable && group->blocksRaycasts; }
-    bool Inert() const { return !group->interactable && !group->blocksRaycasts; }
+    bool TakesInput() const { return group->interactable() && group->blocksRaycasts; }
+    bool Inert() const { return !group->interactable() && !group->blocksRaycasts; }
 
     engine::testing::TestWorld world;
     engine::CanvasGroup* group = nullptr;

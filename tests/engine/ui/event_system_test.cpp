@@ -116,7 +116,7 @@ TEST_F(EventSystemTest, HitsPickTheTopGraphicThroughGroupsAndMasks) {
     EXPECT_EQ(TopAt(kCentre), "back");
     // A group that ignores its parents blocks hits again below one that lets them through.
     Image& badge = MakeImage("badge", &front.object(), Vector2(0), Vector2(50, 50));
-    badge.object().AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    badge.object().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     EXPECT_EQ(TopAt(kCentre), "badge");
     EXPECT_EQ(TopAt(kCentre + Vector2(60, 0)), "back");
     Destroy(&badge.object());
@@ -177,6 +177,41 @@ TEST_F(EventSystemTest, AGraphicMovedOutOfTheCanvasAndBackIsHitAsItStands) {
     EXPECT_EQ(TopAt(kCentre), "badge");
 }
 
+// A change walks anew only the part of the canvas it touched; a part left as it was still answers to the groups and
+// masks that came or went above it, and to siblings that came, went or moved beside it.
+TEST_F(EventSystemTest, AnUnchangedPartOfTheCanvasFollowsWhatChangedAroundIt) {
+    RectTransform& panel = Box("panel", nullptr, Vector2(0), Vector2(400, 400));
+    MakeImage("inner", &panel.object(), Vector2(0), Vector2(300, 300));
+    RectTransform& side = Box("side", nullptr, Vector2(0, 600), Vector2(400, 400));
+    EXPECT_EQ(TopAt(kCentre), "inner");
+
+    CanvasGroup* group = panel.object().AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(TopAt(kCentre), "");
+    MakeImage("other", &side.object(), Vector2(0), Vector2(100, 100));
+    EXPECT_EQ(TopAt(kCentre), "");
+    EXPECT_EQ(TopAt(kCentre + Vector2(0, 600)), "other");
+    Destroy(group);
+    m_World.Step();
+    EXPECT_EQ(TopAt(kCentre), "inner");
+
+    Box("viewport", nullptr, Vector2(0), Vector2(10, 10));  // a later sibling of the panel, drawn on top, no graphic
+    panel.object().AddComponent<RectMask2D>();
+    panel.SetSizeDelta(Vector2(100, 100));
+    EXPECT_EQ(TopAt(kCentre), "inner");
+    EXPECT_EQ(TopAt(kCentre + Vector2(100, 0)), "");
+
+    Image& lid = MakeImage("lid", &panel.object(), Vector2(0), Vector2(300, 300));
+    EXPECT_EQ(TopAt(kCentre), "lid");
+    lid.transform().SetSiblingIndex(0);
+    EXPECT_EQ(TopAt(kCentre), "inner");
+    Destroy(&lid.object());
+    m_World.Step();
+    std::vector<RaycastResult> hits;
+    m_Events->RaycastAll(kCentre, hits);
+    EXPECT_EQ(hits.size(), 1u);
+}
+
 TEST_F(EventSystemTest, ATapClicksAndADragSendsTheDragFamilyInOrder) {
     Image& target = MakeImage("target", nullptr, Vector2(0), Vector2(400, 400));
     target.object().AddComponent<Recorder>(m_Log);
@@ -208,10 +243,30 @@ TEST_F(EventSystemTest, AReleaseOverAnotherObjectIsNoClick) {
 
     // A group above that is not interactable disables the button just the same, though it still takes the hit.
     button.object().GetComponent<Button>()->SetInteractable(true);
-    m_Canvas->object().AddComponent<CanvasGroup>()->interactable = false;
+    CanvasGroup* outer = m_Canvas->object().AddComponent<CanvasGroup>();
+    outer->SetInteractable(false);
     Play(ScriptedInput().Tap(kCentre), 2);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(button.object().GetComponent<Button>()->currentSelectionState(), Selectable::SelectionState::Disabled);
+    const Button& shown = *button.object().GetComponent<Button>();
+    EXPECT_EQ(shown.currentSelectionState(), Selectable::SelectionState::Disabled);
+
+    // The button follows the groups' switches and its own moves in the next frame, with nothing else changed.
+    auto usable = [&] { return shown.currentSelectionState() != Selectable::SelectionState::Disabled; };
+    outer->SetInteractable(true);
+    m_World.Step();
+    EXPECT_TRUE(usable());
+    outer->SetInteractable(false);
+    m_World.Step();
+    EXPECT_FALSE(usable());
+    button.object().AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    m_World.Step();
+    EXPECT_TRUE(usable());
+    button.object().GetComponent<CanvasGroup>()->SetIgnoreParentGroups(false);
+    m_World.Step();
+    EXPECT_FALSE(usable());
+    button.transform().SetParent(&Object::Create("elsewhere")->transform());
+    m_World.Step();
+    EXPECT_TRUE(usable());
 }
 
 TEST_F(EventSystemTest, ANestedListHandsMostlyVerticalDragsToTheOuterView) {
