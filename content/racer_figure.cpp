@@ -254,10 +254,17 @@ const HumanoidSkinMaterials& PlayerMaterialSet() {
 constexpr Vector3 kGliderFolded{0.15f, 1.0f, 0.6f};
 constexpr Vector3 kGliderOpen{2.6f, 1.0f, 1.6f};
 
+// Every racer's glider runs the same machine.
+const std::shared_ptr<const engine::AnimatorController>& GliderStates() {
+    static const std::shared_ptr<const engine::AnimatorController> controller =
+        std::make_shared<engine::AnimatorController>(engine::AnimatorController{
+            {}, {{"GliderIdle"}, {"GliderOpen"}, {"GliderClose"}}, {}, "GliderIdle"});
+    return controller;
+}
+
 void AddGlider(engine::Object& visualRoot, CharController& racer) {
     engine::Object* glider = Pivot("Glider", visualRoot, {0.0f, 0.55f, -0.15f});
-    auto* anim = glider->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>(
-        engine::AnimatorController{{}, {{"GliderIdle"}, {"GliderOpen"}, {"GliderClose"}}, {}, "GliderIdle"}));
+    auto* anim = glider->AddComponent<engine::Animator>(GliderStates());
     engine::Object* wings = Pivot("Wings", *glider, Vector3(0.0f));
     Part("Sail", *wings, Meshes().sail, Flat(kGliderSail), Vector3(0.0f));
     Part("Strut", *glider, Meshes().strut, Flat(kGliderFrame), {0.0f, -0.25f, 0.0f});

@@ -62,7 +62,7 @@ engine::Object& Part(const char* name, engine::Object& parent, const engine::Mes
 }
 
 // "Fall" tips the nose down while it holds; "Bite" snaps the jaw once and goes back to swimming.
-std::shared_ptr<engine::AnimatorController> SharkController() {
+std::shared_ptr<const engine::AnimatorController> BuildSharkController() {
     using Mode = engine::AnimatorConditionMode;
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters = {{"Fall", engine::AnimatorParameterType::Bool},
@@ -74,6 +74,12 @@ std::shared_ptr<engine::AnimatorController> SharkController() {
         {"Falling", "Swim", {{"Fall", Mode::IfNot}}},
         {"Bite", "Swim", {}, true, 1.0f},
     };
+    return controller;
+}
+
+// Every racer's shark runs the same machine.
+const std::shared_ptr<const engine::AnimatorController>& SharkController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = BuildSharkController();
     return controller;
 }
 

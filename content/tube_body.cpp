@@ -18,11 +18,14 @@ namespace {
 
 // Cross-sections this far apart keep the low-poly look without visible corners in the bends.
 constexpr float kFrameSpacing = 2.0f;
+// From this far a tube of half the sides strays from the full one by about a pixel of a 960-pixel-tall view.
+constexpr int kFarTubeSides = kTubeSides / 2;
+constexpr float kFarTubeDistance = 200.0f;
 // The exit volume spans the tube's mouth and is thin along it.
 constexpr engine::Vector3 kExitSize{3.0f * kTubeRadius, 3.0f * kTubeRadius, 1.0f};
 
 // The piece is still at the origin while its template builds, so the spline's samples are local ones.
-engine::MeshPtr SweepTube(const engine::Spline& spline, const TubePieceShape& shape) {
+std::vector<engine::TubeFrame> SweepFrames(const engine::Spline& spline) {
     const int frames = std::max(2, static_cast<int>(spline.length() / kFrameSpacing) + 1);
     std::vector<engine::TubeFrame> sweep;
     sweep.reserve(static_cast<std::size_t>(frames));
@@ -30,23 +33,36 @@ engine::MeshPtr SweepTube(const engine::Spline& spline, const TubePieceShape& sh
         const engine::SplineSample sample = spline.Evaluate(static_cast<double>(i) / (frames - 1));
         sweep.push_back({sample.position, sample.rotation});
     }
-    return engine::ProceduralMesh::Tube(sweep, kTubeRadius, kTubeSides, shape.openArcDegrees, true);
+    return sweep;
 }
 
-// Every copy of a template shares one mesh, swept the first time the template is built.
-const engine::MeshPtr& TubeMesh(const engine::Spline& spline, const TubePieceShape& shape) {
-    static std::map<std::string, engine::MeshPtr> meshes;
-    engine::MeshPtr& mesh = meshes[shape.name];
-    if (!mesh) mesh = SweepTube(spline, shape);
-    return mesh;
+// The surface seen from near and the coarser one seen from afar.
+struct TubeMeshes {
+    engine::MeshPtr near;
+    engine::MeshPtr far;
+};
+
+TubeMeshes SweepTube(const engine::Spline& spline, const TubePieceShape& shape) {
+    const std::vector<engine::TubeFrame> sweep = SweepFrames(spline);
+    return {engine::ProceduralMesh::Tube(sweep, kTubeRadius, kTubeSides, shape.openArcDegrees, true),
+            engine::ProceduralMesh::Tube(sweep, kTubeRadius, kFarTubeSides, shape.openArcDegrees, true)};
+}
+
+// Every copy of a template shares its meshes, swept the first time the template is built.
+const TubeMeshes& TubeMesh(const engine::Spline& spline, const TubePieceShape& shape) {
+    static std::map<std::string, TubeMeshes> meshes;
+    TubeMeshes& made = meshes[shape.name];
+    if (!made.near) made = SweepTube(spline, shape);
+    return made;
 }
 
 void AddSurface(engine::Object& piece, TubeSceneController& tube, const TubePieceShape& shape) {
-    const engine::MeshPtr& mesh = TubeMesh(*tube.splineComputer, shape);
+    const TubeMeshes& meshes = TubeMesh(*tube.splineComputer, shape);
+    const engine::MeshPtr& mesh = meshes.near;
     engine::Object* surface = engine::Object::Create("Tube", &piece);
     surface->SetTag(Tags::kTube);
     surface->SetLayer(TubeSceneController::kTubeLayer);
-    surface->AddComponent<engine::MeshFilter>(mesh);
+    surface->AddComponent<engine::MeshFilter>(mesh)->SetFarMesh(meshes.far, kFarTubeDistance);
     auto* renderer = surface->AddComponent<engine::MeshRenderer>();
     if (shape.fixedMaterial) renderer->SetSharedMaterial(shape.fixedMaterial);
     tube.meshRenderer = renderer;

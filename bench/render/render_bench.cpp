@@ -33,11 +33,17 @@ namespace {
 
 using namespace engine;
 
-// A straight tube piece lying along +Z, seen from inside as the racers see it.
-MeshPtr TubePiece(float length, float radius) {
+constexpr float kTubeLength = 4.0f;
+constexpr float kTubeRadius = 2.5f;
+constexpr int kTubeSides = 32;
+// Past this depth a side of the coarse tube strays from the fine one by less than a pixel of the window.
+constexpr float kFarTubeDistance = 30.0f;
+
+// A straight tube piece lying along +Z, seen from inside as the racers see it, in `rings` lengths.
+MeshPtr TubePiece(int rings, int sides) {
     std::vector<TubeFrame> frames;
-    for (int ring = 0; ring <= 8; ++ring) frames.push_back({Vector3(0.0f, 0.0f, length * ring / 8.0f)});
-    return ProceduralMesh::Tube(frames, radius, 32);
+    for (int ring = 0; ring <= rings; ++ring) frames.push_back({Vector3(0.0f, 0.0f, kTubeLength * ring / rings)});
+    return ProceduralMesh::Tube(frames, kTubeRadius, sides);
 }
 
 void AddRenderer(Object* object, MeshPtr mesh, Color color) {
@@ -66,13 +72,16 @@ void BuildRaceScene() {
         racer->transform().SetPosition({static_cast<float>(i % 3) - 1.0f, 0.0f, 2.0f * (i / 3)});
         AddRenderer(racer, capsule, Color::HSVToRGB(i / 21.0f, 0.7f, 0.9f));
     }
-    const MeshPtr tube = TubePiece(4.0f, 2.5f);
+    // The game's pieces bend, so they keep their rings from afar; these are straight and need only their ends.
+    const MeshPtr tube = TubePiece(8, kTubeSides);
+    const MeshPtr farTube = TubePiece(1, kTubeSides / 2);
     for (int i = 0; i < 100; ++i) {
         Object* piece = Object::Create("tube");
         // Lying along +Z, one after another, gently turning as the slides do.
         piece->transform().SetPosition({std::sin(i * 0.05f) * 10.0f, -1.0f, -4.0f + 4.0f * i});
         piece->transform().SetEulerAngles({0.0f, std::cos(i * 0.05f) * 10.0f, 0.0f});
         AddRenderer(piece, tube, Color(0.2f, 0.6f, 0.9f));
+        piece->GetComponent<MeshFilter>()->SetFarMesh(farTube, kFarTubeDistance);
     }
 }
 

@@ -44,18 +44,18 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetCo
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
-    m_Graph = m_Controller ? AnimatorGraph(*m_Controller) : AnimatorGraph();
+    m_Graph = AnimatorGraph::Of(m_Controller);
     m_NameCache = kNoNames;
     ResetParameters();
     m_State = AnimatorGraph::kNone;
     m_Time = 0.0f;
     ++m_Entries;  // a step under way must not read the old graph's state
-    if (m_Woken && m_Graph.defaultState() != AnimatorGraph::kNone) Enter(m_Graph.defaultState(), 0.0f);
+    if (m_Woken && m_Graph->defaultState() != AnimatorGraph::kNone) Enter(m_Graph->defaultState(), 0.0f);
 }
 
 void Animator::ResetParameters() {
     m_Values.clear();
-    for (const AnimatorParameter& parameter : m_Graph.parameters()) {
+    for (const AnimatorParameter& parameter : m_Graph->parameters()) {
         m_Values.push_back({parameter.defaultValue != 0.0f, static_cast<int>(std::lround(parameter.defaultValue)),
                             parameter.defaultValue});
     }
@@ -106,7 +106,7 @@ int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorPar
         Log::Warning("Animator on '{0}': no parameter '{1}'", object().name(), name);
         return AnimatorGraph::kNone;
     }
-    const AnimatorParameterType type = m_Graph.parameters()[i].type;
+    const AnimatorParameterType type = m_Graph->parameters()[i].type;
     for (AnimatorParameterType allowed : types) {
         if (type == allowed) return i;
     }
@@ -121,16 +121,16 @@ int Animator::FindParameter(std::string_view name) const {
     const auto address = reinterpret_cast<std::uintptr_t>(name.data());
     const std::size_t slot = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
     const int cached = m_NameCache[slot];
-    if (cached != AnimatorGraph::kNone && m_Graph.parameters()[static_cast<std::size_t>(cached)].name == name) {
+    if (cached != AnimatorGraph::kNone && m_Graph->parameters()[static_cast<std::size_t>(cached)].name == name) {
         return cached;
     }
-    const int found = m_Graph.FindParameter(name);
+    const int found = m_Graph->FindParameter(name);
     if (found != AnimatorGraph::kNone) m_NameCache[slot] = found;
     return found;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
-    const int state = m_Graph.FindState(stateName);
+    const int state = m_Graph->FindState(stateName);
     if (state == AnimatorGraph::kNone) {
         Log::Warning("Animator on '{0}': no state '{1}'", object().name(), stateName);
         return;
@@ -140,19 +140,19 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 
 AnimatorStateInfo Animator::CurrentState() const {
     if (m_State == AnimatorGraph::kNone) return {};
-    const AnimatorGraph::State& state = m_Graph.states()[m_State];
+    const AnimatorGraph::State& state = m_Graph->states()[m_State];
     return {state.name, m_Time, state.length, state.loop};
 }
 
 bool Animator::IsInState(std::string_view stateName) const {
-    return m_State != AnimatorGraph::kNone && m_Graph.states()[m_State].name == stateName;
+    return m_State != AnimatorGraph::kNone && m_Graph->states()[m_State].name == stateName;
 }
 
 void Animator::Awake() {
     m_Woken = true;
     // A Play made while the object was being built has already chosen the state.
-    if (m_State == AnimatorGraph::kNone && m_Graph.defaultState() != AnimatorGraph::kNone) {
-        Enter(m_Graph.defaultState(), 0.0f);
+    if (m_State == AnimatorGraph::kNone && m_Graph->defaultState() != AnimatorGraph::kNone) {
+        Enter(m_Graph->defaultState(), 0.0f);
     }
 }
 
@@ -163,12 +163,12 @@ void Animator::Enter(int state, float normalizedTime) {
     m_Time = normalizedTime;
     m_FreshEntry = true;
     ++m_Entries;
-    onStateEntered(m_Graph.states()[state].name);
+    onStateEntered(m_Graph->states()[state].name);
 }
 
 void Animator::Advance(float seconds) {
     if (m_State == AnimatorGraph::kNone) return;
-    const AnimatorGraph::State& state = m_Graph.states()[m_State];
+    const AnimatorGraph::State& state = m_Graph->states()[m_State];
     const float from = m_Time;
     m_Time += seconds * state.speed / state.length;
     const bool fromEntry = m_FreshEntry;
@@ -179,10 +179,10 @@ void Animator::Advance(float seconds) {
 
 bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
     if (!(to > from)) return true;  // events run forwards only
-    if (m_Graph.states()[m_State].events.empty()) return true;
+    if (m_Graph->states()[m_State].events.empty()) return true;
     const unsigned entries = m_Entries;
     // The graph may be replaced by a receiver, so the state is read afresh for every event.
-    auto state = [this]() -> const AnimatorGraph::State& { return m_Graph.states()[m_State]; };
+    auto state = [this]() -> const AnimatorGraph::State& { return m_Graph->states()[m_State]; };
     const bool loop = state().loop;
     const int lastPass = loop ? static_cast<int>(std::floor(to)) : 0;
     const int firstPass = loop ? std::max(static_cast<int>(std::floor(from)), lastPass - kMaxPassesPerStep + 1) : 0;
@@ -207,11 +207,11 @@ void Animator::Deliver(std::string_view eventName) {
 }
 
 bool Animator::TakeTransition() {
-    for (const int index : m_Graph.TransitionsFrom(m_State)) {
-        const AnimatorGraph::Transition& transition = m_Graph.transitions()[static_cast<std::size_t>(index)];
+    for (const int index : m_Graph->TransitionsFrom(m_State)) {
+        const AnimatorGraph::Transition& transition = m_Graph->transitions()[static_cast<std::size_t>(index)];
         if (!Holds(transition)) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
-            if (m_Graph.parameters()[condition.parameter].type == AnimatorParameterType::Trigger) {
+            if (m_Graph->parameters()[condition.parameter].type == AnimatorParameterType::Trigger) {
                 m_Values[condition.parameter].flag = false;
             }
         }
@@ -231,8 +231,8 @@ void Animator::NoteQuiet() {
     m_QuietEntries = m_Entries;
     m_QuietChanges = m_Changes;
     m_QuietUntil = std::numeric_limits<float>::infinity();
-    for (const int index : m_Graph.TransitionsFrom(m_State)) {
-        const AnimatorGraph::Transition& transition = m_Graph.transitions()[static_cast<std::size_t>(index)];
+    for (const int index : m_Graph->TransitionsFrom(m_State)) {
+        const AnimatorGraph::Transition& transition = m_Graph->transitions()[static_cast<std::size_t>(index)];
         if (transition.hasExitTime && transition.exitTime > m_Time) {
             m_QuietUntil = std::min(m_QuietUntil, transition.exitTime);
         }
@@ -254,7 +254,7 @@ bool Animator::Holds(const AnimatorGraph::Transition& transition) const {
 
 bool Animator::Holds(const AnimatorGraph::Condition& condition) const {
     const Value& value = m_Values[condition.parameter];
-    switch (m_Graph.parameters()[condition.parameter].type) {
+    switch (m_Graph->parameters()[condition.parameter].type) {
         case AnimatorParameterType::Bool:
         case AnimatorParameterType::Trigger: return Compare(value.flag ? 1.0f : 0.0f, condition.mode, 0.5f);
         case AnimatorParameterType::Int:

@@ -47,13 +47,13 @@ public:
     float GetFloat(std::string_view name) const;
     void SetTrigger(std::string_view name) { SetFlag(name, true); }
     void ResetTrigger(std::string_view name) { SetFlag(name, false); }
-    bool HasParameter(std::string_view name) const { return m_Graph.FindParameter(name) != AnimatorGraph::kNone; }
+    bool HasParameter(std::string_view name) const { return m_Graph->FindParameter(name) != AnimatorGraph::kNone; }
 
     // Enters a state at a normalized time at once; an unknown name is logged and ignored.
     void Play(std::string_view stateName, float normalizedTime = 0.0f);
     AnimatorStateInfo CurrentState() const;
     bool IsInState(std::string_view stateName) const;
-    bool HasState(std::string_view stateName) const { return m_Graph.FindState(stateName) != AnimatorGraph::kNone; }
+    bool HasState(std::string_view stateName) const { return m_Graph->FindState(stateName) != AnimatorGraph::kNone; }
 
     // Raised with the state's name whenever a state is entered, by a transition or by Play.
     engine::Event<void(std::string_view)> onStateEntered;
@@ -89,7 +89,7 @@ private:
     int FindParameter(std::string_view name) const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
-    AnimatorGraph m_Graph;
+    std::shared_ptr<const AnimatorGraph> m_Graph = AnimatorGraph::Of(nullptr);
     std::vector<Value> m_Values;
     // Parameter indices by where their names were last passed from (FindParameter).
     static constexpr std::size_t kNameCacheSlots = 8;

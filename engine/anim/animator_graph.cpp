@@ -1,6 +1,7 @@
 #include "engine/anim/animator_graph.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -30,6 +31,23 @@ AnimatorGraph::AnimatorGraph(const AnimatorController& controller) : m_Parameter
         }
     }
     IndexTransitionsByState();
+}
+
+std::shared_ptr<const AnimatorGraph> AnimatorGraph::Of(const std::shared_ptr<const AnimatorController>& controller) {
+    static const auto kEmpty = std::make_shared<const AnimatorGraph>();
+    if (!controller) return kEmpty;
+    struct Resolved {
+        std::weak_ptr<const AnimatorController> controller;
+        std::shared_ptr<const AnimatorGraph> graph;
+    };
+    static std::unordered_map<const AnimatorController*, Resolved> resolved;
+    const auto found = resolved.find(controller.get());
+    // A controller made where a freed one lay is another controller.
+    if (found != resolved.end() && found->second.controller.lock() == controller) return found->second.graph;
+    std::erase_if(resolved, [](const auto& entry) { return entry.second.controller.expired(); });
+    auto graph = std::make_shared<const AnimatorGraph>(*controller);
+    resolved[controller.get()] = {controller, graph};
+    return graph;
 }
 
 // Any-state transitions come first in the list, so one pass keeps each state's order.

@@ -2,8 +2,10 @@
 // An AnimatorController with its names resolved to indices, ready to run: what an Animator steps through every
 // frame without looking anything up by name. Transitions that name an unknown state or parameter are dropped
 // with an error in the log, so a typo in content shows at once instead of a state that never changes.
+// Animators that run one controller share one graph, resolved when the first of them took the controller.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +49,10 @@ public:
 
     AnimatorGraph() = default;
     explicit AnimatorGraph(const AnimatorController& controller);
+
+    // The graph of `controller` while the controller lives (an empty one for none). A controller is plain data
+    // that content builds before handing it out: one changed after an animator took it keeps its first graph.
+    static std::shared_ptr<const AnimatorGraph> Of(const std::shared_ptr<const AnimatorController>& controller);
 
     const std::vector<AnimatorParameter>& parameters() const { return m_Parameters; }
     const std::vector<State>& states() const { return m_States; }

@@ -29,6 +29,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     state->resumePoint = state->frame;
     state->owner = owner;
     state->ownerRef = owner;
+    if (owner) ++m_LiveByOwner[owner];
     RoutineState& started = *state;
     m_ById[started.id] = &started;
     m_Routines.push_back(std::move(state));
@@ -46,6 +47,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    if (!m_LiveByOwner.contains(owner)) return;
     // Stopping can start other routines, so walk by index.
     for (std::size_t i = 0; i < m_Routines.size(); ++i) {
         if (m_Routines[i]->owner == owner && !m_Routines[i]->ended) Stop(RoutineHandle{m_Routines[i]->id});
@@ -144,10 +146,16 @@ void RoutineScheduler::Release(RoutineState& state) {
     if (state.ended) return;
     state.ended = true;
     m_ById.erase(state.id);
+    if (state.owner) ForgetOne(state.owner);
     // Destroying the frame also destroys the nested routines it holds; do it last, it may run destructors
     // that start or stop other routines.
     Routine::Handle frame = std::exchange(state.frame, {});
     if (frame) frame.destroy();
+}
+
+void RoutineScheduler::ForgetOne(const Component* owner) {
+    const auto live = m_LiveByOwner.find(owner);
+    if (--live->second == 0) m_LiveByOwner.erase(live);
 }
 
 void RoutineScheduler::Compact() {

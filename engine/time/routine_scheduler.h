@@ -56,11 +56,14 @@ private:
     void ResumeDue(Phase phase, IsDue&& isDue);
     void Resume(RoutineState& state);
     void Release(RoutineState& state);
+    void ForgetOne(const Component* owner);
     void Compact();
 
     const TimeState& m_Time;
     std::vector<std::unique_ptr<RoutineState>> m_Routines;
     std::unordered_map<std::uint64_t, RoutineState*> m_ById;
+    // How many routines of each owner have not ended: most components own none, and destroying one asks.
+    std::unordered_map<const Component*, std::size_t> m_LiveByOwner;
     std::uint64_t m_LastId = 0;
     Phase m_Phase = Phase::None;
 };

@@ -129,8 +129,12 @@ std::vector<SceneItem> GLScenePass::Gather() {
         auto* filter = object.GetComponent<MeshFilter>();
         if (renderer && renderer->enabled() && filter && filter->sharedMesh()) {
             const Material& material = MaterialOf(*renderer);
-            items.push_back({&m_Resources.Mesh(filter->sharedMesh()), &material, localToWorld, object.layer(),
-                             BlendFor(material)});
+            SceneItem& item = items.emplace_back(SceneItem{&m_Resources.Mesh(filter->sharedMesh()), &material,
+                                                           localToWorld, object.layer(), BlendFor(material)});
+            if (filter->farMesh()) {
+                item.farGeometry = &m_Resources.Mesh(filter->farMesh());
+                item.farDistance = filter->farDistance();
+            }
         }
         auto* particles = object.GetComponent<ParticleRenderer>();
         if (particles && particles->enabled()) {
@@ -186,12 +190,15 @@ void GLScenePass::Draw(const Camera& camera, const std::vector<SceneItem>& items
     for (const SceneItem& item : items) {
         if (!camera.DrawsLayer(item.layer)) continue;
         bool fogged = false;
+        const GLGeometry* geometry = item.geometry;
         if (HasFixedBox(item)) {
             const WorldBox box = WorldBoxOf(item.geometry->bounds, item.localToWorld);
             if (OutsideFrustum(planes, box)) continue;
-            fogged = NearestDepth(view.view, box) >= fogHidden;
+            const float nearest = NearestDepth(view.view, box);
+            fogged = nearest >= fogHidden;
+            if (item.farGeometry && nearest >= item.farDistance) geometry = item.farGeometry;
         }
-        const Queued draw{(view.view * item.localToWorld[3]).z, &ProgramFor(item, fogged), &item};
+        const Queued draw{(view.view * item.localToWorld[3]).z, &ProgramFor(item, fogged), &item, geometry};
         (item.blend == BlendMode::Opaque ? opaque : blended).push_back(draw);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
@@ -295,7 +302,7 @@ void GLScenePass::DrawItem(const Queued& draw, const CameraView& view, Quaternio
                            DrawState& state) {
     const SceneItem& item = *draw.item;
     const GLGeometry& geometry =
-        item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *item.geometry;
+        item.billboards ? m_Resources.Mesh(item.billboards->BuildBillboards(cameraRotation)) : *draw.geometry;
     // Uploading the billboards bound their buffers anew.
     if (item.billboards) state.vertexArray = 0;
     if (geometry.indexCount == 0) return;

@@ -1,9 +1,10 @@
 #pragma once
 // What one camera sees of the 3D scene: the clear, then every mesh, particle and text renderer on a layer it
 // draws, opaque ones first, then the sky where they left the background, then blended ones back to front. Meshes
-// wholly outside the camera's view are left out, and those wholly past the fog's end are shaded in its colour
-// alone; opaque ones go by shader, then front to back, so the depth test turns hidden pixels away before they are
-// shaded, and state a draw shares with the one before is not set again.
+// wholly outside the camera's view are left out, those far enough away are drawn from their far mesh, and those
+// wholly past the fog's end are shaded in its colour alone; opaque ones go by shader, then front to back, so the
+// depth test turns hidden pixels away before they are shaded, and state a draw shares with the one before is not
+// set again.
 
 #include <vector>
 
@@ -29,6 +30,8 @@ struct SceneItem {
     TexturePtr texture;        // drawn instead of the material's main texture when set (a font's atlas)
     bool facesCamera = false;  // turned to each camera about its own position
     bool twoSided = false;
+    const GLGeometry* farGeometry = nullptr;  // drawn instead where `geometry` lies wholly past farDistance
+    float farDistance = 0.0f;
 };
 
 class GLScenePass {
@@ -65,6 +68,7 @@ private:
         float depth;  // along the camera's view
         GLProgram* program;
         const SceneItem* item;
+        const GLGeometry* geometry;  // the item's own or its far one; null for billboards
     };
     void DrawItem(const Queued& draw, const CameraView& view, Quaternion cameraRotation, DrawState& state);
     const Material& MaterialOf(const Renderer& renderer) const;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,34 @@ TEST_F(AnimatorTest, UnknownNamesAreReportedAndChangeNothing) {
     EXPECT_EQ(world.log().Count(LogLevel::Error, "unknown state 'swim'"), 1);
     EXPECT_EQ(world.log().Count(LogLevel::Error, "unknown parameter 'sped'"), 1);
     EXPECT_TRUE(animator->IsInState("idle"));
+}
+
+// Animators of one controller share what it resolves to, never their parameters or their states.
+TEST_F(AnimatorTest, AnimatorsOfOneControllerRunApart) {
+    Animator* rival = Object::Create("rival")->AddComponent<Animator>(animator->controller());
+    animator->SetTrigger("jump");
+    rival->SetFloat("speed", 3.0f);
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("jump"));
+    EXPECT_TRUE(rival->IsInState("run"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.5f);
+    EXPECT_FALSE(rival->GetBool("jump"));
+}
+
+// A controller freed and another made at its address must not run the first one's graph.
+TEST(AnimatorGraphTest, AControllerMadeWhereAFreedOneLayGetsItsOwnGraph) {
+    alignas(AnimatorController) unsigned char storage[sizeof(AnimatorController)];
+    auto placed = [&storage](const char* state) {
+        return std::shared_ptr<const AnimatorController>(new (storage) AnimatorController{{}, {{state}}, {}, ""},
+                                                         [](const AnimatorController* c) { c->~AnimatorController(); });
+    };
+    auto first = placed("first");
+    const std::shared_ptr<const AnimatorGraph> graph = AnimatorGraph::Of(first);
+    EXPECT_EQ(AnimatorGraph::Of(first), graph) << "one graph for one controller";
+    first.reset();
+    const auto second = placed("second");
+    EXPECT_EQ(AnimatorGraph::Of(second)->FindState("second"), 0);
+    EXPECT_EQ(AnimatorGraph::Of(second)->FindState("first"), AnimatorGraph::kNone);
 }
 
 // Replacing the machine from inside one of its own events must leave the step on the new machine.

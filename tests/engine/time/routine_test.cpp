@@ -123,6 +123,43 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndStopsWithItsOwnersObject) {
     EXPECT_FALSE(host.StartCoroutine(forever()).id == 0);
 }
 
+// Stopping all of an owner's routines reaches those still running after others of its ended, one of them the
+// routine that asks, and leaves another owner's alone.
+TEST_F(RoutineTest, StoppingAllOfAnOwnersRoutinesReachesThoseLeftAfterOthersEnded) {
+    Host& host = MakeHost();
+    Host& other = MakeHost();
+    int looping = 0;
+    int othersLooping = 0;
+    auto once = []() -> Routine { co_return; };
+    auto aFrame = []() -> Routine { co_await NextFrame(); };
+    auto forever = [](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    };
+    auto stopsAll = [&host]() -> Routine {
+        co_await NextFrame();
+        co_await NextFrame();
+        host.StopAllCoroutines();
+        co_await NextFrame();
+    };
+    host.StartCoroutine(once());
+    host.StartCoroutine(aFrame());
+    host.StartCoroutine(forever(looping));
+    RoutineHandle stopper = host.StartCoroutine(stopsAll());
+    other.StartCoroutine(forever(othersLooping));
+    world.Step(4);
+    EXPECT_EQ(looping, 3) << "started, then two frames before the stop in the second";
+    EXPECT_EQ(othersLooping, 5);
+    EXPECT_FALSE(stopper.IsRunning());
+
+    host.StartCoroutine(forever(looping));
+    host.StopAllCoroutines();
+    world.Step();
+    EXPECT_EQ(looping, 4) << "one started after the first stop stops with the next";
+}
+
 TEST_F(RoutineTest, NestedRoutinesRunAsStepsOfTheirParentAndStopWithIt) {
     Host& host = MakeHost();
     auto child = [&](std::string name) -> Routine {
