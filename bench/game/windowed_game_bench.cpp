@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,11 @@ struct WindowedGame {
         GameManager::GameStarted = false;
         content::RegisterGameScenes();
         world.LoadScene("game");
-        const bool menu = world.StepUntil(
+        // Drawn all the way, as the game is: the race's first frame then draws only what the menu did not.
+        const bool menu = StepAndDrawUntil(
             [] { return MainMenuView::Instance() && MainMenuView::Instance()->IsVisible(); }, kMaxFramesToMenu);
         content::StartAutoplayRaces();
-        if (!menu || !world.StepUntil([] { return GameManager::GameStarted; }, kMaxFramesToRace)) {
+        if (!menu || !StepAndDrawUntil([] { return GameManager::GameStarted; }, kMaxFramesToRace)) {
             state.SkipWithError("no race started");
             renderer.reset();
         }
@@ -56,6 +58,15 @@ struct WindowedGame {
     void Draw() {
         renderer->Render();
         window->SwapBuffers();
+    }
+
+    bool StepAndDrawUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            world.Step();
+            Draw();
+        }
+        return condition();
     }
 
     engine::testing::TestWorld world;

@@ -179,6 +179,7 @@ void Animator::Advance(float seconds) {
 
 bool Animator::DeliverEvents(float from, float to, bool fromEntry) {
     if (!(to > from)) return true;  // events run forwards only
+    if (m_Graph->states()[m_State].events.empty()) return true;
     const unsigned entries = m_Entries;
     // The graph may be replaced by a receiver, so the state is read afresh for every event.
     auto state = [this]() -> const AnimatorGraph::State& { return m_Graph->states()[m_State]; };

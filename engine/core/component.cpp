@@ -11,7 +11,6 @@ Component::~Component() {
     if (m_Index) m_Index->Remove(*this);
 }
 
-Transform& Component::transform() const { return m_Object->transform(); }
 const std::string& Component::name() const { return m_Object->name(); }
 const std::string& Component::tag() const { return m_Object->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return m_Object->CompareTag(tag); }

@@ -116,6 +116,9 @@ namespace engine {
 // Asked of every component in every frame hook, so it is inline.
 inline bool Component::isActiveAndEnabled() const { return m_Enabled && m_Object->activeInHierarchy(); }
 
+// Asked millions of times a race (physics reads every collider's pose), so it is inline too.
+inline Transform& Component::transform() const { return m_Object->transform(); }
+
 template <typename T>
 T* Component::GetComponent() const {
     return m_Object->GetComponent<T>();

@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/component.h"
@@ -32,6 +33,11 @@ World& World::Current() {
 }
 
 World* World::TryCurrent() { return g_Current; }
+
+std::size_t World::NextSystemSlot() {
+    static std::atomic<std::size_t> s_Slots{0};
+    return s_Slots++;
+}
 
 void World::Destroy(Object& object, float delay) {
     if (delay > 0.0f) {

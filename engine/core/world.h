@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -180,8 +178,14 @@ private:
     std::vector<Ref<Component>> m_DestroyComponents;
     std::vector<TimedDestroy> m_TimedDestroys;
 
+    // Every system type has a slot of its own, the same in every world: the frame asks for systems by type often
+    // (each ray asks for the physics world), and a slot is found without hashing the type's name.
+    static std::size_t NextSystemSlot();
+    template <typename T>
+    static std::size_t SystemSlot();
+
     std::vector<std::unique_ptr<WorldSystem>> m_Systems;
-    std::unordered_map<std::type_index, WorldSystem*> m_SystemsByType;
+    std::vector<WorldSystem*> m_SystemsBySlot;  // null where the world has no system of the slot's type
 
     World* m_Previous = nullptr;
 };
@@ -205,11 +209,19 @@ T& World::System() {
     return AddSystem<T>();
 }
 
+template <typename T>
+std::size_t World::SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+}
+
 template <typename T, typename... Args>
 T& World::AddSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& made = *system;
-    m_SystemsByType[std::type_index(typeid(T))] = system.get();
+    const std::size_t slot = SystemSlot<T>();
+    if (slot >= m_SystemsBySlot.size()) m_SystemsBySlot.resize(slot + 1, nullptr);
+    m_SystemsBySlot[slot] = system.get();
     m_Systems.push_back(std::move(system));
     return made;
 }
@@ -223,8 +235,8 @@ void World::ForEachSystem(Hook hook) {
 
 template <typename T>
 T* World::FindSystem() const {
-    auto it = m_SystemsByType.find(std::type_index(typeid(T)));
-    return it == m_SystemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = SystemSlot<T>();
+    return slot < m_SystemsBySlot.size() ? static_cast<T*>(m_SystemsBySlot[slot]) : nullptr;
 }
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void PreferenceStore::CloseLocked() {
     m_Delete.reset();
     m_Kind.reset();
     m_Copy.reset();
+    m_Syncer.reset();
     m_Database.reset();
     m_ChangesAtFlush = -1;
 }
@@ -266,31 +267,22 @@ bool PreferenceStore::DeleteAll() {
 
 // Every commit in a synced WAL journal survives a power loss, so one sync of the journal is the whole flush: a
 // checkpoint would also write the pages into the main file and sync that (the ticket timer flushes every second).
-// SQLite folds the journal in itself as it grows and when the store closes. A flush with no change since the last
-// one has nothing to sync.
+// SQLite folds the journal in itself as it grows and when the store closes. The sync waits for the disk, so it runs
+// off the caller's thread; a flush with no change since the last one, and no failure to report, has nothing to ask.
 bool PreferenceStore::Flush() {
     std::lock_guard lock(m_Mutex);
     if (!m_Database) {
         Log::Error("Preference store: cannot flush: the store is not open");
         return false;
     }
+    if (!m_Syncer) m_Syncer = std::make_unique<JournalSyncer>(m_Path.string() + "-wal");
+    const std::optional<std::string> failure = m_Syncer->TakeFailure();
     const std::int64_t changes = sqlite3_total_changes64(m_Database.get());
-    if (changes == m_ChangesAtFlush) return true;
-    if (const int result = SyncJournal(); result != SQLITE_OK) {
-        Log::Error("Preference store: cannot flush '{}': {}", m_Path.string(), sqlite3_errstr(result));
-        return false;
-    }
+    if (changes == m_ChangesAtFlush && !failure) return true;
+    m_Syncer->Request();
     m_ChangesAtFlush = changes;
-    return true;
-}
-
-// The journal is opened with the first read, which Open's integrity check makes; one not open holds nothing.
-int PreferenceStore::SyncJournal() {
-    sqlite3_file* journal = nullptr;
-    const int found = sqlite3_file_control(m_Database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
-    if (found != SQLITE_OK) return found;
-    if (!journal || !journal->pMethods) return SQLITE_OK;
-    return journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+    if (failure) Log::Error("Preference store: cannot flush '{}': {}", m_Path.string(), *failure);
+    return !failure;
 }
 
 // A process that is killed loses nothing the WAL journal already holds: the commit's write has reached the

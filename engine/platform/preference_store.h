@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/journal_syncer.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -53,7 +55,10 @@ public:
     bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
-    // Syncs the store's journal to the disk, so the values also survive a power loss.
+    // Has the store's journal synced to the disk, so the values also survive a power loss. It returns at once: the
+    // sync runs on the store's own thread and lands a moment later (a killed process loses nothing meanwhile), and
+    // Close waits for it. False, with an error logged, when the store is not open or the sync a flush before asked
+    // for failed (that sync is asked for again).
     bool Flush();
 
 private:
@@ -84,7 +89,6 @@ private:
     void Read(std::string_view key, ValueType type, const ColumnReader& readValue) const;
     bool Write(std::string_view key, ValueType type, const ValueBinder& bindValue);
     bool Execute(const char* sql, std::string_view action);
-    int SyncJournal();
     void LogFailure(std::string_view action) const;
 
     mutable std::mutex m_Mutex;
@@ -100,6 +104,8 @@ private:
     // The connection's count of changed rows at the last flush; -1 until one, so the first flush after opening
     // also syncs what an earlier run left in the journal.
     std::int64_t m_ChangesAtFlush = -1;
+    // Started by the first flush; gone with the connection.
+    std::unique_ptr<JournalSyncer> m_Syncer;
 };
 
 }  // namespace engine

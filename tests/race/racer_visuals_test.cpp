@@ -35,6 +35,15 @@ protected:
         return *racer.charVisualController->humanoidController;
     }
     static engine::Animator& Animator(CharController& racer) { return *Figure(racer).animator; }
+    static engine::Transform& Torso(CharController& racer) {
+        return Figure(racer).object().GetComponent<HumanoidPose>()->limbs[HumanoidPose::Torso]->transform();
+    }
+    // Sits the figure upright until its limbs rest there, and gives the torso's roll then.
+    float RestUpright(CharController& racer) {
+        Figure(racer).RollAnimation(0.0f);
+        world().Step(90);
+        return engine::Mathf::DeltaAngle(0.0f, Torso(racer).localEulerAngles().z);
+    }
 };
 
 struct RollCase {
@@ -113,11 +122,8 @@ TEST_F(RacerVisualsTest, LeanRollsTheTorso) {
 // A figure at rest in one pose that leans away for a moment comes back to it, though it never settled in the lean.
 TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
     CharController& racer = SetUpRacer();
-    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
-    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
-    Figure(racer).RollAnimation(0.0f);
-    world().Step(90);
-    const float rest = engine::Mathf::DeltaAngle(0.0f, torso.localEulerAngles().z);
+    engine::Transform& torso = Torso(racer);
+    const float rest = RestUpright(racer);
     Figure(racer).RollAnimation(40.0f);
     world().Step(3);
     EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z)), 1.0f) << "the lean began";
@@ -129,11 +135,8 @@ TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
 // A figure at rest is told of a new state by its animator, also one entered while the figure was switched off.
 TEST_F(RacerVisualsTest, AFigureAtRestFollowsAStateEnteredWhileItWasOff) {
     CharController& racer = SetUpRacer();
-    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
-    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
-    Figure(racer).RollAnimation(0.0f);
-    world().Step(90);
-    const float rest = engine::Mathf::DeltaAngle(0.0f, torso.localEulerAngles().z);
+    engine::Transform& torso = Torso(racer);
+    const float rest = RestUpright(racer);
     Figure(racer).object().SetActive(false);
     Figure(racer).RollAnimation(-40.0f);
     Animator(racer).Play("left");

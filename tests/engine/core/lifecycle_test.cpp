@@ -395,6 +395,19 @@ TEST_F(LifecycleTest, ASystemMadeDuringAPhaseJoinsFromTheNextOne) {
     EXPECT_EQ(world.world().FindSystem<LateSystem>()->renders, 1);
 }
 
+// A system type is found by a slot every world shares, so a world must still have only the systems it made.
+TEST_F(LifecycleTest, EachWorldHasItsOwnSystems) {
+    world.world().System<LateSystem>().renders = 3;
+    {
+        World second;
+        EXPECT_EQ(second.FindSystem<LateSystem>(), nullptr);
+        EXPECT_EQ(second.System<LateSystem>().renders, 0);
+        EXPECT_EQ(second.FindSystem<AskingSystem>(), nullptr);
+    }
+    EXPECT_EQ(world.world().FindSystem<LateSystem>()->renders, 3);
+    EXPECT_EQ(world.world().FindSystem<AskingSystem>(), nullptr);
+}
+
 TEST(EventTest, HandlersCanRemoveThemselvesAndOthersWhileFiring) {
     Event<void(int)> event;
     std::vector<std::string> calls;

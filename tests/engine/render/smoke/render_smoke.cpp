@@ -82,15 +82,16 @@ protected:
     }
 
     // An unlit wall square to the camera, four units away and wider than its view, which then sees the wall alone.
-    MaterialPtr AddWall(Color color) {
+    MeshRenderer& AddWall(Color color) {
         camera->cullingMask = ~1u;
         Object* wall = Object::Create("wall");
         wall->SetLayer(1);
         wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
         auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
         material->SetColor(color);
-        wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-        return material;
+        auto* renderer = wall->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(material);
+        return *renderer;
     }
 
     static inline Window* window = nullptr;
@@ -169,7 +170,7 @@ TEST_F(RenderSmokeTest, FogBlendsAWallByItsDepth) {
 TEST_F(RenderSmokeTest, AWallPastTheFogKeepsItsOpacity) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
-    const MaterialPtr material = AddWall(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    const MaterialPtr material = AddWall(Color(1.0f, 0.0f, 0.0f, 0.5f)).sharedMaterial();
     RenderSettings& settings = RenderSettings::current();
     settings.fog = true;
     settings.fogColor = Color(0.0f, 0.0f, 1.0f);
@@ -210,13 +211,7 @@ TEST_F(RenderSmokeTest, AWallAfterManyVerticesIsDrawnFromItsOwnCorners) {
 TEST_F(RenderSmokeTest, AFarMeshStandsInFromItsDistanceOn) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
-    camera->cullingMask = ~1u;
-    Object* wall = Object::Create("wall");
-    wall->SetLayer(1);
-    auto* filter = wall->AddComponent<MeshFilter>(ProceduralMesh::Quad(20.0f, 20.0f));
-    auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
-    material->SetColor(Color(1.0f, 0.0f, 0.0f));
-    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    auto* filter = AddWall(Color(1.0f, 0.0f, 0.0f)).GetComponent<MeshFilter>();
     const Color32 red(255, 0, 0, 255);
     const Color32 green(0, 255, 0, 255);
 
