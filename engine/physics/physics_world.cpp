@@ -116,15 +116,31 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     assert(body.m_World == this);
     const std::vector<Collider*> colliders = AttachedTo(body);
-    for (Collider* collider : colliders) Detach(*collider);
+    // Parts destroyed with their body leave with it: the body leaves the broadphase once, and none is re-attached
+    // on its own only to be removed straight after.
+    const bool partsGoToo = body.object().destroyQueued();
+    bool bodyInWorld = true;
+    for (Collider* collider : colliders) {
+        if (!partsGoToo) {
+            Detach(*collider);
+            continue;
+        }
+        if (bodyInWorld && IsCompoundPart(*collider)) {
+            Extract(body);
+            bodyInWorld = false;
+        }
+        Release(*collider);
+    }
     body.m_Velocity = FromBullet(body.m_Body->getLinearVelocity());
     body.m_AngularVelocity = FromBullet(body.m_Body->getAngularVelocity());
-    m_Bullet->world.removeRigidBody(body.m_Body.get());
+    if (bodyInWorld) Extract(body);
     body.m_Body.reset();
     body.m_Compound.reset();
     body.m_World = nullptr;
     std::erase(m_Bodies, &body);
     for (Collider* collider : colliders) {
+        collider->m_Body = nullptr;
+        if (partsGoToo) continue;  // each leaves the world next, without a shape to take out
         collider->m_Body = FindBody(*collider);
         Attach(*collider);
     }
@@ -185,19 +201,29 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    if (IsCompoundPart(collider)) {
+        Rigidbody& body = *collider.m_Body;
+        Extract(body);
+        body.m_Compound->removeChildShape(collider.m_Shape.get());
+        Insert(body);
+    }
+    Release(collider);
+}
+
+// Leaves the compound of a body it was part of as it is: for a body that goes with it.
+void PhysicsWorld::Release(Collider& collider) {
     m_Bullet->triggerParts.Forget(collider);
     m_Bullet->movingLayers.reset();
     if (collider.m_Standalone) {
         m_Bullet->fixedColliders.Remove(*collider.m_Standalone);
         m_Bullet->world.removeCollisionObject(collider.m_Standalone.get());
         collider.m_Standalone.reset();
-    } else if (collider.m_Shape && collider.m_Body) {
-        Rigidbody& body = *collider.m_Body;
-        Extract(body);
-        body.m_Compound->removeChildShape(collider.m_Shape.get());
-        Insert(body);
     }
     collider.m_Shape.reset();
+}
+
+bool PhysicsWorld::IsCompoundPart(const Collider& collider) {
+    return !collider.m_Standalone && collider.m_Shape && collider.m_Body;
 }
 
 void PhysicsWorld::Reattach(const std::vector<Collider*>& colliders) {

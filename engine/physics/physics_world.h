@@ -103,6 +103,8 @@ private:
     Rigidbody* FindBody(const Collider& collider) const;
     void Attach(Collider& collider);
     void Detach(Collider& collider);
+    void Release(Collider& collider);
+    static bool IsCompoundPart(const Collider& collider);
     void Reattach(const std::vector<Collider*>& colliders);
     std::vector<Collider*> AttachedTo(const Rigidbody& body) const;
     void Insert(Rigidbody& body);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/physics/constant_force.h"
+#include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
 namespace engine::testing {
@@ -162,6 +163,37 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
         return poses;
     };
     EXPECT_EQ(run(), run());
+}
+
+// A body removed on its own leaves its parts behind as standing colliders; one destroyed with its object takes
+// its parts along, solid and trigger, and nothing of it is hit afterwards.
+TEST_F(RigidbodyTest, ABodyLeavesAloneOrTogetherWithItsParts) {
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "object destroyed" : "body destroyed");
+        Object* cart = Make("Cart", Vector3(0.0f, 3.0f, 0.0f));
+        Rigidbody* body = AddBody(cart);
+        body->SetUseGravity(false);
+        Object* wheel = Object::Create("Wheel", cart);
+        AddSphere(wheel, 0.5f);
+        Object* sensor = Object::Create("Sensor", cart);
+        sensor->transform().SetLocalPosition(Vector3(3.0f, 0.0f, 0.0f));
+        AddSphere(sensor, 0.5f, true);
+        world().Step();
+        ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)));
+
+        if (wholeObject) {
+            Destroy(cart);
+        } else {
+            Destroy(body);
+        }
+        world().Step();
+        EXPECT_EQ(Physics::Raycast(Vector3(0.0f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)), !wholeObject);
+        EXPECT_EQ(Physics::Raycast(Vector3(3.0f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), Mathf::kInfinity,
+                                   Physics::kAllLayers, QueryTriggerInteraction::Collide),
+                  !wholeObject);
+        if (!wholeObject) Destroy(cart);
+        world().Step();
+    }
 }
 
 }  // namespace
