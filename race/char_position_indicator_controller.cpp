@@ -18,9 +18,8 @@ void CharPositionIndicatorController::Awake() { m_PlayerController = PlayerContr
 void CharPositionIndicatorController::LateUpdate() {
     if (!charController || !charController->charRigidContainer) return;
     const engine::Transform& body = charController->charRigidContainer->transform();
-    const engine::Vector3 angles = body.eulerAngles();
     transform().SetPositionAndRotation(body.position() + body.up() * kAboveBody,
-                                       engine::Euler({angles.x, angles.y, 0.0f}));
+                                       engine::Euler(engine::EulerPitchYaw(body.rotation())));
 }
 
 void CharPositionIndicatorController::UpdatePosNum(int newPos) {

@@ -42,14 +42,26 @@ float RollRadians(const glm::mat3& m, float cosPitch) {
     return cosPitch > kGimbalCosine ? std::atan2(m[0][1], m[1][1]) : 0.0f;
 }
 
+// Pitch and yaw in degrees, with the roll left at zero for the caller to fill in or drop.
+Vector3 PitchAndYaw(const glm::mat3& m, float cosPitch) {
+    const float pitch = std::atan2(-m[2][1], cosPitch);
+    const float yaw = cosPitch > kGimbalCosine ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+    return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), 0.0f};
+}
+
 }  // namespace
 
 Vector3 EulerAngles(Quaternion q) {
     const glm::mat3 m = EulerMatrix(q);
     const float cosPitch = PitchCosine(m);
-    const float pitch = std::atan2(-m[2][1], cosPitch);
-    const float yaw = cosPitch > kGimbalCosine ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
-    return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), Wrap360(RollRadians(m, cosPitch) * kRad2Deg)};
+    Vector3 angles = PitchAndYaw(m, cosPitch);
+    angles.z = Wrap360(RollRadians(m, cosPitch) * kRad2Deg);
+    return angles;
+}
+
+Vector3 EulerPitchYaw(Quaternion q) {
+    const glm::mat3 m = EulerMatrix(q);
+    return PitchAndYaw(m, PitchCosine(m));
 }
 
 float EulerRoll(Quaternion q) {

@@ -38,6 +38,8 @@ inline Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, de
 Vector3 EulerAngles(Quaternion rotation);
 // EulerAngles(rotation).z alone, for the hot paths that only steer the roll.
 float EulerRoll(Quaternion rotation);
+// EulerAngles(rotation) with its roll read as zero, for what stands upright over a rolling body.
+Vector3 EulerPitchYaw(Quaternion rotation);
 
 // Rotation of `degrees` about `axis` (which need not be normalised).
 Quaternion AngleAxis(float degrees, Vector3 axis);

@@ -47,6 +47,7 @@ TEST(EulerAngles, ReadsBackTheSameRotationInZeroTo360) {
         }
         ExpectSameRotation(Euler(angles), rotation);
         EXPECT_EQ(EulerRoll(rotation), angles.z);
+        EXPECT_EQ(EulerPitchYaw(rotation), Vector3(angles.x, angles.y, 0.0f));
     }
 }
 
