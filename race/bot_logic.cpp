@@ -255,12 +255,13 @@ engine::Routine BotLogic::AvoidObstacle() {
     }
 }
 
-std::vector<bool> BotLogic::FrontalObstacles() const {
-    std::vector<bool> inside;
+const std::vector<bool>& BotLogic::FrontalObstacles() {
+    m_FrontalInside.clear();
     if (const CharUltrasonicController* sensors = ultrasonicController.get()) {
         for (const engine::Ref<UltrasonicCollider>& sensor : sensors->FrontalUltrasonicColliders) {
-            inside.push_back(sensor && sensor->ObstacleInside);
+            const UltrasonicCollider* live = sensor.get();
+            m_FrontalInside.push_back(live && live->ObstacleInside);
         }
     }
-    return inside;
+    return m_FrontalInside;
 }

@@ -84,7 +84,8 @@ private:
     engine::Routine Swing(float from, float to);
     engine::Routine PreventChar(engine::Ref<CharController> other);
     engine::Routine AvoidObstacle();
-    std::vector<bool> FrontalObstacles() const;
+    // Which frontal sensors hold an obstacle now, in index order.
+    const std::vector<bool>& FrontalObstacles();
 
     engine::Ref<RaceManager> m_RaceManager;
     engine::Ref<PlayerController> m_PlayerController;
@@ -93,4 +94,5 @@ private:
     engine::RoutineHandle PreventCharRoutineC;
     engine::RoutineHandle KillCharRoutineC;
     engine::RoutineHandle AvoidObstacleC;
+    std::vector<bool> m_FrontalInside;  // FrontalObstacles' answer, kept for its room: it is asked every frame
 };

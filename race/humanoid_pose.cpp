@@ -22,10 +22,14 @@ bool IsLeft(int limb) { return limb == HumanoidPose::ArmLeft || limb == Humanoid
 
 }  // namespace
 
+// The state's name lives in the animator's shared graph, so most frames compare it with the last one found.
 const HumanoidPose::Pose* HumanoidPose::CurrentPose() const {
     if (!animator || !poses) return nullptr;
-    const auto found = poses->find(animator->CurrentState().name);
-    return found == poses->end() ? nullptr : &found->second;
+    const std::string_view state = animator->CurrentState().name;
+    if (m_Lookup.table == poses.get() && m_Lookup.state == state) return m_Lookup.pose;
+    const auto found = poses->find(state);
+    m_Lookup = {poses.get(), state, found == poses->end() ? nullptr : &found->second};
+    return m_Lookup.pose;
 }
 
 // The state may have changed while the figure was off.
@@ -38,37 +42,49 @@ void HumanoidPose::LateUpdate() {
     const Pose* pose = CurrentPose();
     if (!pose || pose == m_SettledPose) return Rest();
     m_SettledPose = nullptr;
-    static const float kSettledCosine = std::cos(0.5f * kSettledDegrees * engine::kDeg2Rad);
-    float smallestCosine = 1.0f;
-    const LimbRotations& targets = TargetsOf(*pose);
-    const float share = 1.0f - std::exp(-blendRate * engine::Time::deltaTime());
-    for (int limb = 0; limb < kLimbCount; ++limb) {
-        const auto index = static_cast<std::size_t>(limb);
-        engine::Object* part = limbs[index].get();
-        if (!part) continue;
-        engine::Transform& transform = part->transform();
-        smallestCosine = std::min(smallestCosine, HalfTurnCosine(transform.localRotation(), targets[index]));
-        transform.SetLocalRotation(engine::Slerp(transform.localRotation(), targets[index], share));
-    }
-    if (smallestCosine > kSettledCosine && !Swings(*pose)) {
+    if (pose != m_AimedPose) Aim(*pose);
+    Swing(*pose);
+    if (TurnLimbs(*pose)) {
         m_SettledPose = pose;
         Rest();
     }
 }
 
-// A still pose's targets stay as they are; a swinging one's move with the state's time.
-const HumanoidPose::LimbRotations& HumanoidPose::TargetsOf(const Pose& pose) {
-    if (&pose == m_TargetsPose) return m_Targets;
+void HumanoidPose::Aim(const Pose& pose) {
+    m_AimedPose = &pose;
+    m_Reached.fill(false);
+    for (std::size_t limb = 0; limb < kLimbCount; ++limb) m_Targets[limb] = engine::Euler(pose.angles[limb]);
+}
+
+void HumanoidPose::Swing(const Pose& pose) {
+    if (!Swings(pose)) return;
     const float phase = animator->CurrentState().normalizedTime * engine::kPi * 2.0f;
     const float leftWave = std::sin(phase);
     const float rightWave = std::sin(phase + engine::kPi);
     for (int limb = 0; limb < kLimbCount; ++limb) {
+        if (!Swings(pose, limb)) continue;
         const auto index = static_cast<std::size_t>(limb);
         const float wave = IsLeft(limb) ? leftWave : rightWave;
         m_Targets[index] = engine::Euler(pose.angles[index] + pose.swing[index] * wave);
     }
-    m_TargetsPose = Swings(pose) ? nullptr : &pose;
-    return m_Targets;
+}
+
+bool HumanoidPose::TurnLimbs(const Pose& pose) {
+    static const float kSettledCosine = std::cos(0.5f * kSettledDegrees * engine::kDeg2Rad);
+    const float share = 1.0f - std::exp(-blendRate * engine::Time::deltaTime());
+    bool allReached = true;
+    for (int limb = 0; limb < kLimbCount; ++limb) {
+        const auto index = static_cast<std::size_t>(limb);
+        engine::Object* part = limbs[index].get();
+        if (!part || m_Reached[index]) continue;
+        engine::Transform& transform = part->transform();
+        const engine::Quaternion target = m_Targets[index];
+        const bool reached = !Swings(pose, limb) && HalfTurnCosine(transform.localRotation(), target) > kSettledCosine;
+        transform.SetLocalRotation(engine::Slerp(transform.localRotation(), target, share));
+        m_Reached[index] = reached;
+        allReached = allReached && reached;
+    }
+    return allReached;
 }
 
 void HumanoidPose::Rest() {
@@ -94,8 +110,12 @@ void HumanoidPose::StopWatching() {
 }
 
 bool HumanoidPose::Swings(const Pose& pose) {
-    for (const engine::Vector3& swing : pose.swing) {
-        if (swing != engine::Vector3(0.0f)) return true;
+    for (int limb = 0; limb < kLimbCount; ++limb) {
+        if (Swings(pose, limb)) return true;
     }
     return false;
+}
+
+bool HumanoidPose::Swings(const Pose& pose, int limb) {
+    return pose.swing[static_cast<std::size_t>(limb)] != engine::Vector3(0.0f);
 }

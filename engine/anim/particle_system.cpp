@@ -16,6 +16,12 @@ namespace {
 float Blend(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 Color Blend(Color a, Color b, float t) { return LerpUnclamped(a, b, t); }
 
+// A Vector3 is three floats with nothing between them, so a list of them can be walked as one run of floats.
+std::span<float> Floats(std::span<Vector3> vectors) {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    return {reinterpret_cast<float*>(vectors.data()), 3 * vectors.size()};
+}
+
 }  // namespace
 
 template <typename T>
@@ -24,6 +30,17 @@ T MinMax<T>::Draw() const {
 }
 template struct MinMax<float>;
 template struct MinMax<Color>;
+
+// The lifetimes come last: they say who lives while the other lists close up.
+template <typename Visit>
+void ParticleSystem::ForEachList(Visit&& visit) {
+    visit(m_Positions);
+    visit(m_Velocities);
+    visit(m_Sizes);
+    visit(m_Colors);
+    visit(m_StartLifetimes);
+    visit(m_Remaining);
+}
 
 void ParticleSystem::Play() {
     if (m_Playing) return;
@@ -41,7 +58,10 @@ void ParticleSystem::Stop() {
     m_Emitting = false;
 }
 
-void ParticleSystem::Clear() { m_Particles.clear(); }
+void ParticleSystem::Clear() {
+    ForEachList([](auto& list) { list.clear(); });
+    m_FirstLiving = 0;
+}
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles, 0) - particleCount();
@@ -50,17 +70,21 @@ void ParticleSystem::Emit(int count) {
     const Transform& t = transform();
     for (int i = 0; i < made; ++i) {
         const ParticleLaunch launch = shape.Draw();
-        Particle particle;
-        particle.startLifetime = std::max(startLifetime.Draw(), 0.0f);
-        particle.remainingLifetime = particle.startLifetime;
+        const float lifetime = std::max(startLifetime.Draw(), 0.0f);
         const Vector3 velocity = launch.direction * startSpeed.Draw();
-        particle.position = inWorld ? t.TransformPoint(launch.position) : launch.position;
-        particle.velocity = inWorld ? t.TransformDirection(velocity) : velocity;
-        particle.size = startSize.Draw();
-        particle.color = startColor.Draw();
-        m_Particles.push_back(particle);
+        m_Positions.push_back(inWorld ? t.TransformPoint(launch.position) : launch.position);
+        m_Velocities.push_back(inWorld ? t.TransformDirection(velocity) : velocity);
+        m_Sizes.push_back(startSize.Draw());
+        m_Colors.push_back(startColor.Draw());
+        m_Remaining.push_back(lifetime);
+        m_StartLifetimes.push_back(lifetime);
     }
     if (made > 0) ResumeHook(kUpdateHook);
+}
+
+Particle ParticleSystem::particle(int index) const {
+    const std::size_t i = m_FirstLiving + static_cast<std::size_t>(index);
+    return {m_Positions[i], m_Velocities[i], m_Sizes[i], m_Colors[i], m_Remaining[i], m_StartLifetimes[i]};
 }
 
 Matrix4 ParticleSystem::simulationToWorld() const {
@@ -82,22 +106,58 @@ void ParticleSystem::Update() {
         EmitOverDistance();
     }
     m_LastPosition = transform().position();
-    if (m_Playing && !m_Emitting && m_Particles.empty()) m_Playing = false;
+    if (m_Playing && !m_Emitting && particleCount() == 0) m_Playing = false;
     // Most effects sit stopped and empty through a race; one waits off the frame's list until it plays or emits.
-    if (!m_Playing && m_Particles.empty()) PauseHook(kUpdateHook);
+    if (!m_Playing && particleCount() == 0) PauseHook(kUpdateHook);
 }
 
+// Each list is walked straight through on its own: a trail holds hundreds of particles.
 void ParticleSystem::Simulate(float seconds) {
-    if (m_Particles.empty()) return;
+    if (particleCount() == 0) return;
+    int dying = 0;
+    for (float& remaining : Living(m_Remaining)) {
+        remaining -= seconds;
+        dying += remaining <= 0.0f ? 1 : 0;
+    }
+    if (dying > 0) DropDead(dying);
+    const std::span<Vector3> positions = Living(m_Positions);
+    const std::span<Vector3> velocities = Living(m_Velocities);
     const Vector3 fall = Pull() * seconds;
     // Most effects fly without gravity, and their velocities stay as they are.
-    const bool falls = fall != Vector3(0.0f);
-    for (Particle& particle : m_Particles) {
-        particle.remainingLifetime -= seconds;
-        if (falls) particle.velocity += fall;
-        particle.position += particle.velocity * seconds;
+    if (fall != Vector3(0.0f)) {
+        for (Vector3& velocity : velocities) velocity += fall;
     }
-    std::erase_if(m_Particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+    const std::span<float> along = Floats(positions);
+    const std::span<const float> speeds = Floats(velocities);
+    for (std::size_t i = 0; i < along.size(); ++i) along[i] += speeds[i] * seconds;
+}
+
+void ParticleSystem::DropDead(int dying) {
+    const std::size_t end = m_Remaining.size();
+    std::size_t first = m_FirstLiving;
+    for (; first < end && dying > 0 && m_Remaining[first] <= 0.0f; ++first) --dying;
+    m_FirstLiving = first;
+    // Particles of mixed lifetimes also die further in: those are closed up, in order.
+    if (dying > 0) {
+        const auto dead = std::find_if(m_Remaining.begin() + static_cast<std::ptrdiff_t>(first), m_Remaining.end(),
+                                       [](float remaining) { return remaining <= 0.0f; });
+        CloseUpFrom(static_cast<std::size_t>(dead - m_Remaining.begin()));
+    }
+    if (m_FirstLiving > 0 && 2 * m_FirstLiving >= m_Remaining.size()) {
+        const auto gone = static_cast<std::ptrdiff_t>(m_FirstLiving);
+        ForEachList([gone](auto& list) { list.erase(list.begin(), list.begin() + gone); });
+        m_FirstLiving = 0;
+    }
+}
+
+void ParticleSystem::CloseUpFrom(std::size_t from) {
+    ForEachList([this, from](auto& list) {
+        std::size_t kept = from;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (m_Remaining[i] > 0.0f) list[kept++] = list[i];
+        }
+        list.resize(kept);
+    });
 }
 
 // Gravity in the simulation space.

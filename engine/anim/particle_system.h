@@ -1,7 +1,7 @@
 #pragma once
 // Particles simulated on the CPU each frame with Time::deltaTime(): emitted over time, over the distance the
 // emitter moves, or in bursts, from a shape; they fly with gravity and die at the end of their lifetime. The
-// renderer draws particles() as billboards. Randomness comes from engine::Random.
+// renderer draws positions(), sizes() and colors() as billboards. Randomness comes from engine::Random.
 //
 // A playing system emits; Stop() ends the emission and lets the living particles finish. A system that does not
 // loop stops emitting after `duration` and stops playing once its last particle has died.
@@ -36,6 +36,7 @@ enum class ParticleSimulationSpace {
     World,  // particles are left behind where they were emitted
 };
 
+// One particle as a whole; the system keeps each of these fields in a list of its own.
 struct Particle {
     Vector3 position{0.0f};  // in the simulation space
     Vector3 velocity{0.0f};  // units per second, in the simulation space
@@ -74,9 +75,15 @@ public:
     bool isPlaying() const { return m_Playing; }
     bool isEmitting() const { return m_Emitting; }
     // True while particles live or more are to come.
-    bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
-    int particleCount() const { return static_cast<int>(m_Particles.size()); }
-    std::span<const Particle> particles() const { return m_Particles; }
+    bool IsAlive() const { return m_Emitting || particleCount() > 0; }
+    int particleCount() const { return static_cast<int>(m_Remaining.size() - m_FirstLiving); }
+
+    // The living particles, oldest first: entry i of each list belongs to particle i.
+    std::span<const Vector3> positions() const { return Living(m_Positions); }
+    std::span<const Vector3> velocities() const { return Living(m_Velocities); }
+    std::span<const float> sizes() const { return Living(m_Sizes); }
+    std::span<const Color> colors() const { return Living(m_Colors); }
+    Particle particle(int index) const;
     // Takes particle positions and velocities to world space.
     Matrix4 simulationToWorld() const;
 
@@ -85,13 +92,35 @@ protected:
     void Update() override;
 
 private:
+    template <typename T>
+    std::span<const T> Living(const std::vector<T>& list) const {
+        return std::span<const T>(list).subspan(m_FirstLiving);
+    }
+    template <typename T>
+    std::span<T> Living(std::vector<T>& list) {
+        return std::span<T>(list).subspan(m_FirstLiving);
+    }
+
     void Simulate(float seconds);
+    // Lets go of the `dying` particles whose lifetimes have run out.
+    void DropDead(int dying);
+    void CloseUpFrom(std::size_t from);
+    template <typename Visit>
+    void ForEachList(Visit&& visit);
     Vector3 Pull() const;
     void EmitOverTime(float seconds);
     void EmitOverDistance();
     void EmitCarried(float& carry, float amount);
 
-    std::vector<Particle> m_Particles;
+    // Each particle is one index into these lists. Particles of one lifetime die oldest first, so the dead gather
+    // at the front: they are passed over there, and cleared out only once they fill half the lists.
+    std::size_t m_FirstLiving = 0;
+    std::vector<Vector3> m_Positions;
+    std::vector<Vector3> m_Velocities;
+    std::vector<float> m_Sizes;
+    std::vector<Color> m_Colors;
+    std::vector<float> m_Remaining;  // seconds of life left
+    std::vector<float> m_StartLifetimes;
     bool m_Playing = false;
     bool m_Emitting = false;
     float m_CycleTime = 0.0f;     // seconds into the current emission cycle

@@ -132,6 +132,25 @@ TEST_F(RacerVisualsTest, ABriefLeanReturnsToTheRestPose) {
     EXPECT_NEAR(engine::Mathf::DeltaAngle(rest, torso.localEulerAngles().z), 0.0f, 0.5f);
 }
 
+// Swimming strokes the arms while the torso holds still: once the torso has reached its pose it stays there, and
+// the arms go on swinging.
+TEST_F(RacerVisualsTest, ASwimmerHoldsItsTorsoAndSwingsItsArms) {
+    CharController& racer = SetUpRacer();
+    auto* pose = Figure(racer).object().GetComponent<HumanoidPose>();
+    engine::Transform& torso = pose->limbs[HumanoidPose::Torso]->transform();
+    engine::Transform& arm = pose->limbs[HumanoidPose::ArmLeft]->transform();
+    Figure(racer).DiveJump();
+    Figure(racer).Swim();
+    world().Step(120);
+    ASSERT_TRUE(Animator(racer).IsInState("swim"));
+    EXPECT_NEAR(engine::Angle(torso.localRotation(), engine::Euler(75.0f, 0.0f, 0.0f)), 0.0f, 0.2f);
+    const engine::Quaternion heldTorso = torso.localRotation();
+    const engine::Quaternion armBefore = arm.localRotation();
+    world().Step(10);
+    EXPECT_EQ(torso.localRotation(), heldTorso);
+    EXPECT_GT(engine::Angle(arm.localRotation(), armBefore), 5.0f) << "the stroke goes on";
+}
+
 // A figure at rest is told of a new state by its animator, also one entered while the figure was switched off.
 TEST_F(RacerVisualsTest, AFigureAtRestFollowsAStateEnteredWhileItWasOff) {
     CharController& racer = SetUpRacer();

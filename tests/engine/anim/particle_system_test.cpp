@@ -27,9 +27,9 @@ TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeAndIsGone) {
     EXPECT_EQ(system->particleCount(), 25);
     EXPECT_TRUE(system->IsAlive());
     EXPECT_FALSE(system->isPlaying()) << "a burst does not start emission";
-    for (const Particle& p : system->particles()) {
-        EXPECT_GE(p.startLifetime, 1.0f);
-        EXPECT_LE(p.startLifetime, 2.0f);
+    for (int i = 0; i < system->particleCount(); ++i) {
+        EXPECT_GE(system->particle(i).startLifetime, 1.0f);
+        EXPECT_LE(system->particle(i).startLifetime, 2.0f);
     }
     world.Step(21);
     EXPECT_EQ(system->particleCount(), 0);
@@ -86,6 +86,48 @@ TEST_F(ParticleSystemTest, AOneShotStopsAfterItsDurationAndItsLastParticle) {
     EXPECT_FALSE(system->IsAlive());
 }
 
+// Each particle below flies along +Z at its own speed, so its position and velocity name it.
+TEST_F(ParticleSystemTest, DeathsAmongTheLivingLeaveEachSurvivorWholeAndInOrder) {
+    system->shape.type = ParticleShapeType::Box;
+    system->shape.boxSize = Vectors::zero;
+    for (int speed = 1; speed <= 6; ++speed) {
+        system->startSpeed = static_cast<float>(speed);
+        system->startLifetime = speed % 2 == 1 ? 0.15f : 10.0f;
+        system->Emit(1);
+    }
+    world.Step(2);
+    ASSERT_EQ(system->particleCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Particle p = system->particle(i);
+        const float speed = 2.0f * static_cast<float>(i + 1);
+        EXPECT_FLOAT_EQ(p.velocity.z, speed);
+        EXPECT_NEAR(p.position.z, speed * 0.2f, 1e-5f);
+        EXPECT_NEAR(p.remainingLifetime, 9.8f, 1e-5f);
+        EXPECT_EQ(p.startLifetime, 10.0f);
+    }
+    EXPECT_EQ(system->positions().size(), 3u);
+}
+
+// A trail of one lifetime loses its oldest particle every frame, for far longer than it holds particles.
+TEST_F(ParticleSystemTest, ATrailKeepsItsYoungestParticlesOldestFirst) {
+    system->shape.type = ParticleShapeType::Box;
+    system->shape.boxSize = Vectors::zero;
+    system->startSpeed = 1.0f;
+    system->startLifetime = 0.45f;
+    system->rateOverTime = 10.0f;
+    system->Play();
+    world.Step(50);
+    ASSERT_EQ(system->particleCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Particle p = system->particle(i);
+        const float age = 0.1f * static_cast<float>(4 - i);
+        EXPECT_NEAR(p.remainingLifetime, 0.45f - age, 1e-5f);
+        EXPECT_NEAR(p.position.z, age, 1e-5f);
+    }
+}
+
 TEST_F(ParticleSystemTest, MaxParticlesCapsEveryKindOfEmission) {
     system->maxParticles = 8;
     system->Emit(5);
@@ -103,7 +145,7 @@ TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
     system->simulationSpace = ParticleSimulationSpace::World;
     system->Emit(1);
     world.Step(10);
-    const Particle& p = system->particles()[0];
+    const Particle p = system->particle(0);
     EXPECT_NEAR(p.velocity.x, 2.0f, 1e-4f);
     EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
     EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
@@ -117,7 +159,7 @@ TEST_F(ParticleSystemTest, LocalParticlesFallTowardsTheWorldsDownSeenFromTheEmit
     system->transform().SetRotation(Euler(0, 0, 90));  // the emitter's +Y is world -X, its -X world -Y
     system->Emit(1);
     world.Step(10);
-    const Particle& p = system->particles()[0];
+    const Particle p = system->particle(0);
     EXPECT_NEAR(p.velocity.x, -9.81f, 1e-3f);
     EXPECT_NEAR(p.velocity.y, 0.0f, 1e-3f);
 }
@@ -140,7 +182,8 @@ TEST_F(ParticleSystemTest, ShapesLaunchFromWhereTheySay) {
         system->shape = {c.type, 2.0f, 30.0f, Vector3(2.0f)};
         system->startSpeed = 1.0f;
         system->Emit(200);
-        for (const Particle& p : system->particles()) {
+        for (int i = 0; i < system->particleCount(); ++i) {
+            const Particle p = system->particle(i);
             EXPECT_LE(glm::length(p.position), c.maxDistance + 1e-4f);
             EXPECT_GE(p.velocity.z, c.minForward);
             EXPECT_NEAR(glm::length(p.velocity), 1.0f, 1e-4f);

@@ -31,7 +31,7 @@ TEST(ParticleRendererTest, BillboardsAreSquaresOfTheParticleSizeFacingTheCamera)
     // Clockwise seen from the camera, so the face's front is towards it.
     const Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
     EXPECT_NEAR(glm::dot(normal, cameraRotation * Vectors::back), 1.0f, 1e-4f);
-    const Vector3 first(system->simulationToWorld() * Vector4(system->particles()[0].position, 1.0f));
+    const Vector3 first(system->simulationToWorld() * Vector4(system->positions()[0], 1.0f));
     EXPECT_NEAR(glm::length((a + c) * 0.5f - first), 0.0f, 1e-4f) << "centred on the particle";
     EXPECT_EQ(mesh.colors()[0], Vector4(1.0f, 0.5f, 0.0f, 0.25f));
 
