@@ -22,10 +22,18 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-RectTransform& Canvas::rectTransform() { return RectTransform::On(object()); }
+// Every screen canvas fits itself to the screen each frame, so the rectangle is looked up once.
+RectTransform& Canvas::rectTransform() {
+    if (RectTransform* cached = m_RectTransform.get()) return *cached;
+    RectTransform& rect = RectTransform::On(object());
+    m_RectTransform = &rect;
+    return rect;
+}
 
 float Canvas::scaleFactor() const {
-    const auto* scaler = GetComponent<CanvasScaler>();
+    // A canvas without a scaler looks again each time: one may be added.
+    const CanvasScaler* scaler = m_Scaler.get();
+    if (!scaler) m_Scaler = scaler = GetComponent<CanvasScaler>();
     if (!scaler) return 1.0f;
     return scaler->ScaleFactorFor(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
 }

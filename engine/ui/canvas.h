@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -44,6 +45,8 @@ private:
     friend class GraphicWalk;
 
     GraphicWalk::Shape m_GraphicShape;
+    Ref<RectTransform> m_RectTransform;
+    mutable Ref<const CanvasScaler> m_Scaler;
     float m_FittedScale = 0.0f;
     Vector2 m_FittedScreen{0.0f};
 };

@@ -19,49 +19,88 @@ void GraphicWalk::CollectHitCandidates(Canvas& canvas, std::vector<GraphicEntry>
     CollectIf(canvas, out, Matrix4(1.0f), [](const State& state) { return state.blocksRaycasts; });
 }
 
-// The test on the state comes before the graphic is looked at, so the graphics left out cost no lookup.
+class GraphicWalk::Clips {
+public:
+    struct Clip {
+        bool clipped = false;
+        Rect rect;
+    };
+
+    Clips(const Shape& shape, const Matrix4& worldToTarget) : m_Shape(shape), m_WorldToTarget(worldToTarget) {
+        m_Clips.resize(shape.scopes.size());
+        m_Settled.assign(shape.scopes.size(), false);
+    }
+
+    // The clip of what lies below `scope` (-1: outside every scope, unclipped).
+    const Clip& Below(int scope) {
+        static const Clip none{};
+        if (scope < 0) return none;
+        const auto index = static_cast<std::size_t>(scope);
+        Clip& clip = m_Clips[index];
+        if (m_Settled[index]) return clip;
+        const Shape::Scope& owner = m_Shape.scopes[index];
+        clip = Below(owner.parent);
+        if (const RectMask2D* mask = owner.mask.get()) {
+            const Rect own = mask->ClipRect(m_WorldToTarget);
+            clip.rect = clip.clipped ? clip.rect.Intersect(own) : own;
+            clip.clipped = true;
+        }
+        m_Settled[index] = true;
+        return clip;
+    }
+
+private:
+    const Shape& m_Shape;
+    const Matrix4& m_WorldToTarget;
+    // Kept between collections for their room.
+    static thread_local std::vector<Clip> m_Clips;
+    static thread_local std::vector<bool> m_Settled;
+};
+
+thread_local std::vector<GraphicWalk::Clips::Clip> GraphicWalk::Clips::m_Clips;
+thread_local std::vector<bool> GraphicWalk::Clips::m_Settled;
+
+// The test on the state comes before the graphic is looked at, so the graphics left out cost no lookup. The
+// groups alone settle what is kept; the clip rectangles and the pixel scale cost far more and are worked out only
+// for the graphics kept: a hit test keeps few of them, often none.
 template <typename Keep>
 void GraphicWalk::CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep) {
     Shape& shape = canvas.m_GraphicShape;
     Refresh(canvas, shape);
-    const float pixelScale = Graphic::PixelScaleOf(&canvas);
 
-    // Scopes come parents first, so one pass settles each from its parent's state below the mask. The states
-    // live on between collections: a finger dragging over the race collects every frame.
-    thread_local std::vector<State> own;
-    thread_local std::vector<State> below;
-    own.resize(shape.scopes.size());
-    below.resize(shape.scopes.size());
+    // Scopes come parents first, so one pass settles each from its parent's state. The states live on between
+    // collections: a finger dragging over the race collects every frame.
+    thread_local std::vector<State> states;
+    states.resize(shape.scopes.size());
     for (std::size_t i = 0; i < shape.scopes.size(); ++i) {
         const Shape::Scope& scope = shape.scopes[i];
-        State state = scope.parent >= 0 ? below[static_cast<std::size_t>(scope.parent)] : State{};
+        State state = scope.parent >= 0 ? states[static_cast<std::size_t>(scope.parent)] : State{};
         for (const Ref<CanvasGroup>& ref : scope.groups) {
             const CanvasGroup& group = *ref;
             const bool ignoreParents = group.ignoreParentGroups();
             state.alpha = ignoreParents ? group.alpha : state.alpha * group.alpha;
             state.blocksRaycasts = ignoreParents ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
         }
-        own[i] = state;
-        if (const RectMask2D* mask = scope.mask.get()) {
-            const Rect clip = mask->ClipRect(worldToTarget);
-            state.clipRect = state.clipped ? state.clipRect.Intersect(clip) : clip;
-            state.clipped = true;
-        }
-        below[i] = state;
+        states[i] = state;
     }
+    Clips clips(shape, worldToTarget);
+    float pixelScale = -1.0f;
 
     for (const Shape::Run& run : shape.runs) {
         const Shape::Item& first = shape.items[static_cast<std::size_t>(run.first)];
         const auto scope = static_cast<std::size_t>(first.scope);
-        // All three choices are lvalues, so the state is read where it lies rather than copied.
         static const State outside{};
-        const State& state = first.scope < 0 ? outside : first.onScopeObject ? own[scope] : below[scope];
+        const State& state = first.scope < 0 ? outside : states[scope];
         if (!keep(state)) continue;
+        // A graphic on a mask's own object is not clipped by that mask, only by the ones above.
+        const int clippedBy = first.scope < 0 ? -1 : first.onScopeObject ? shape.scopes[scope].parent : first.scope;
+        const Clips::Clip& clip = clips.Below(clippedBy);
+        if (pixelScale < 0.0f) pixelScale = Graphic::PixelScaleOf(&canvas);
         const Mask* shaped = first.onScopeObject ? shape.scopes[scope].shapedMask.get() : nullptr;
         const bool visible = !(shaped && !shaped->showMaskGraphic);
         for (int i = run.first; i < run.end; ++i) {
             out.push_back({shape.items[static_cast<std::size_t>(i)].graphic.get(), state.alpha, visible,
-                           state.blocksRaycasts, state.clipped, state.clipRect, pixelScale});
+                           state.blocksRaycasts, clip.clipped, clip.rect, pixelScale});
         }
     }
 }

@@ -87,12 +87,13 @@ public:
     };
 
 private:
+    // What the canvas groups above a graphic say.
     struct State {
         float alpha = 1.0f;
         bool blocksRaycasts = true;
-        bool clipped = false;
-        Rect clipRect;
     };
+    // What the masks above each scope clip to, worked out during one collection as it is asked for.
+    class Clips;
     template <typename Keep>
     static void CollectIf(Canvas& canvas, std::vector<GraphicEntry>& out, const Matrix4& worldToTarget, Keep keep);
     static void Refresh(Canvas& canvas, Shape& shape);

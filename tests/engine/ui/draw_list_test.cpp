@@ -60,6 +60,22 @@ TEST_F(DrawListTest, MaskedChildrenCarryTheMaskRectangleAndOutsideOnesAreDropped
     EXPECT_FALSE(m_List.commands[1].clip);
 }
 
+// A mask clips what lies below it, not the graphic on its own object; a mask inside another clips to both.
+TEST_F(DrawListTest, NestedMasksClipToWhereTheyOverlapAndNoMaskClipsItsOwnGraphic) {
+    Image& outer = MakeImage("outer", nullptr, Vector2(0), Vector2(300, 200), Color::white);
+    outer.object().AddComponent<RectMask2D>();
+    Image& inner = MakeImage("inner", &outer.object(), Vector2(100, 0), Vector2(200, 200), Color::red);
+    inner.object().AddComponent<RectMask2D>();
+    MakeImage("leaf", &inner.object(), Vector2(0), Vector2(50, 50), Color::blue);
+    BuildUIDrawList(m_List);
+    ASSERT_EQ(m_List.commands.size(), 3u);
+    EXPECT_FALSE(m_List.commands[0].clip);
+    EXPECT_TRUE(m_List.commands[1].clip);
+    EXPECT_EQ(m_List.commands[1].clipRect, Vector4(390, 860, 300, 200));
+    EXPECT_TRUE(m_List.commands[2].clip);
+    EXPECT_EQ(m_List.commands[2].clipRect, Vector4(540, 860, 150, 200));
+}
+
 // Panels and labels side by side share two commands; a panel over a label still draws after it.
 TEST_F(DrawListTest, GraphicsSharingATextureJoinOneCommandUnlessSomethingBetweenOverlapsThem) {
     for (int row = 0; row < 3; ++row) {
