@@ -12,6 +12,16 @@ namespace {
 // brings the narrowphase one more candidate, never loses a hit.
 constexpr btScalar kLeafMargin = 0.05f;
 
+// A moving object's leaf reaches ahead along its latest step and a little round it, as the broadphase's leaves
+// do, so one that keeps moving (a booster pad riding the tube, turning with it) stays inside its leaf for a
+// while and leaves the tree, and its flat copy, as they are: half a second of steps ahead, at most a third of
+// a tube piece, and half a unit round for its turning. One that jumped (a pooled piece laid again) is not
+// followed: its leaf would reach far past it for good.
+constexpr btScalar kLeadSteps = 30.0f;
+constexpr btScalar kMostLead = 8.0f;
+constexpr btScalar kLongestFollowedStep = 2.0f;
+constexpr btScalar kMovingMargin = 0.5f;
+
 class RayVisitor {
 public:
     RayVisitor(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
@@ -45,8 +55,8 @@ btDbvtVolume FixedColliderTree::BoundsOf(const btCollisionObject& object) {
 
 void FixedColliderTree::Insert(btCollisionObject& object) {
     assert(!m_Leaves.contains(&object));
-    btDbvtVolume bounds = BoundsOf(object);
-    m_Leaves[&object] = m_Tree.insert(bounds, &object);
+    const btDbvtVolume bounds = BoundsOf(object);
+    m_Leaves[&object] = {m_Tree.insert(bounds, &object), bounds.Mins()};
     m_FlatStale = true;
 }
 
@@ -54,14 +64,22 @@ void FixedColliderTree::Refresh(const btCollisionObject& object) {
     const auto leaf = m_Leaves.find(&object);
     if (leaf == m_Leaves.end()) return;
     btDbvtVolume bounds = BoundsOf(object);
-    m_Tree.update(leaf->second, bounds);
-    m_FlatStale = true;
+    const btVector3 step = bounds.Mins() - leaf->second.least;
+    leaf->second.least = bounds.Mins();
+    if (step.length2() > kLongestFollowedStep * kLongestFollowedStep) {
+        m_Tree.update(leaf->second.node, bounds);
+        m_FlatStale = true;
+        return;
+    }
+    btVector3 lead = step * kLeadSteps;
+    for (int axis = 0; axis < 3; ++axis) lead[axis] = btClamped(lead[axis], -kMostLead, kMostLead);
+    if (m_Tree.update(leaf->second.node, bounds, lead, kMovingMargin)) m_FlatStale = true;
 }
 
 void FixedColliderTree::Remove(const btCollisionObject& object) {
     const auto leaf = m_Leaves.find(&object);
     if (leaf == m_Leaves.end()) return;
-    m_Tree.remove(leaf->second);
+    m_Tree.remove(leaf->second.node);
     m_Leaves.erase(leaf);
     m_FlatStale = true;
 }

@@ -31,11 +31,16 @@ private:
         btCollisionObject* leaf;   // the object of a leaf, else null
     };
 
+    struct Leaf {
+        btDbvtNode* node;
+        btVector3 least;  // the least corner of the object's bounds when last refreshed, to tell its motion
+    };
+
     static btDbvtVolume BoundsOf(const btCollisionObject& object);
     void Flatten(const btDbvtNode& node) const;
 
     btDbvt m_Tree;
-    std::unordered_map<const btCollisionObject*, btDbvtNode*> m_Leaves;
+    std::unordered_map<const btCollisionObject*, Leaf> m_Leaves;
     mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after the tree changed
     mutable bool m_FlatStale = true;
 };
