@@ -1,6 +1,10 @@
 #include "engine/physics/fixed_collider_tree.h"
 
+#include <algorithm>
 #include <cassert>
+#include <numeric>
+
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/mesh_ray_walk.h"
 
@@ -14,9 +18,9 @@ constexpr btScalar kLeafMargin = 0.05f;
 
 // A moving object's leaf reaches ahead along its latest step and a little round it, as the broadphase's leaves
 // do, so one that keeps moving (a booster pad riding the tube, turning with it) stays inside its leaf for a
-// while and leaves the tree, and its flat copy, as they are: half a second of steps ahead, at most a third of
-// a tube piece, and half a unit round for its turning. One that jumped (a pooled piece laid again) is not
-// followed: its leaf would reach far past it for good.
+// while and leaves the tree as it is: half a second of steps ahead, at most a third of a tube piece, and half a
+// unit round for its turning. One that jumped (a pooled piece laid again) is not followed: its leaf would reach
+// far past it for good.
 constexpr btScalar kLeadSteps = 30.0f;
 constexpr btScalar kMostLead = 8.0f;
 constexpr btScalar kLongestFollowedStep = 2.0f;
@@ -47,60 +51,98 @@ private:
 
 }  // namespace
 
-btDbvtVolume FixedColliderTree::BoundsOf(const btCollisionObject& object) {
+bool FixedColliderTree::Box::Contains(const Box& other) const {
+    return least.x() <= other.least.x() && least.y() <= other.least.y() && least.z() <= other.least.z() &&
+           greatest.x() >= other.greatest.x() && greatest.y() >= other.greatest.y() &&
+           greatest.z() >= other.greatest.z();
+}
+
+FixedColliderTree::Box FixedColliderTree::BoundsOf(const btCollisionObject& object) {
     const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
     const btVector3 margin(kLeafMargin, kLeafMargin, kLeafMargin);
-    return btDbvtVolume::FromMM(proxy.m_aabbMin - margin, proxy.m_aabbMax + margin);
+    return {proxy.m_aabbMin - margin, proxy.m_aabbMax + margin};
+}
+
+FixedColliderTree::Box FixedColliderTree::RoomToMove(const Box& bounds, const btVector3& step) {
+    if (step.length2() > kLongestFollowedStep * kLongestFollowedStep) return bounds;
+    const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
+    Box room{bounds.least - margin, bounds.greatest + margin};
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar lead = btClamped(step[axis] * kLeadSteps, -kMostLead, kMostLead);
+        (lead < 0 ? room.least : room.greatest)[axis] += lead;
+    }
+    return room;
 }
 
 void FixedColliderTree::Insert(btCollisionObject& object) {
-    assert(!m_Leaves.contains(&object));
-    const btDbvtVolume bounds = BoundsOf(object);
-    m_Leaves[&object] = {m_Tree.insert(bounds, &object), bounds.Mins()};
+    assert(!m_LeafIndex.contains(&object));
+    const Box bounds = BoundsOf(object);
+    m_LeafIndex[&object] = m_Leaves.size();
+    m_Leaves.push_back({&object, bounds, bounds.least});
     m_FlatStale = true;
 }
 
 void FixedColliderTree::Refresh(const btCollisionObject& object) {
-    const auto leaf = m_Leaves.find(&object);
-    if (leaf == m_Leaves.end()) return;
-    btDbvtVolume bounds = BoundsOf(object);
-    const btVector3 step = bounds.Mins() - leaf->second.least;
-    leaf->second.least = bounds.Mins();
-    if (step.length2() > kLongestFollowedStep * kLongestFollowedStep) {
-        m_Tree.update(leaf->second.node, bounds);
-        m_FlatStale = true;
-        return;
-    }
-    btVector3 lead = step * kLeadSteps;
-    for (int axis = 0; axis < 3; ++axis) lead[axis] = btClamped(lead[axis], -kMostLead, kMostLead);
-    if (m_Tree.update(leaf->second.node, bounds, lead, kMovingMargin)) m_FlatStale = true;
-}
-
-void FixedColliderTree::Remove(const btCollisionObject& object) {
-    const auto leaf = m_Leaves.find(&object);
-    if (leaf == m_Leaves.end()) return;
-    m_Tree.remove(leaf->second.node);
-    m_Leaves.erase(leaf);
+    const auto found = m_LeafIndex.find(&object);
+    if (found == m_LeafIndex.end()) return;
+    Leaf& leaf = m_Leaves[found->second];
+    const Box bounds = BoundsOf(object);
+    const btVector3 step = bounds.least - leaf.lastLeast;
+    leaf.lastLeast = bounds.least;
+    if (leaf.bounds.Contains(bounds)) return;
+    leaf.bounds = RoomToMove(bounds, step);
     m_FlatStale = true;
 }
 
-// Bullet's ray walk pops a node's second child before its first.
-void FixedColliderTree::Flatten(const btDbvtNode& node) const {
+void FixedColliderTree::Remove(const btCollisionObject& object) {
+    const auto found = m_LeafIndex.find(&object);
+    if (found == m_LeafIndex.end()) return;
+    const std::size_t index = found->second;
+    m_LeafIndex.erase(found);
+    if (index + 1 != m_Leaves.size()) {
+        m_Leaves[index] = m_Leaves.back();
+        m_LeafIndex[m_Leaves[index].object] = index;
+    }
+    m_Leaves.pop_back();
+    m_FlatStale = true;
+}
+
+// Top down: the leaves halved at the median of their centres along the axis the centres spread widest on, ties
+// kept in the leaves' own order, so a race lays out the same tree every time.
+void FixedColliderTree::LayOut(std::size_t* first, std::size_t* last) const {
     const std::size_t at = m_Flat.size();
-    m_Flat.push_back({{node.volume.Mins(), node.volume.Maxs()}, 1,
-                      node.isleaf() ? static_cast<btCollisionObject*>(node.data) : nullptr});
-    if (node.isleaf()) return;
-    Flatten(*node.childs[1]);
-    Flatten(*node.childs[0]);
+    btVector3 least = m_Leaves[*first].bounds.least, greatest = m_Leaves[*first].bounds.greatest;
+    btVector3 lowestCentre = least + greatest, highestCentre = lowestCentre;  // centres doubled, as they compare alike
+    for (const std::size_t* leaf = first + 1; leaf != last; ++leaf) {
+        const Box& bounds = m_Leaves[*leaf].bounds;
+        least.setMin(bounds.least);
+        greatest.setMax(bounds.greatest);
+        lowestCentre.setMin(bounds.least + bounds.greatest);
+        highestCentre.setMax(bounds.least + bounds.greatest);
+    }
+    const bool single = last - first == 1;
+    m_Flat.push_back({{least, greatest}, 1, single ? m_Leaves[*first].object : nullptr});
+    if (single) return;
+    const int axis = (highestCentre - lowestCentre).maxAxis();
+    std::size_t* middle = first + (last - first) / 2;
+    std::nth_element(first, middle, last, [&](std::size_t a, std::size_t b) {
+        const btScalar centreA = m_Leaves[a].bounds.least[axis] + m_Leaves[a].bounds.greatest[axis];
+        const btScalar centreB = m_Leaves[b].bounds.least[axis] + m_Leaves[b].bounds.greatest[axis];
+        return centreA < centreB || (centreA == centreB && a < b);
+    });
+    LayOut(first, middle);
+    LayOut(middle, last);
     m_Flat[at].skip = static_cast<int>(m_Flat.size() - at);
 }
 
 void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
                                 btCollisionWorld::RayResultCallback& callback) const {
-    if (!m_Tree.m_root) return;
+    if (m_Leaves.empty()) return;
     if (m_FlatStale) {
+        m_Order.resize(m_Leaves.size());
+        std::iota(m_Order.begin(), m_Order.end(), std::size_t{0});
         m_Flat.clear();
-        Flatten(*m_Tree.m_root);
+        LayOut(m_Order.data(), m_Order.data() + m_Order.size());
         m_FlatStale = false;
     }
     // The same slab test, with the same inverse direction and length, as the broadphase's ray test.
