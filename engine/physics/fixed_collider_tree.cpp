@@ -91,7 +91,24 @@ void FixedColliderTree::Refresh(const btCollisionObject& object) {
     leaf.lastLeast = bounds.least;
     if (leaf.bounds.Contains(bounds)) return;
     leaf.bounds = RoomToMove(bounds, step);
-    m_FlatStale = true;
+    if (!m_FlatStale) Refit(found->second);
+}
+
+// The leaf's node and the nodes above it take its new bounds; the layout stays as it is.
+void FixedColliderTree::Refit(std::size_t leaf) {
+    std::size_t node = m_FlatLeaves[leaf];
+    m_Flat[node].bounds[0] = m_Leaves[leaf].bounds.least;
+    m_Flat[node].bounds[1] = m_Leaves[leaf].bounds.greatest;
+    while (m_Flat[node].parent >= 0) {
+        node = static_cast<std::size_t>(m_Flat[node].parent);
+        const FlatNode& first = m_Flat[node + 1];
+        const FlatNode& second = m_Flat[node + 1 + static_cast<std::size_t>(first.skip)];
+        btVector3(&bounds)[2] = m_Flat[node].bounds;
+        bounds[0] = first.bounds[0];
+        bounds[0].setMin(second.bounds[0]);
+        bounds[1] = first.bounds[1];
+        bounds[1].setMax(second.bounds[1]);
+    }
 }
 
 void FixedColliderTree::Remove(const btCollisionObject& object) {
@@ -107,31 +124,75 @@ void FixedColliderTree::Remove(const btCollisionObject& object) {
     m_FlatStale = true;
 }
 
-// Top down: the leaves halved at the median of their centres along the axis the centres spread widest on, ties
-// kept in the leaves' own order, so a race lays out the same tree every time.
-void FixedColliderTree::LayOut(std::size_t* first, std::size_t* last) const {
-    const std::size_t at = m_Flat.size();
-    btVector3 least = m_Leaves[*first].bounds.least, greatest = m_Leaves[*first].bounds.greatest;
-    btVector3 lowestCentre = least + greatest, highestCentre = lowestCentre;  // centres doubled, as they compare alike
-    for (const std::size_t* leaf = first + 1; leaf != last; ++leaf) {
-        const Box& bounds = m_Leaves[*leaf].bounds;
-        least.setMin(bounds.least);
-        greatest.setMax(bounds.greatest);
-        lowestCentre.setMin(bounds.least + bounds.greatest);
-        highestCentre.setMax(bounds.least + bounds.greatest);
-    }
-    const bool single = last - first == 1;
-    m_Flat.push_back({{least, greatest}, 1, single ? m_Leaves[*first].object : nullptr});
-    if (single) return;
-    const int axis = (highestCentre - lowestCentre).maxAxis();
-    std::size_t* middle = first + (last - first) / 2;
-    std::nth_element(first, middle, last, [&](std::size_t a, std::size_t b) {
+namespace {
+
+// Half the surface of a box: how likely a ray through its parent is to cross it.
+btScalar Area(const btVector3& least, const btVector3& greatest) {
+    const btVector3 size = greatest - least;
+    return size.x() * size.y() + size.y() * size.z() + size.z() * size.x();
+}
+
+}  // namespace
+
+void FixedColliderTree::SortByCentre(std::size_t* first, std::size_t* last, int axis) const {
+    std::sort(first, last, [&](std::size_t a, std::size_t b) {
         const btScalar centreA = m_Leaves[a].bounds.least[axis] + m_Leaves[a].bounds.greatest[axis];
         const btScalar centreB = m_Leaves[b].bounds.least[axis] + m_Leaves[b].bounds.greatest[axis];
         return centreA < centreB || (centreA == centreB && a < b);
     });
-    LayOut(first, middle);
-    LayOut(middle, last);
+}
+
+// Where the leaves split so a ray through them tests the fewest boxes, by the surface-area measure: along each
+// axis in the order of their centres (ties in the leaves' own order, so a race lays out the same tree every
+// time), the cut whose two sides' areas, each times its leaves, add up least.
+std::size_t* FixedColliderTree::Split(std::size_t* first, std::size_t* last) const {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    m_RightAreas.resize(count);
+    btScalar bestCost = BT_LARGE_FLOAT;
+    int bestAxis = 0;
+    std::size_t bestCut = count / 2;
+    for (int axis = 0; axis < 3; ++axis) {
+        SortByCentre(first, last, axis);
+        btVector3 least = m_Leaves[first[count - 1]].bounds.least;
+        btVector3 greatest = m_Leaves[first[count - 1]].bounds.greatest;
+        for (std::size_t cut = count - 1; cut > 0; --cut) {
+            least.setMin(m_Leaves[first[cut]].bounds.least);
+            greatest.setMax(m_Leaves[first[cut]].bounds.greatest);
+            m_RightAreas[cut] = Area(least, greatest) * static_cast<btScalar>(count - cut);
+        }
+        least = m_Leaves[first[0]].bounds.least;
+        greatest = m_Leaves[first[0]].bounds.greatest;
+        for (std::size_t cut = 1; cut < count; ++cut) {
+            const btScalar cost = Area(least, greatest) * static_cast<btScalar>(cut) + m_RightAreas[cut];
+            if (cost < bestCost) {
+                bestCost = cost;
+                bestAxis = axis;
+                bestCut = cut;
+            }
+            least.setMin(m_Leaves[first[cut]].bounds.least);
+            greatest.setMax(m_Leaves[first[cut]].bounds.greatest);
+        }
+    }
+    if (bestAxis != 2) SortByCentre(first, last, bestAxis);  // else they lie in that order already
+    return first + bestCut;
+}
+
+void FixedColliderTree::LayOut(std::size_t* first, std::size_t* last, int parent) const {
+    const std::size_t at = m_Flat.size();
+    btVector3 least = m_Leaves[*first].bounds.least, greatest = m_Leaves[*first].bounds.greatest;
+    for (const std::size_t* leaf = first + 1; leaf != last; ++leaf) {
+        least.setMin(m_Leaves[*leaf].bounds.least);
+        greatest.setMax(m_Leaves[*leaf].bounds.greatest);
+    }
+    const bool single = last - first == 1;
+    m_Flat.push_back({{least, greatest}, 1, parent, single ? m_Leaves[*first].object : nullptr});
+    if (single) {
+        m_FlatLeaves[*first] = at;
+        return;
+    }
+    std::size_t* middle = Split(first, last);
+    LayOut(first, middle, static_cast<int>(at));
+    LayOut(middle, last, static_cast<int>(at));
     m_Flat[at].skip = static_cast<int>(m_Flat.size() - at);
 }
 
@@ -142,7 +203,8 @@ void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
         m_Order.resize(m_Leaves.size());
         std::iota(m_Order.begin(), m_Order.end(), std::size_t{0});
         m_Flat.clear();
-        LayOut(m_Order.data(), m_Order.data() + m_Order.size());
+        m_FlatLeaves.resize(m_Leaves.size());
+        LayOut(m_Order.data(), m_Order.data() + m_Order.size(), -1);
         m_FlatStale = false;
     }
     // The same slab test, with the same inverse direction and length, as the broadphase's ray test.

@@ -36,21 +36,28 @@ private:
     };
 
     // The tree laid out in one array, each node before the nodes under it and with how many nodes to pass over
-    // when the ray misses it: a ray then reads a few cache lines instead of chasing pointers.
+    // when the ray misses it: a ray then reads a few cache lines instead of chasing pointers. A leaf that grows
+    // is refitted in place; one that comes or goes has the tree laid out again.
     struct FlatNode {
         btVector3 bounds[2];
         int skip;                 // 1 and the nodes under it
+        int parent;               // -1 at the root
         btCollisionObject* leaf;  // the object of a leaf, else null
     };
 
     static Box BoundsOf(const btCollisionObject& object);
     static Box RoomToMove(const Box& bounds, const btVector3& step);
-    void LayOut(std::size_t* first, std::size_t* last) const;
+    void LayOut(std::size_t* first, std::size_t* last, int parent) const;
+    std::size_t* Split(std::size_t* first, std::size_t* last) const;
+    void SortByCentre(std::size_t* first, std::size_t* last, int axis) const;
+    void Refit(std::size_t leaf);
 
     std::vector<Leaf> m_Leaves;
     std::unordered_map<const btCollisionObject*, std::size_t> m_LeafIndex;
-    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after a leaf changed
+    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after a leaf came or went
+    mutable std::vector<std::size_t> m_FlatLeaves;  // where each leaf lies in it
     mutable std::vector<std::size_t> m_Order;
+    mutable std::vector<btScalar> m_RightAreas;
     mutable bool m_FlatStale = true;
 };
 
