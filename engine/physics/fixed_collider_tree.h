@@ -3,10 +3,10 @@
 // tree with every moving collider, and along a racer's ray down to the tube that tree is crowded with racers and
 // their sensor volumes, each turned down one by one; a ray that no moving collider can answer walks this tree alone.
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 namespace engine {
@@ -23,20 +23,41 @@ public:
     void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback) const;
 
 private:
-    // The tree laid out in one array in the order Bullet's ray walk visits it, every node with how many nodes
-    // to pass over when the ray misses it: a ray then reads a few cache lines instead of chasing pointers.
-    struct FlatNode {
-        btVector3 bounds[2];
-        int skip;                  // 1 and the nodes under it
-        btCollisionObject* leaf;   // the object of a leaf, else null
+    struct Box {
+        btVector3 least, greatest;
+
+        bool Contains(const Box& other) const;
     };
 
-    static btDbvtVolume BoundsOf(const btCollisionObject& object);
-    void Flatten(const btDbvtNode& node) const;
+    struct Leaf {
+        btCollisionObject* object;
+        Box bounds;           // the object's, with room to move in
+        btVector3 lastLeast;  // the least corner of the object's own bounds when last refreshed, to tell its step
+    };
 
-    btDbvt m_Tree;
-    std::unordered_map<const btCollisionObject*, btDbvtNode*> m_Leaves;
-    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after the tree changed
+    // The tree laid out in one array, each node before the nodes under it and with how many nodes to pass over
+    // when the ray misses it: a ray then reads a few cache lines instead of chasing pointers. A leaf that grows
+    // is refitted in place; one that comes or goes has the tree laid out again.
+    struct FlatNode {
+        btVector3 bounds[2];
+        int skip;                 // 1 and the nodes under it
+        int parent;               // -1 at the root
+        btCollisionObject* leaf;  // the object of a leaf, else null
+    };
+
+    static Box BoundsOf(const btCollisionObject& object);
+    static Box RoomToMove(const Box& bounds, const btVector3& step);
+    void LayOut(std::size_t* first, std::size_t* last, int parent) const;
+    std::size_t* Split(std::size_t* first, std::size_t* last) const;
+    void SortByCentre(std::size_t* first, std::size_t* last, int axis) const;
+    void Refit(std::size_t leaf);
+
+    std::vector<Leaf> m_Leaves;
+    std::unordered_map<const btCollisionObject*, std::size_t> m_LeafIndex;
+    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after a leaf came or went
+    mutable std::vector<std::size_t> m_FlatLeaves;  // where each leaf lies in it
+    mutable std::vector<std::size_t> m_Order;
+    mutable std::vector<btScalar> m_RightAreas;
     mutable bool m_FlatStale = true;
 };
 

@@ -98,12 +98,25 @@ public:
         m_High = mesh.packed().unQuantize(packedHigh);
     }
 
+    // The walk for the axes the ray runs down: each node test then reads its corners at fixed places.
     void Walk() {
+        constexpr WalkFunction kWalks[8] = {&TreeWalk::WalkAlong<0, 0, 0>, &TreeWalk::WalkAlong<1, 0, 0>,
+                                            &TreeWalk::WalkAlong<0, 1, 0>, &TreeWalk::WalkAlong<1, 1, 0>,
+                                            &TreeWalk::WalkAlong<0, 0, 1>, &TreeWalk::WalkAlong<1, 0, 1>,
+                                            &TreeWalk::WalkAlong<0, 1, 1>, &TreeWalk::WalkAlong<1, 1, 1>};
+        (this->*kWalks[m_Signs[0] | m_Signs[1] << 1 | m_Signs[2] << 2])();
+    }
+
+private:
+    using WalkFunction = void (TreeWalk::*)();
+
+    template <int X, int Y, int Z>
+    void WalkAlong() {
         const std::vector<Node>& nodes = m_Mesh.nodes();
         const int end = static_cast<int>(nodes.size());
         for (int index = 0; index < end;) {
             const Node& node = nodes[static_cast<std::size_t>(index)];
-            const bool crossed = Crosses(node);
+            const bool crossed = Crosses<X, Y, Z>(node);
             if (node.leaf()) {
                 if (crossed) Visit(node.escapeOrTriangle);
                 ++index;
@@ -113,22 +126,22 @@ public:
         }
     }
 
-private:
     // Bullet's two tests, step for step: the box around the ray against the node's box, then the slab test of
     // btRayAabb2 (from 0 to the ray's length), on the very same numbers.
+    template <int X, int Y, int Z>
     bool Crosses(const Node& node) const {
         for (int axis = 0; axis < 3; ++axis) {
             if (m_Low[axis] > node.corner[1][axis] || m_High[axis] < node.corner[0][axis]) return false;
         }
-        btScalar tmin = (node.corner[m_Signs[0]][0] - m_From[0]) * m_Inverse[0];
-        btScalar tmax = (node.corner[1 - m_Signs[0]][0] - m_From[0]) * m_Inverse[0];
-        const btScalar tymin = (node.corner[m_Signs[1]][1] - m_From[1]) * m_Inverse[1];
-        const btScalar tymax = (node.corner[1 - m_Signs[1]][1] - m_From[1]) * m_Inverse[1];
+        btScalar tmin = (node.corner[X][0] - m_From[0]) * m_Inverse[0];
+        btScalar tmax = (node.corner[1 - X][0] - m_From[0]) * m_Inverse[0];
+        const btScalar tymin = (node.corner[Y][1] - m_From[1]) * m_Inverse[1];
+        const btScalar tymax = (node.corner[1 - Y][1] - m_From[1]) * m_Inverse[1];
         if (tmin > tymax || tymin > tmax) return false;
         if (tymin > tmin) tmin = tymin;
         if (tymax < tmax) tmax = tymax;
-        const btScalar tzmin = (node.corner[m_Signs[2]][2] - m_From[2]) * m_Inverse[2];
-        const btScalar tzmax = (node.corner[1 - m_Signs[2]][2] - m_From[2]) * m_Inverse[2];
+        const btScalar tzmin = (node.corner[Z][2] - m_From[2]) * m_Inverse[2];
+        const btScalar tzmax = (node.corner[1 - Z][2] - m_From[2]) * m_Inverse[2];
         if (tmin > tzmax || tzmin > tmax) return false;
         if (tzmin > tmin) tmin = tzmin;
         if (tzmax < tmax) tmax = tzmax;

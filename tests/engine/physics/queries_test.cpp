@@ -154,6 +154,33 @@ TEST_F(QueriesTest, RaysPastEveryMovingColliderSeeTheFixedOnesAsTheyNowStand) {
     EXPECT_NEAR(nearest(wallLayer, QueryTriggerInteraction::Ignore), 1.5f, 1e-3f);
 }
 
+// A collider without a body that keeps moving and turning (a booster pad riding the tube) is found where it
+// stands at every step, never where it stood or where it is heading; and so is one that jumps far.
+TEST_F(QueriesTest, AFixedColliderMovingEveryStepIsFoundWhereItNowStands) {
+    for (int i = 0; i < 6; ++i) AddBox(Make("Post", Vector3(4.0f * static_cast<float>(i), 10.0f, 5.0f)), Vectors::one);
+    Object* pad = Make("Pad", Vector3(0.0f, 0.0f, 5.0f));
+    AddBox(pad, Vectors::one);
+    world().Step();
+    const auto distanceAhead = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(x, 0.0f, 0.0f), Vectors::forward, hit, 20.0f) ? hit.distance : -1.0f;
+    };
+    for (int step = 1; step <= 80; ++step) {
+        const float x = 0.3f * static_cast<float>(step);
+        const Quaternion turn = AngleAxis(3.0f * static_cast<float>(step), Vectors::forward);
+        pad->transform().SetPositionAndRotation({x, 0.0f, 5.0f}, turn);
+        Physics::SyncTransforms();
+        SCOPED_TRACE(step);
+        EXPECT_NEAR(distanceAhead(x), 4.5f, 1e-3f);
+        EXPECT_EQ(distanceAhead(x - 1.0f), -1.0f);
+        EXPECT_EQ(distanceAhead(x + 1.0f), -1.0f);
+    }
+    pad->transform().SetPosition({100.0f, 0.0f, 5.0f});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(distanceAhead(100.0f), 4.5f, 1e-3f);
+    EXPECT_EQ(distanceAhead(24.0f), -1.0f);
+}
+
 TEST_F(QueriesTest, UnlimitedRayHitsTenThousandUnitsAway) {
     AddBox(Make("FarBox", Vector3(0.0f, 0.0f, 10001.0f)), Vector3(2.0f));
     AddSphere(Make("FarBall", Vector3(0.0f, -10001.0f, 0.0f)), 1.0f);
