@@ -26,24 +26,46 @@ void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
     list = &proxy;
 }
 
-// Every pair of leaves whose bounds overlap goes to the pair cache, lower id first, as Bullet's own walk sends it.
-// A pair the cache holds already is left as it is, as the cache itself would leave it (its filter only ever turns
-// new pairs away), so only new overlaps go through the filter: most overlaps a step are pairs that go on.
+// Every pair of leaves whose bounds overlap, lower id first, as Bullet's own walk sends it. A pair the cache holds
+// already is left as it is, as the cache itself would leave it (its filter only ever turns new pairs away), so only
+// new overlaps go through the filter: most overlaps a step are pairs that go on. New pairs the filter lets through
+// are kept aside for the cache to take in order of their ids once the walk is done.
 struct PairFinder final : btDbvt::ICollide {
-    explicit PairFinder(btHashedOverlappingPairCache& pairs) : pairs(pairs) {}
+    using Pair = std::pair<btBroadphaseProxy*, btBroadphaseProxy*>;
+    PairFinder(btHashedOverlappingPairCache& pairs, std::vector<Pair>& fresh) : pairs(pairs), fresh(fresh) {}
 
     void Process(const btDbvtNode* a, const btDbvtNode* b) override {
         if (a == b) return;
         auto* proxyA = static_cast<btBroadphaseProxy*>(a->data);
         auto* proxyB = static_cast<btBroadphaseProxy*>(b->data);
         if (proxyA->m_uniqueId > proxyB->m_uniqueId) std::swap(proxyA, proxyB);
-        if (!pairs.findPair(proxyA, proxyB)) pairs.addOverlappingPair(proxyA, proxyB);
         ++found;
+        if (pairs.findPair(proxyA, proxyB) || !pairs.needsBroadphaseCollision(proxyA, proxyB)) return;
+        fresh.emplace_back(proxyA, proxyB);
     }
 
     btHashedOverlappingPairCache& pairs;
+    std::vector<Pair>& fresh;
     int found = 0;
 };
+
+bool ByIds(const PairFinder::Pair& a, const PairFinder::Pair& b) {
+    if (a.first->m_uniqueId != b.first->m_uniqueId) return a.first->m_uniqueId < b.first->m_uniqueId;
+    return a.second->m_uniqueId < b.second->m_uniqueId;
+}
+
+// A moved leaf takes its new bounds where it stands and the boxes above it are fitted to their children again, up
+// to the first that stays as it was. Taking the leaf out and putting it back from the root, as Bullet does, costs
+// several times as much, and every racer and sensor mount outruns its margin every step.
+void Refit(btDbvtNode& leaf, const btDbvtVolume& bounds) {
+    leaf.volume = bounds;
+    for (btDbvtNode* node = leaf.parent; node; node = node->parent) {
+        btDbvtVolume fitted;
+        Merge(node->childs[0]->volume, node->childs[1]->volume, fitted);
+        if (!NotEqual(fitted, node->volume)) return;
+        node->volume = fitted;
+    }
+}
 
 }  // namespace
 
@@ -70,9 +92,29 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
     BandOf(*proxy).trees.destroyProxy(proxy, dispatcher);
 }
 
-void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                                btDispatcher* dispatcher) {
-    BandOf(*proxy).trees.setAabb(proxy, aabbMin, aabbMax, dispatcher);
+// Bullet's rules for a proxy's bounds: a still proxy goes back to the moving tree; a moving one keeps its leaf while
+// the leaf holds the new bounds, and otherwise the leaf grows by the margin round them (or takes them as they are
+// after a jump to where the leaf does not reach). Either way it has moved this round of stages.
+void LayeredBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                                btDispatcher*) {
+    auto& proxy = *static_cast<btDbvtProxy*>(absProxy);
+    btDbvtBroadphase& trees = BandOf(proxy).trees;
+    btDbvt& moving = trees.m_sets[btDbvtBroadphase::DYNAMIC_SET];
+    btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (proxy.stage == kStillStage) {
+        trees.m_sets[btDbvtBroadphase::FIXED_SET].remove(proxy.leaf);
+        proxy.leaf = moving.insert(bounds, &proxy);
+        trees.m_needcleanup = true;
+    } else if (!proxy.leaf->volume.Contain(bounds)) {
+        if (Intersect(proxy.leaf->volume, bounds)) bounds.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+        Refit(*proxy.leaf, bounds);
+        trees.m_needcleanup = true;
+    }
+    Unlink(proxy, trees.m_stageRoots[proxy.stage]);
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
+    proxy.stage = trees.m_stageCurrent;
+    Link(proxy, trees.m_stageRoots[trees.m_stageCurrent]);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -163,7 +205,7 @@ void LayeredBroadphase::Settle(Band& band) {
 // Moving against fixed and moving against moving, within a band and across every two bands that meet; fixed
 // against fixed never (neither moved since their pairs were last found). Returns how many overlaps it found.
 int LayeredBroadphase::PairBands() {
-    PairFinder finder(m_Pairs);
+    PairFinder finder(m_Pairs, m_FreshPairs);
     for (std::size_t i = 0; i < m_Bands.size(); ++i) {
         btDbvt& movingA = m_Bands[i]->trees.m_sets[btDbvtBroadphase::DYNAMIC_SET];
         const btDbvt& fixedA = m_Bands[i]->trees.m_sets[btDbvtBroadphase::FIXED_SET];
@@ -176,7 +218,17 @@ int LayeredBroadphase::PairBands() {
             if (i != j) movingA.collideTTpersistentStack(fixedA.m_root, movingB.m_root, finder);
         }
     }
+    AddFreshPairs();
     return finder.found;
+}
+
+// In order of ids, so the order of pairs in the cache (and of the narrowphase and the solver after it) depends on
+// which bounds met, never on the shape of the trees. A pair the walks met twice joins once.
+void LayeredBroadphase::AddFreshPairs() {
+    std::sort(m_FreshPairs.begin(), m_FreshPairs.end(), ByIds);
+    m_FreshPairs.erase(std::unique(m_FreshPairs.begin(), m_FreshPairs.end()), m_FreshPairs.end());
+    for (const auto& [a, b] : m_FreshPairs) m_Pairs.addOverlappingPair(a, b);
+    m_FreshPairs.clear();
 }
 
 // Pairs whose bounds have come apart leave the cache, a share of the cache a step (at least as many as were

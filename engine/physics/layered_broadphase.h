@@ -6,9 +6,13 @@
 // of them), and walking them only to turn them away on their layers was most of the broadphase.
 //
 // Each band keeps Bullet's own scheme: a tree of the objects that moved lately and a fixed tree of those that have
-// stood still for a while, paired once a step rather than as each moves. Pairs go to one cache for all bands.
+// stood still for a while, paired once a step rather than as each moves, with Bullet's margins round moved bounds.
+// A moved leaf stays where it is in its tree, the boxes above it fitted again, rather than being taken out and put
+// back. Pairs go to one cache for all bands, each step's new ones in order of their proxies' ids, so which pairs
+// there are and their order hang on the bounds alone, never on the trees' shape.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -49,12 +53,14 @@ private:
     static bool Meet(const Band& a, const Band& b);
     static void Settle(Band& band);
     int PairBands();
+    void AddFreshPairs();
     void DropSeparatedPairs(int found, btDispatcher* dispatcher);
 
     btHashedOverlappingPairCache m_Pairs;
     std::vector<std::unique_ptr<Band>> m_Bands;  // in order of first use; a band stays while the broadphase does
     int m_LastUid = 0;  // proxies are told apart by id across every band, as the pair cache keys them
     int m_CleanupStart = 0;  // where the next look for separated pairs begins
+    std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> m_FreshPairs;  // the step's new pairs, for the cache
 };
 
 }  // namespace engine
