@@ -5,11 +5,15 @@
 // in closed form against a triangle or another sphere; other convex shapes take one distance walk (GJK) and no
 // depth solver, since any overlap at all already means touching.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -17,13 +21,14 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_ray_walk.h"
 #include "engine/physics/physics_world_bullet.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kTouchDistance = 0.01f;  // the contact offset of every other pair
+constexpr float kTouchDistance = TriggerParts::kTouchDistance;
 
 using Part = TriggerParts::Part;
 
@@ -107,6 +112,60 @@ float ConvexGap(const btConvexShape& a, const btTransform& poseA, const btConvex
                                                                               : std::numeric_limits<float>::max();
 }
 
+// The unpacked tree of a scaled mesh shape, or null where only Bullet's own walk can serve.
+const UnpackedMeshTree* UnpackedTreeOf(const btCollisionShape& shape) {
+    if (shape.getShapeType() != SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) return nullptr;
+    const btBvhTriangleMeshShape& mesh = *static_cast<const btScaledBvhTriangleMeshShape&>(shape).getChildShape();
+    const auto* tree = static_cast<const UnpackedMeshTree*>(mesh.getUserPointer());
+    return tree && tree->For(mesh) ? tree : nullptr;
+}
+
+// The first triangle of a scaled mesh within the box (in the mesh's own space) that `touches` accepts, taken as
+// Bullet's walk takes them: the box into the unscaled mesh's space as its scaled mesh puts it, packed as its tree
+// packs it, and the nodes in its order, so the same triangles in the same order; but the walk stops at the first
+// that touches, and reaches each with no callbacks.
+template <typename Touches>
+bool SearchTree(const UnpackedMeshTree& tree, const btVector3& scaling, const btVector3& min, const btVector3& max,
+                const Touches& touches, TriggerParts::Triangle& found) {
+    btVector3 low, high;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar inverse = 1.0f / scaling[axis];
+        low[axis] = (scaling[axis] >= 0.0f ? min : max)[axis] * inverse;
+        high[axis] = (scaling[axis] <= 0.0f ? min : max)[axis] * inverse;
+    }
+    unsigned short packedLow[3], packedHigh[3];
+    tree.packed().quantizeWithClamp(packedLow, low, 0);
+    tree.packed().quantizeWithClamp(packedHigh, high, 1);
+    low = tree.packed().unQuantize(packedLow);
+    high = tree.packed().unQuantize(packedHigh);
+    const auto meets = [&](const UnpackedMeshTree::Node& node) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (low[axis] > node.corner[1][axis] || high[axis] < node.corner[0][axis]) return false;
+        }
+        return true;
+    };
+    const std::vector<UnpackedMeshTree::Node>& nodes = tree.nodes();
+    const int end = static_cast<int>(nodes.size());
+    for (int index = 0; index < end;) {
+        const UnpackedMeshTree::Node& node = nodes[static_cast<std::size_t>(index)];
+        const bool met = meets(node);
+        if (!node.leaf()) {
+            index += met ? 1 : -node.escapeOrTriangle;
+            continue;
+        }
+        ++index;
+        if (!met) continue;
+        btVector3 corners[3];
+        tree.Corners(node.escapeOrTriangle, corners);
+        for (btVector3& corner : corners) corner *= scaling;
+        if (touches(corners)) {
+            found = {corners[0], corners[1], corners[2]};
+            return true;
+        }
+    }
+    return false;
+}
+
 // The first triangle within the box that `touches` accepts.
 template <typename Touches>
 class FirstTouchedTriangle final : public btTriangleCallback {
@@ -134,6 +193,13 @@ bool MeshTouched(const Part& convex, const Part& mesh, btVector3 min, btVector3 
                  TriggerParts& parts) {
     const TriggerParts::Triangle* last = parts.LastTouched(*convex.collider, *mesh.collider);
     if (last && touches(last->data())) return true;
+    if (const UnpackedMeshTree* tree = UnpackedTreeOf(*mesh.shape)) {
+        TriggerParts::Triangle found;
+        const btVector3& scaling = static_cast<const btScaledBvhTriangleMeshShape*>(mesh.shape)->getLocalScaling();
+        if (!SearchTree(*tree, scaling, min, max, touches, found)) return false;
+        parts.NoteTouched(*convex.collider, *mesh.collider, found);
+        return true;
+    }
     FirstTouchedTriangle<Touches> search(touches);
     static_cast<const btConcaveShape*>(mesh.shape)->processAllTriangles(&search, min, max);
     if (search.found) parts.NoteTouched(*convex.collider, *mesh.collider, search.triangle);
@@ -142,15 +208,17 @@ bool MeshTouched(const Part& convex, const Part& mesh, btVector3 min, btVector3 
 
 bool ConvexTouchesMesh(const Part& convex, const Part& mesh, TriggerParts& parts) {
     const auto& convexShape = *static_cast<const btConvexShape*>(convex.shape);
-    const btTransform pose = mesh.pose.inverse() * convex.pose;
-    btVector3 min, max;
-    convexShape.getAabb(pose, min, max);
+    const btTransform toMesh = mesh.pose.inverse();
     const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
-    min -= reach;
-    max += reach;
     if (IsSphere(convexShape)) {
-        const Vector3 center = FromBullet(pose.getOrigin());
-        const float touchRadius = RadiusOf(convexShape) + kTouchDistance;
+        // A sphere needs only its centre in the mesh's space: the origin of its pose there, worked out alone.
+        const btVector3 origin = toMesh(convex.pose.getOrigin());
+        const btScalar radius = RadiusOf(convexShape);
+        const btVector3 extent(radius, radius, radius);
+        const btVector3 min = origin - extent - reach;
+        const btVector3 max = origin + extent + reach;
+        const Vector3 center = FromBullet(origin);
+        const float touchRadius = radius + kTouchDistance;
         const auto touches = [&](const btVector3* corners) {
             const Vector3 offset =
                 ClosestPointOnTriangle(center, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])) -
@@ -159,6 +227,11 @@ bool ConvexTouchesMesh(const Part& convex, const Part& mesh, TriggerParts& parts
         };
         return MeshTouched(convex, mesh, min, max, touches, parts);
     }
+    const btTransform pose = toMesh * convex.pose;
+    btVector3 min, max;
+    convexShape.getAabb(pose, min, max);
+    min -= reach;
+    max += reach;
     const auto touches = [&](const btVector3* corners) {
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0.0f);
@@ -167,10 +240,7 @@ bool ConvexTouchesMesh(const Part& convex, const Part& mesh, TriggerParts& parts
     return MeshTouched(convex, mesh, min, max, touches, parts);
 }
 
-bool BoundsMeet(const Part& a, const Part& b) {
-    const btVector3 reach(kTouchDistance, kTouchDistance, kTouchDistance);
-    return TestAabbAgainstAabb2(a.min - reach, a.max + reach, b.min, b.max);
-}
+bool BoundsMeet(const Part& a, const Part& b) { return TestAabbAgainstAabb2(a.reachMin, a.reachMax, b.min, b.max); }
 
 bool PartsTouch(const Part& a, const Part& b, TriggerParts& parts) {
     if (a.shape->isConcave()) return b.shape->isConvex() && ConvexTouchesMesh(b, a, parts);
@@ -182,6 +252,61 @@ bool PartsTouch(const Part& a, const Part& b, TriggerParts& parts) {
     return ConvexGap(*static_cast<const btConvexShape*>(a.shape), a.pose, *static_cast<const btConvexShape*>(b.shape),
                      b.pose) < kTouchDistance;
 }
+
+// A look at a pair from the frame of a compound of several parts, before posing them: the other side's lone part,
+// a box or a sphere, by its centre in that frame. A part plainly clear of it (farther out on one of the part's own
+// axes than the two can reach) is left alone: every exact test of a box or a sphere against a box or a sphere
+// would find them apart too, since a box's own axes are among its separating axes, and the slack covers the
+// rounding of those tests' world sums. Most of a bot's sensors are plainly clear of a racer beside it.
+class CompoundView {
+public:
+    CompoundView(std::span<const Part> a, std::span<const Part> b) {
+        if (a.size() > 1 && b.size() == 1) {
+            Look(a, b.front());
+            m_CompoundIsA = true;
+        } else if (b.size() > 1 && a.size() == 1) {
+            Look(b, a.front());
+        }
+    }
+
+    bool PlainlyClear(const Part& a, const Part& b) const {
+        if (!m_Looking) return false;
+        const Part& part = m_CompoundIsA ? a : b;
+        if (part.radius < 0.0f) return false;
+        const btTransform& child = *part.child;
+        const btVector3 offset = (m_Center - child.getOrigin()) * child.getBasis();
+        const btScalar beyond = m_Beyond + Slack(part);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(offset[axis]) > part.halfExtents[axis] + beyond) return true;
+        }
+        return false;
+    }
+
+private:
+    void Look(std::span<const Part> compound, const Part& other) {
+        if (other.radius < 0.0f) return;
+        const btTransform& place = *compound.front().place;
+        const btVector3& center = other.pose.getOrigin();
+        m_Center = (center - place.getOrigin()) * place.getBasis();
+        m_Size = std::max(LargestOf(center), LargestOf(place.getOrigin())) + other.radius + 1.0f;
+        m_Beyond = other.radius + kTouchDistance;
+        m_Looking = true;
+    }
+
+    // The exact tests' sums round by parts in ten million of the numbers they take: ten in a million is spare.
+    btScalar Slack(const Part& part) const { return (m_Size + part.radius) * 1e-5f; }
+
+    static btScalar LargestOf(const btVector3& v) {
+        const btVector3 size = v.absolute();
+        return std::max({size.x(), size.y(), size.z()});
+    }
+
+    btVector3 m_Center;
+    btScalar m_Beyond = 0;  // how far from its centre the other part reaches, touching
+    btScalar m_Size = 0;    // of the numbers the exact tests take
+    bool m_Looking = false;
+    bool m_CompoundIsA = false;
+};
 
 }  // namespace
 
@@ -202,11 +327,14 @@ bool PhysicsWorld::IsTriggerPair(const btCollisionObject& a, const btCollisionOb
 
 void PhysicsWorld::NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b) {
     TriggerParts& parts = m_Bullet->triggerParts;
-    const auto [partsA, partsB] = parts.Of(a, b);
-    for (const Part& partA : partsA) {
-        const unsigned meetingA = LayersMeeting(partA.layer);
-        for (const Part& partB : partsB) {
-            if ((meetingA & partB.layer) == 0) continue;  // the layers never meet
+    const auto [partsA, partsB] = parts.Of(a, b, *this);
+    const CompoundView view(partsA, partsB);
+    for (Part& partA : partsA) {
+        for (Part& partB : partsB) {
+            if ((partA.meeting & partB.layer) == 0) continue;  // the layers never meet
+            if (view.PlainlyClear(partA, partB)) continue;
+            partA.Pose();
+            partB.Pose();
             if (BoundsMeet(partA, partB) && PartsTouch(partA, partB, parts)) {
                 m_TriggerTouches.emplace_back(partA.collider, partB.collider);
             }

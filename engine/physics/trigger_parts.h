@@ -1,8 +1,10 @@
 #pragma once
 // What the trigger pairs' tests keep. The parts of the collision objects in the current step's pairs: each
 // object's own shape, or each child of a body's compound, where it stands in the world, with its world box, worked
-// out once an object a step however many pairs it is in (a bot's sensor mount meets every racer beside it). And,
-// between steps, the triangle of a mesh each convex collider last touched.
+// out once an object a step however many pairs it is in (a bot's sensor mount meets every racer beside it). The
+// parts of a compound of several are posed only once a pair needs them: a bot's sensors lie all around it, and a
+// racer beside it is plainly clear of most of them. And, between steps, the triangle of a mesh each convex
+// collider last touched.
 
 #include <array>
 #include <span>
@@ -14,15 +16,34 @@
 namespace engine {
 
 class Collider;
+class PhysicsWorld;
 
 class TriggerParts {
 public:
+    // Parts closer than this touch: the contact offset of every other pair.
+    static constexpr btScalar kTouchDistance = 0.01f;
+
     struct Part {
+        Part(const btCollisionShape& shape, Collider& collider, unsigned layer, unsigned meeting,
+             const btTransform& place, const btTransform* child);
+
+        // Where it stands, its world boxes and whether they are worked out yet.
+        void Pose();
+
         const btCollisionShape* shape;
-        btTransform pose;
         Collider* collider;
-        unsigned layer;  // as a bit
+        unsigned layer;    // as a bit
+        unsigned meeting;  // the layers that meet it, as bits
+        const btTransform* place;  // its object's, in the world
+        const btTransform* child;  // its own in its object's compound, or null for the object's own shape
+        // A box's half extents, or a sphere's radius on every axis; `radius` is the distance from the centre
+        // that holds it all, or below zero for other shapes.
+        btVector3 halfExtents;
+        btScalar radius;
+        bool posed = false;
+        btTransform pose;
         btVector3 min, max;
+        btVector3 reachMin, reachMax;  // the box grown by the touch distance
     };
 
     using Triangle = std::array<btVector3, 3>;
@@ -34,11 +55,12 @@ public:
     void Forget(const Collider& collider);
 
     struct PairParts {
-        std::span<const Part> a, b;
+        std::span<Part> a, b;
     };
-    // Both sides' parts, valid until the next call. Objects are told apart by their places in the collision
-    // world, which stay put while the step's narrowphase runs (it adds and removes no objects).
-    PairParts Of(const btCollisionObject& a, const btCollisionObject& b);
+    // Both sides' parts, valid until the next call: a lone part posed, the parts of a compound of several not
+    // necessarily. Objects are told apart by their places in the collision world, which stay put while the step's
+    // narrowphase runs (it adds and removes no objects).
+    PairParts Of(const btCollisionObject& a, const btCollisionObject& b, const PhysicsWorld& world);
 
     // The triangle of `mesh` that `convex` touched when last asked, in the mesh's own space; one a convex collider.
     const Triangle* LastTouched(const Collider& convex, const Collider& mesh) const;
@@ -55,9 +77,10 @@ private:
         int count = 0;
     };
 
-    Span& WorkOut(const btCollisionObject& object);
-    void Add(const btCollisionShape& shape, const btTransform& pose);
-    std::span<const Part> Parts(const Span& span) const;
+    Span& WorkOut(const btCollisionObject& object, const PhysicsWorld& world);
+    void Add(const btCollisionShape& shape, const btTransform& place, const btTransform* child,
+             const PhysicsWorld& world);
+    std::span<Part> Parts(const Span& span);
 
     unsigned m_Step = 1;
     std::vector<Part> m_Parts;  // this step's; kept between steps, so a step allocates nothing

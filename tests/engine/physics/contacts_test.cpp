@@ -368,6 +368,63 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerReachTest,
                                                             false}),
                          test_names::ByName());
 
+// A sensing body of several parts, the whole turned and one part turned again within it, and a mover just within
+// or just beyond the touch distance (0.01) of one part's face: a sphere off a face, or a box face to face.
+struct SensorReachCase {
+    const char* name;
+    bool sphere;      // the mover: a sphere of radius 0.5 on its own, or a body's unit box turned as the part is
+    bool turnedPart;  // the part met: "Turned" (long, yawed 45 degrees in the body) or "Ahead"
+    Vector3 side;     // the part's face the mover is off, in the part's frame
+    float gap;
+};
+
+class SensorReachTest : public ContactsTest, public ::testing::WithParamInterface<SensorReachCase> {};
+
+TEST_P(SensorReachTest, EachPartHearsOnlyWhatComesWithinReachOfItsFaces) {
+    const SensorReachCase& reach = GetParam();
+    const Quaternion turn = Euler(30.0f, 40.0f, 0.0f);
+    Object* sensors = Make("Sensors", Vector3(5.0f, 2.0f, -3.0f));
+    sensors->transform().SetRotation(turn);
+    auto* body = sensors->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetSensesOnly(true);
+    Object* ahead = Object::Create("Ahead", sensors);
+    ahead->transform().SetLocalPosition(Vector3(0.0f, 0.0f, 3.0f));
+    AddBox(ahead, Vector3(1.0f, 1.0f, 2.0f), true);
+    Object* turned = Object::Create("Turned", sensors);
+    turned->transform().SetLocalPosition(Vector3(3.0f, 0.0f, 0.0f));
+    turned->transform().SetLocalRotation(Euler(0.0f, 45.0f, 0.0f));
+    AddBox(turned, Vector3(1.0f, 1.0f, 4.0f), true);
+
+    const Transform& part = reach.turnedPart ? turned->transform() : ahead->transform();
+    const Vector3 halfSize = reach.turnedPart ? Vector3(0.5f, 0.5f, 2.0f) : Vector3(0.5f, 0.5f, 1.0f);
+    const float faceDistance = glm::dot(glm::abs(reach.side), halfSize) + 0.5f + reach.gap;
+    Object* mover = Make("Mover", part.position() + part.rotation() * (reach.side * faceDistance));
+    if (reach.sphere) {
+        AddSphere(mover, 0.5f, true);
+    } else {
+        mover->transform().SetRotation(part.rotation());
+        AddBox(mover, Vectors::one);
+    }
+    AddBody(mover, true);
+    auto* log = mover->AddComponent<ContactLog>();
+    world().Step();
+    const std::string heard = std::string("TriggerEnter ") + (reach.turnedPart ? "Turned" : "Ahead");
+    EXPECT_EQ(log->events, reach.gap < 0.01f ? std::vector<std::string>{heard} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SensorReachTest,
+    ::testing::Values(SensorReachCase{"sphereJustOnTheTop", true, false, Vectors::up, 0.005f},
+                      SensorReachCase{"sphereJustOffTheTop", true, false, Vectors::up, 0.015f},
+                      SensorReachCase{"sphereJustOnTheTurnedEnd", true, true, Vectors::forward, 0.005f},
+                      SensorReachCase{"sphereJustOffTheTurnedEnd", true, true, Vectors::forward, 0.015f},
+                      SensorReachCase{"boxJustOnTheFront", false, false, Vectors::forward, 0.005f},
+                      SensorReachCase{"boxJustOffTheFront", false, false, Vectors::forward, 0.015f},
+                      SensorReachCase{"boxJustOnTheTurnedBack", false, true, Vectors::back, 0.005f},
+                      SensorReachCase{"boxJustOffTheTurnedBack", false, true, Vectors::back, 0.015f}),
+    test_names::ByName());
+
 // Two trigger parts of one sensing body hear a static trigger and a falling ball each on their own, and the ball
 // falls through them untouched.
 TEST_F(ContactsTest, SensingBodysTriggersReportPartByPartAndPushNothing) {
