@@ -57,6 +57,10 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // The same, appended to `found` (a vector of T* or of Ref<T>), so a caller that keeps its buffer allocates
+    // nothing.
+    template <typename T, typename Found>
+    void AppendComponents(Found& found) const;
     // Exactly T.
     template <typename T>
     T* GetComponentOfExactType() const;
@@ -125,11 +129,16 @@ T* Object::GetComponent() const {
 template <typename T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> found;
+    AppendComponents<T>(found);
+    return found;
+}
+
+template <typename T, typename Found>
+void Object::AppendComponents(Found& found) const {
     for (const auto& component : m_Components) {
         if (component->m_Destroyed) continue;
-        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.emplace_back(match);
     }
-    return found;
 }
 
 template <typename T>

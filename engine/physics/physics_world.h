@@ -8,6 +8,7 @@
 // collider's object and of its body's object, enabled or not, while the object is active. A collider that leaves
 // (disabled, deactivated, destroyed) takes its pairs with it: neither side hears an exit.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -128,11 +129,12 @@ private:
     void NoteTriggerTouches(const btCollisionObject& a, const btCollisionObject& b);
 
     // Contacts (physics_world_contacts.cpp).
-    // Pairs are kept sorted by key, each key once.
-    std::vector<TouchingPair> GatherTouchingPairs() const;
+    // Pairs are kept sorted by key, each key once. The gathered pairs live in a buffer of the world's, which
+    // dispatching takes over.
+    std::vector<TouchingPair>& GatherTouchingPairs();
     static TouchingPair& Touch(std::vector<TouchingPair>& touching, Collider& a, Collider& b, bool& aFirst);
-    static void MergeSameKeys(std::vector<TouchingPair>& touching);
-    void DispatchContacts(std::vector<TouchingPair> touching);
+    void MergeSameKeys();
+    void DispatchContacts(std::vector<TouchingPair>& touching);
     void Deliver(ContactPhase phase, const TouchingPair& pair);
     void DeliverTo(ContactPhase phase, Collider& self, Collider& other, const std::vector<ContactPoint>& contacts,
                    bool flipNormals);
@@ -152,6 +154,14 @@ private:
     std::vector<Rigidbody*> m_Bodies;    // in joining order
     std::uint64_t m_ScaleStampSeen = ~std::uint64_t{0};  // the transforms' latest scale stamp at the last step
     std::vector<TouchingPair> m_Touching;
+    // A step's contacts on their way in; kept between steps, so a step allocates nothing for them.
+    std::vector<TouchingPair> m_Found;  // as found, a pair's touches apart
+    std::vector<std::pair<PairKey, std::size_t>> m_FoundOrder;  // keys of m_Found and their places, sorted
+    std::vector<TouchingPair> m_Gathered;  // one a pair, sorted: the next m_Touching
+    struct Deliveries {
+        std::vector<TouchingPair> enters, stays, exits;
+    };
+    Deliveries m_SpareDeliveries;  // DispatchContacts' buffers between steps
     std::vector<std::pair<Collider*, Collider*>> m_TriggerTouches;  // found by the latest step's narrowphase
     std::vector<Ref<Component>> m_SpareListeners;  // DeliverTo's buffer between events
 };

@@ -50,8 +50,8 @@ Vector3 PhysicsWorld::ContactVelocity(const Collider& collider) {
     return collider.m_Body ? collider.m_Body->m_ContactVelocity : Vectors::zero;
 }
 
-std::vector<PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() const {
-    std::vector<TouchingPair> touching;
+std::vector<PhysicsWorld::TouchingPair>& PhysicsWorld::GatherTouchingPairs() {
+    m_Found.clear();
     btCollisionDispatcher& dispatcher = m_Bullet->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -62,7 +62,7 @@ std::vector<PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() cons
             Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
             if (!a || !b || a == b || !PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
             bool aFirst = true;
-            TouchingPair& pair = Touch(touching, *a, *b, aFirst);
+            TouchingPair& pair = Touch(m_Found, *a, *b, aFirst);
             // Bullet's normal points from B towards A; the pair keeps it pointing towards its first collider.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (aFirst ? 1.0f : -1.0f);
             const Vector3 position = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
@@ -72,10 +72,10 @@ std::vector<PhysicsWorld::TouchingPair> PhysicsWorld::GatherTouchingPairs() cons
     for (const auto& [a, b] : m_TriggerTouches) {
         if (!PairAllowed(ParticipantOf(*a), ParticipantOf(*b))) continue;
         bool aFirst = true;
-        Touch(touching, *a, *b, aFirst);
+        Touch(m_Found, *a, *b, aFirst);
     }
-    MergeSameKeys(touching);
-    return touching;
+    MergeSameKeys();
+    return m_Gathered;
 }
 
 // One entry for each touch as it is found; MergeSameKeys makes them one a pair.
@@ -88,50 +88,54 @@ PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::vector<TouchingPair>& touch
         {first.m_Serial, second.m_Serial}, &first, &second, a.m_IsTrigger || b.m_IsTrigger, {}});
 }
 
-// Sorted by key, and the touches of one pair made one, their contacts in the order they were found. The places
-// are sorted rather than the pairs, which are large to move; a place breaks ties, so found order is kept.
-void PhysicsWorld::MergeSameKeys(std::vector<TouchingPair>& touching) {
-    std::vector<std::pair<PairKey, std::size_t>> order;
-    order.reserve(touching.size());
-    for (std::size_t place = 0; place < touching.size(); ++place) order.emplace_back(touching[place].key, place);
-    std::sort(order.begin(), order.end());
-    std::vector<TouchingPair> merged;
-    merged.reserve(order.size());
-    for (const auto& [key, place] : order) {
-        TouchingPair& pair = touching[place];
-        if (merged.empty() || merged.back().key != key) {
-            merged.push_back(std::move(pair));
+// m_Found sorted by key into m_Gathered, the touches of one pair made one, their contacts in the order they were
+// found. The places are sorted rather than the pairs, which are large to move; a place breaks ties, so found order
+// is kept.
+void PhysicsWorld::MergeSameKeys() {
+    m_FoundOrder.clear();
+    for (std::size_t place = 0; place < m_Found.size(); ++place) m_FoundOrder.emplace_back(m_Found[place].key, place);
+    std::sort(m_FoundOrder.begin(), m_FoundOrder.end());
+    m_Gathered.clear();
+    for (const auto& [key, place] : m_FoundOrder) {
+        TouchingPair& pair = m_Found[place];
+        if (m_Gathered.empty() || m_Gathered.back().key != key) {
+            m_Gathered.push_back(std::move(pair));
         } else {
-            std::vector<ContactPoint>& contacts = merged.back().contacts;
+            std::vector<ContactPoint>& contacts = m_Gathered.back().contacts;
             contacts.insert(contacts.end(), pair.contacts.begin(), pair.contacts.end());
         }
     }
-    touching = std::move(merged);
 }
 
-void PhysicsWorld::DispatchContacts(std::vector<TouchingPair> touching) {
+void PhysicsWorld::DispatchContacts(std::vector<TouchingPair>& touching) {
     // One walk along both sorted lists; the callbacks run enters first, then stays, then exits, each in key order.
-    std::vector<TouchingPair> enters, stays, exits;
+    // The lists are borrowed, so a callback that steps the world again gets its own.
+    Deliveries due = std::exchange(m_SpareDeliveries, {});
     auto previous = m_Touching.begin();
     const auto left = [&](TouchingPair& pair) {
         pair.contacts.clear();
-        exits.push_back(std::move(pair));
+        due.exits.push_back(std::move(pair));
     };
     for (const TouchingPair& pair : touching) {
         for (; previous != m_Touching.end() && previous->key < pair.key; ++previous) left(*previous);
         if (previous == m_Touching.end() || pair.key < previous->key) {
-            enters.push_back(pair);
+            due.enters.push_back(pair);
             continue;
         }
-        if (!pair.trigger && !previous->trigger) stays.push_back(pair);
+        if (!pair.trigger && !previous->trigger) due.stays.push_back(pair);
         ++previous;
     }
     for (; previous != m_Touching.end(); ++previous) left(*previous);
     // Callbacks may make colliders leave, and leaving edits the current pairs.
-    m_Touching = std::move(touching);
-    for (const TouchingPair& pair : enters) Deliver(ContactPhase::Enter, pair);
-    for (const TouchingPair& pair : stays) Deliver(ContactPhase::Stay, pair);
-    for (const TouchingPair& pair : exits) Deliver(ContactPhase::Exit, pair);
+    std::swap(m_Touching, touching);
+    touching.clear();
+    for (const TouchingPair& pair : due.enters) Deliver(ContactPhase::Enter, pair);
+    for (const TouchingPair& pair : due.stays) Deliver(ContactPhase::Stay, pair);
+    for (const TouchingPair& pair : due.exits) Deliver(ContactPhase::Exit, pair);
+    due.enters.clear();
+    due.stays.clear();
+    due.exits.clear();
+    m_SpareDeliveries = std::move(due);
 }
 
 void PhysicsWorld::Deliver(ContactPhase phase, const TouchingPair& pair) {
@@ -171,7 +175,7 @@ void PhysicsWorld::DeliverTo(ContactPhase phase, Collider& self, Collider& other
         if (pairGone()) break;
         if (!receiver || !receiver->activeInHierarchy()) continue;
         components.clear();
-        for (Component* component : receiver->GetComponents<Component>()) components.emplace_back(component);
+        receiver->AppendComponents<Component>(components);
         for (const Ref<Component>& ref : components) {
             if (pairGone()) break;
             Component* component = ref.get();

@@ -15,18 +15,22 @@ template <typename Interface>
 class PeerRef {
 public:
     Interface* get() {
-        if (!m_Component) {
-            const engine::World* world = engine::World::TryCurrent();
-            if (!world) return nullptr;
-            const std::uint64_t version = world->hierarchyVersion();
-            if (m_MissedAt == version) return nullptr;
-            m_Component = dynamic_cast<engine::Component*>(engine::FindObjectOfType<Interface>());
-            if (!m_Component) m_MissedAt = version;
-        }
-        return dynamic_cast<Interface*>(m_Component.get());
+        // The handle resolves only while the very component it was made from lives, so the interface taken from
+        // it then still holds: a cross cast on every read was a good share of a race's contacts and frames.
+        if (m_Component) return m_Peer;
+        const engine::World* world = engine::World::TryCurrent();
+        if (!world) return nullptr;
+        const std::uint64_t version = world->hierarchyVersion();
+        if (m_MissedAt == version) return nullptr;
+        Interface* found = engine::FindObjectOfType<Interface>();
+        m_Component = dynamic_cast<engine::Component*>(found);
+        m_Peer = m_Component ? found : nullptr;
+        if (!m_Peer) m_MissedAt = version;
+        return m_Peer;
     }
 
 private:
     engine::Ref<engine::Component> m_Component;
+    Interface* m_Peer = nullptr;  // m_Component as the interface, read only while m_Component resolves
     std::optional<std::uint64_t> m_MissedAt;  // the hierarchy version of the latest search that found nothing
 };
