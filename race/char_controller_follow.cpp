@@ -22,7 +22,9 @@ namespace {
 
 constexpr float kMinMeasuredMove = 0.00001f;
 
-float Roll(const engine::Transform& transform) { return engine::EulerRoll(transform.rotation()); }
+// A transform keeps its angles while it stays put, and the frames read here were read whole in the last step (the
+// control frame) or by the body's label (the body).
+float Roll(const engine::Transform& transform) { return transform.eulerAngles().z; }
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void CharController::FollowStep360() {
 void CharController::PlaceControlFrame() {
     const engine::Transform& follower = SplineFollowerGO->transform();
     engine::Transform& control = CharControlGO->transform();
-    const engine::Vector3 angles = follower.eulerAngles();
+    const engine::Vector3 angles = engine::EulerPitchYaw(follower.rotation());
     const float roll =
         engine::Mathf::LerpAngle(Roll(control), currRot, ControlDelay * engine::Time::fixedDeltaTime());
     control.SetPositionAndRotation(follower.position(), engine::Euler(angles.x, angles.y, roll));

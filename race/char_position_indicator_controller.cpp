@@ -14,12 +14,14 @@ constexpr float kAboveBody = 0.2f;  // along the body's up axis
 
 void CharPositionIndicatorController::Awake() { m_PlayerController = PlayerController::Instance(); }
 
-// Over the body, upright: the body's pitch and yaw without its roll on the tube wall.
+// Over the body, upright: the body's pitch and yaw without its roll on the tube wall. The body keeps the angles
+// read here for its next follow step, which reads its roll.
 void CharPositionIndicatorController::LateUpdate() {
     if (!charController || !charController->charRigidContainer) return;
     const engine::Transform& body = charController->charRigidContainer->transform();
+    const engine::Vector3 angles = body.eulerAngles();
     transform().SetPositionAndRotation(body.position() + body.up() * kAboveBody,
-                                       engine::Euler(engine::EulerPitchYaw(body.rotation())));
+                                       engine::Euler(angles.x, angles.y, 0.0f));
 }
 
 void CharPositionIndicatorController::UpdatePosNum(int newPos) {

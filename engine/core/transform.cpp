@@ -34,22 +34,37 @@ Transform::~Transform() = default;
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
-void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
-}
+void Transform::SetPosition(Vector3 position) { SetLocalPosition(LocalPositionOf(position)); }
 
 Quaternion Transform::rotation() const {
     RefreshWorld();
     return m_WorldRotation;
 }
 
-void Transform::SetRotation(Quaternion rotation) {
-    SetLocalRotation(m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * rotation) : rotation);
+Vector3 Transform::eulerAngles() const {
+    const std::uint64_t stamp = worldStamp();
+    if (m_EulerStamp != stamp) {
+        m_EulerAngles = EulerAngles(m_WorldRotation);
+        m_EulerStamp = stamp;
+    }
+    return m_EulerAngles;
 }
 
+void Transform::SetRotation(Quaternion rotation) { SetLocalRotation(LocalRotationOf(rotation)); }
+
+// One change for both: the same local pose as SetPosition then SetRotation, since neither moves the parent.
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    m_LocalPosition = LocalPositionOf(position);
+    m_LocalRotation = glm::normalize(LocalRotationOf(rotation));
+    LocalChanged();
+}
+
+Vector3 Transform::LocalPositionOf(Vector3 worldPosition) const {
+    return m_Parent ? m_Parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::LocalRotationOf(Quaternion worldRotation) const {
+    return m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * worldRotation) : worldRotation;
 }
 
 Vector3 Transform::lossyScale() const {

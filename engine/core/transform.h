@@ -3,6 +3,7 @@
 // pose is cached and recomputed only after a change above or at this node.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,9 @@ public:
     Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
-    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    // EulerAngles(rotation()), kept until the world pose changes: a racer's follow step and its label read the
+    // angles of one pose more than once.
+    Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
     Vector3 lossyScale() const;
 
@@ -92,6 +95,8 @@ private:
 
     void MarkDirty();
     void LocalChanged();
+    Vector3 LocalPositionOf(Vector3 worldPosition) const;
+    Quaternion LocalRotationOf(Quaternion worldRotation) const;
     void RefreshWorld() const;
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
@@ -111,6 +116,8 @@ private:
     mutable Matrix4 m_WorldToLocal{1.0f};
     mutable Quaternion m_WorldRotation = kIdentityRotation;
     mutable Vector3 m_LossyScale{1.0f};
+    mutable Vector3 m_EulerAngles{0.0f};
+    mutable std::uint64_t m_EulerStamp = std::numeric_limits<std::uint64_t>::max();  // no world stamp is this
 };
 
 }  // namespace engine

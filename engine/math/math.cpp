@@ -20,13 +20,29 @@ float Wrap360(float degrees) {
 // earlier than this would drop real roll from pitches a degree short of vertical.
 constexpr float kGimbalCosine = 5e-4f;
 
+struct HalfTurn {
+    float cosine;
+    float sine;
+};
+
+// The cosine and sine of half the angle, from the same half angle glm::angleAxis takes; a zero angle (a roll left
+// out, most often) needs no call for them.
+HalfTurn HalfTurnOf(float degrees) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    if (half == 0.0f) return {1.0f, half};
+    return {std::cos(half), std::sin(half)};
+}
+
 }  // namespace
 
+// yaw * pitch * roll multiplied out: each factor turns about one axis, so most of the two general products are
+// zeros, and leaving them out changes no sum but the sign of an exact zero.
 Quaternion Euler(float pitchX, float yawY, float rollZ) {
-    const Quaternion yaw = glm::angleAxis(yawY * kDeg2Rad, Vectors::up);
-    const Quaternion pitch = glm::angleAxis(pitchX * kDeg2Rad, Vectors::right);
-    const Quaternion roll = glm::angleAxis(rollZ * kDeg2Rad, Vectors::forward);
-    return yaw * pitch * roll;
+    const HalfTurn yaw = HalfTurnOf(yawY), pitch = HalfTurnOf(pitchX), roll = HalfTurnOf(rollZ);
+    const float w = yaw.cosine * pitch.cosine, x = yaw.cosine * pitch.sine;
+    const float y = yaw.sine * pitch.cosine, z = -(yaw.sine * pitch.sine);
+    return Quaternion(w * roll.cosine - z * roll.sine, x * roll.cosine + y * roll.sine,
+                      y * roll.cosine - x * roll.sine, w * roll.sine + z * roll.cosine);
 }
 
 namespace {
@@ -34,8 +50,12 @@ namespace {
 // The rotation matrix of Y * X * Z; its third column is forward and its second row holds the pitch sine.
 glm::mat3 EulerMatrix(Quaternion q) { return glm::mat3_cast(glm::normalize(q)); }
 
-// The pitch cosine from the other two forward components keeps pitch exact near +-90, where asin is not.
-float PitchCosine(const glm::mat3& m) { return std::hypot(m[2][0], m[2][2]); }
+// The pitch cosine from the other two forward components keeps pitch exact near +-90, where asin is not. Worked in
+// double as the C library's hypotf works finite values out, to the bit, without its call and checks.
+float PitchCosine(const glm::mat3& m) {
+    const double x = m[2][0], z = m[2][2];
+    return static_cast<float>(std::sqrt(x * x + z * z));
+}
 
 // Gimbal lock folds the whole turn about the vertical into yaw and leaves no roll.
 float RollRadians(const glm::mat3& m, float cosPitch) {

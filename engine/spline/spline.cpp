@@ -84,20 +84,30 @@ double Spline::CalculateLength(double from, double to) const {
     return std::abs(ClampFraction(to) - ClampFraction(from)) * length();
 }
 
-SplineSample Spline::Evaluate(double percent) const {
+SplineSample SampleOf(const SplinePose& pose, double percent) {
+    SplineSample sample;
+    sample.percent = percent;
+    sample.position = pose.position;
+    sample.forward = pose.forward;
+    sample.rotation = pose.rotation;
+    sample.up = pose.rotation * Vectors::up;
+    sample.right = pose.rotation * Vectors::right;
+    return sample;
+}
+
+SplineSample Spline::Evaluate(double percent) const { return SampleOf(EvaluatePose(percent), ClampFraction(percent)); }
+
+SplinePose Spline::EvaluatePose(double percent) const {
     const CurveSample local = curve().Sample(percent);
     const Matrix4& toWorld = transform().localToWorldMatrix();
     const glm::mat3 turn(toWorld);
-    SplineSample sample;
-    sample.percent = ClampFraction(percent);
-    sample.position = Vector3(toWorld * Vector4(local.position, 1.0f));
+    SplinePose pose;
+    pose.position = Vector3(toWorld * Vector4(local.position, 1.0f));
     // Through the full matrix rather than the rotation alone, so that a squashed object bends its frames too.
     const Vector3 forward = turn * local.forward;
-    sample.forward = glm::length(forward) > 1e-9f ? glm::normalize(forward) : transform().forward();
-    sample.rotation = LookRotation(sample.forward, turn * local.up);
-    sample.up = sample.rotation * Vectors::up;
-    sample.right = sample.rotation * Vectors::right;
-    return sample;
+    pose.forward = glm::length(forward) > 1e-9f ? glm::normalize(forward) : transform().forward();
+    pose.rotation = LookRotation(pose.forward, turn * local.up);
+    return pose;
 }
 
 Vector3 Spline::EvaluatePosition(double percent) const {

@@ -24,6 +24,16 @@ struct SplineSample {
     double percent = 0.0;                     // the fraction this sample lies at
 };
 
+// Where a sample lies and which way it faces, without the axes a sample also carries.
+struct SplinePose {
+    Vector3 position{0.0f};
+    Vector3 forward = Vectors::forward;
+    Quaternion rotation = kIdentityRotation;
+};
+
+// The sample at fraction `percent` that lies and faces as `pose` does; its up and right are the rotation's.
+SplineSample SampleOf(const SplinePose& pose, double percent);
+
 class Spline : public Component {
 public:
     enum class Direction { Forward, Backward };
@@ -60,6 +70,8 @@ public:
 
     // Fractions outside [0, 1] are clamped.
     SplineSample Evaluate(double percent) const;
+    // Evaluate's position, forward and rotation alone, for a follower that places an object every frame.
+    SplinePose EvaluatePose(double percent) const;
     Vector3 EvaluatePosition(double percent) const;
     // The sample nearest to a world point.
     SplineSample Project(Vector3 worldPoint) const;

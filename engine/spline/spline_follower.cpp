@@ -28,15 +28,23 @@ void SplineFollower::Update() {
     if (follow) Move(static_cast<double>(followSpeed) * Time::deltaTime());
 }
 
+SplineSample SplineFollower::result() const { return SampleOf(m_Pose, m_Percent); }
+
 void SplineFollower::Place() {
     Spline* spline = m_Spline.get();
     if (!spline) return;
-    m_Result = spline->Evaluate(m_Percent);
+    m_Pose = spline->EvaluatePose(m_Percent);
     const Quaternion facing =
-        direction == Direction::Forward ? m_Result.rotation : m_Result.rotation * AngleAxis(180.0f, Vectors::up);
+        direction == Direction::Forward ? m_Pose.rotation : m_Pose.rotation * AngleAxis(180.0f, Vectors::up);
     Transform& t = transform();
-    if (applyPosition) t.SetPosition(m_Result.position + facing * motionOffset);
-    if (applyRotation) t.SetRotation(facing);
+    const Vector3 position = motionOffset == Vectors::zero ? m_Pose.position : m_Pose.position + facing * motionOffset;
+    if (applyPosition && applyRotation) {
+        t.SetPositionAndRotation(position, facing);
+    } else if (applyPosition) {
+        t.SetPosition(position);
+    } else if (applyRotation) {
+        t.SetRotation(facing);
+    }
 }
 
 }  // namespace engine

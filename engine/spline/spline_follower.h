@@ -30,8 +30,8 @@ public:
     // Puts the follower at a fraction (clamped to [0, 1]) and places the object at once; raises no events.
     void SetPercent(double percent);
     double GetPercent() const { return m_Percent; }
-    // The spline's sample at the current fraction, facing along the spline whatever the direction.
-    const SplineSample& result() const { return m_Result; }
+    // The spline's sample at the current fraction as last placed, facing along the spline whatever the direction.
+    SplineSample result() const;
     // Advances `distance` world units in `direction` now (a negative distance goes back) and places the object.
     void Move(double distance);
 
@@ -47,7 +47,7 @@ private:
 
     Ref<Spline> m_Spline;
     double m_Percent = 0.0;
-    SplineSample m_Result;
+    SplinePose m_Pose;  // the sample last placed at, which is all a placing needs
 };
 
 }  // namespace engine

@@ -297,6 +297,30 @@ TEST_F(LifecycleTest, WorldReadsFollowAChangeAboveAfterBeingRead) {
     EXPECT_TRUE(near(child.localPosition(), {5, 0, 0}));
 }
 
+// Angles are kept between reads of an unmoved pose; a turn of the node itself, set before its first read, or two
+// levels up must reach them.
+TEST_F(LifecycleTest, AnglesReadFollowATurnAtOrAboveTheNode) {
+    auto expectAngles = [](const Transform& t, Vector3 degrees) {
+        const Vector3 angles = t.eulerAngles();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(angles[axis], degrees[axis], 1e-3f) << "axis " << axis;
+    };
+    Object* grandparent = Object::Create("grandparent");
+    grandparent->transform().SetLocalEulerAngles({0, 0, 20});
+    expectAngles(grandparent->transform(), {0, 0, 20});
+    expectAngles(grandparent->transform(), {0, 0, 20});
+
+    Object* parent = Object::Create("parent", grandparent);
+    Transform& child = Object::Create("child", parent)->transform();
+    child.SetLocalEulerAngles({0, 0, 0});
+    expectAngles(child, {0, 0, 20});
+    grandparent->transform().SetEulerAngles({0, 30, 0});
+    expectAngles(child, {0, 30, 0});
+    child.SetLocalEulerAngles({10, 0, 0});
+    expectAngles(child, {10, 30, 0});
+    child.SetParent(nullptr, false);
+    expectAngles(child, {10, 0, 0});
+}
+
 // Which of canvas > panel > item, a separate "other" branch and the "away" root each change moves on.
 TEST_F(LifecycleTest, AChangeMovesOnTheBranchVersionsOfItsObjectAndItsAncestorsOnly) {
     Object* canvas = Object::Create("canvas");

@@ -76,6 +76,22 @@ TEST(Euler, AppliesRollThenPitchThenYaw) {
                                               AngleAxis(50, Vectors::forward));
 }
 
+// Multiplied out, the three turns must give what their general product gives, to the bit (a zero may differ in
+// sign only, which == ignores): the rotations of every pose in a race go through here.
+TEST(Euler, EqualsTheProductOfItsThreeTurnsExactly) {
+    const Vector3 rows[] = {{0, 0, 0},     {30, 45, 60},   {-30, -45, -60}, {0, 90, 0},   {90, 0, 0},
+                            {0, 0, 180},   {180, 180, 0},  {-0.0f, 0, 15},  {359.9f, 720, -1e-6f},
+                            {12.5f, 0, 0}, {0, 200, 0},    {89.99f, 0, -91}, {1e-30f, 3e4f, 7}};
+    for (const Vector3& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "Euler(" << row.x << ", " << row.y << ", " << row.z << ")");
+        const Quaternion expected = glm::angleAxis(row.y * kDeg2Rad, Vectors::up) *
+                                    glm::angleAxis(row.x * kDeg2Rad, Vectors::right) *
+                                    glm::angleAxis(row.z * kDeg2Rad, Vectors::forward);
+        const Quaternion actual = Euler(row);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(actual[i], expected[i]) << "component " << i;
+    }
+}
+
 struct LookCase {
     Vector3 forward;
     Quaternion expected;

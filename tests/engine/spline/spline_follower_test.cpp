@@ -53,8 +53,10 @@ TEST_F(SplineFollowerTest, RunsBackwardFacingItsTravel) {
     EXPECT_NEAR(follower->GetPercent(), 0.5, 1e-4);
     ExpectVectorNear(follower->transform().forward(), Vectors::back, 1e-5f);
     ExpectVectorNear(follower->transform().up(), Vectors::up, 1e-5f);
-    // The sample itself faces along the spline.
+    // The sample itself faces along the spline, its axes with it.
     ExpectVectorNear(follower->result().forward, Vectors::forward, 1e-5f);
+    ExpectVectorNear(follower->result().up, Vectors::up, 1e-5f);
+    ExpectVectorNear(follower->result().right, Vectors::right, 1e-5f);
 
     world.Step(30);
     EXPECT_DOUBLE_EQ(follower->GetPercent(), 0.0);
@@ -89,12 +91,24 @@ TEST_F(SplineFollowerTest, OffsetAndApplyFlagsShapeThePose) {
     // Facing -Z, the follower's right is -X.
     ExpectVectorNear(follower->transform().position(), {-1, 2, 10}, 1e-3f);
 
-    follower->applyPosition = false;
-    follower->applyRotation = false;
-    follower->transform().SetPositionAndRotation({7, 7, 7}, kIdentityRotation);
-    follower->SetPercent(0.0);
-    ExpectVectorNear(follower->transform().position(), {7, 7, 7});
-    ExpectVectorNear(follower->result().position, {0, 0, 0}, 1e-4f);
+    // Each flag leaves its half of the pose where it was.
+    struct Flags {
+        bool position, rotation;
+        Vector3 placedAt, facing;
+    };
+    const Flags rows[] = {{false, false, {7, 7, 7}, Vectors::right},
+                          {true, false, {-1, 2, 0}, Vectors::right},
+                          {false, true, {7, 7, 7}, Vectors::back}};
+    for (const Flags& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "position " << row.position << ", rotation " << row.rotation);
+        follower->applyPosition = row.position;
+        follower->applyRotation = row.rotation;
+        follower->transform().SetPositionAndRotation({7, 7, 7}, Euler(0, 90, 0));
+        follower->SetPercent(0.0);
+        ExpectVectorNear(follower->transform().position(), row.placedAt, 1e-3f);
+        ExpectVectorNear(follower->transform().forward(), row.facing, 1e-5f);
+        ExpectVectorNear(follower->result().position, {0, 0, 0}, 1e-4f);
+    }
 }
 
 TEST_F(SplineFollowerTest, ADisabledSplineStillPlacesItsFollower) {
