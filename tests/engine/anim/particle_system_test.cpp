@@ -151,6 +151,26 @@ TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
     EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
 }
 
+// Half a second straight on, half a second falling, half a second straight on at the speed the fall left.
+TEST_F(ParticleSystemTest, GravitySwitchedOnAndOffMidFlightBendsThePathOnlyWhileOn) {
+    system->shape.type = ParticleShapeType::Box;
+    system->shape.boxSize = Vectors::zero;
+    system->startSpeed = 2.0f;
+    system->startLifetime = 10.0f;
+    system->transform().SetRotation(Euler(0, 90, 0));  // +Z of the emitter is world +X
+    system->simulationSpace = ParticleSimulationSpace::World;
+    system->Emit(1);
+    world.Step(5);
+    system->gravityModifier = 1.0f;
+    world.Step(5);
+    system->gravityModifier = 0.0f;
+    world.Step(5);
+    const Particle p = system->particle(0);
+    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-4f);
+    EXPECT_NEAR(p.position.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(p.position.y, -0.0981f * 15.0f - 9.81f * 0.5f * 0.5f, 1e-4f);
+}
+
 TEST_F(ParticleSystemTest, LocalParticlesFallTowardsTheWorldsDownSeenFromTheEmitter) {
     system->shape.type = ParticleShapeType::Point;
     system->startSpeed = 0.0f;
