@@ -256,12 +256,17 @@ engine::Routine BotLogic::AvoidObstacle() {
 }
 
 const std::vector<bool>& BotLogic::FrontalObstacles() {
-    m_FrontalInside.clear();
-    if (const CharUltrasonicController* sensors = ultrasonicController.get()) {
-        for (const engine::Ref<UltrasonicCollider>& sensor : sensors->FrontalUltrasonicColliders) {
-            const UltrasonicCollider* live = sensor.get();
-            m_FrontalInside.push_back(live && live->ObstacleInside);
-        }
+    const CharUltrasonicController* sensors = ultrasonicController.get();
+    if (!sensors) {
+        m_FrontalInside.clear();
+        return m_FrontalInside;
+    }
+    const auto& fan = sensors->FrontalUltrasonicColliders;
+    // Most frames every lane is clear: the list is cleared whole and only the blocked lanes are marked.
+    m_FrontalInside.assign(fan.size(), false);
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        const UltrasonicCollider* sensor = fan[i].get();
+        if (sensor && sensor->ObstacleInside) m_FrontalInside[i] = true;
     }
     return m_FrontalInside;
 }

@@ -16,12 +16,6 @@ namespace {
 float Blend(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 Color Blend(Color a, Color b, float t) { return LerpUnclamped(a, b, t); }
 
-// A Vector3 is three floats with nothing between them, so a list of them can be walked as one run of floats.
-std::span<float> Floats(std::span<Vector3> vectors) {
-    static_assert(sizeof(Vector3) == 3 * sizeof(float));
-    return {reinterpret_cast<float*>(vectors.data()), 3 * vectors.size()};
-}
-
 }  // namespace
 
 template <typename T>
@@ -34,7 +28,8 @@ template struct MinMax<Color>;
 // The lifetimes come last: they say who lives while the other lists close up.
 template <typename Visit>
 void ParticleSystem::ForEachList(Visit&& visit) {
-    visit(m_Positions);
+    visit(m_Placed);
+    visit(m_PlacedRemaining);
     visit(m_Velocities);
     visit(m_Sizes);
     visit(m_Colors);
@@ -61,6 +56,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     ForEachList([](auto& list) { list.clear(); });
     m_FirstLiving = 0;
+    m_PositionsCurrent = false;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -72,19 +68,36 @@ void ParticleSystem::Emit(int count) {
         const ParticleLaunch launch = shape.Draw();
         const float lifetime = std::max(startLifetime.Draw(), 0.0f);
         const Vector3 velocity = launch.direction * startSpeed.Draw();
-        m_Positions.push_back(inWorld ? t.TransformPoint(launch.position) : launch.position);
+        m_Placed.push_back(inWorld ? t.TransformPoint(launch.position) : launch.position);
+        m_PlacedRemaining.push_back(lifetime);
         m_Velocities.push_back(inWorld ? t.TransformDirection(velocity) : velocity);
         m_Sizes.push_back(startSize.Draw());
         m_Colors.push_back(startColor.Draw());
         m_Remaining.push_back(lifetime);
         m_StartLifetimes.push_back(lifetime);
     }
-    if (made > 0) ResumeHook(kUpdateHook);
+    if (made == 0) return;
+    m_PositionsCurrent = false;
+    ResumeHook(kUpdateHook);
+}
+
+std::span<const Vector3> ParticleSystem::positions() const {
+    if (!m_PositionsCurrent) Place();
+    return Living(m_Positions);
+}
+
+void ParticleSystem::Place() const {
+    m_Positions.resize(m_Placed.size());
+    for (std::size_t i = m_FirstLiving; i < m_Placed.size(); ++i) {
+        m_Positions[i] = m_Placed[i] + m_Velocities[i] * (m_PlacedRemaining[i] - m_Remaining[i]);
+    }
+    m_PositionsCurrent = true;
 }
 
 Particle ParticleSystem::particle(int index) const {
+    const Vector3 position = positions()[static_cast<std::size_t>(index)];
     const std::size_t i = m_FirstLiving + static_cast<std::size_t>(index);
-    return {m_Positions[i], m_Velocities[i], m_Sizes[i], m_Colors[i], m_Remaining[i], m_StartLifetimes[i]};
+    return {position, m_Velocities[i], m_Sizes[i], m_Colors[i], m_Remaining[i], m_StartLifetimes[i]};
 }
 
 Matrix4 ParticleSystem::simulationToWorld() const {
@@ -111,25 +124,31 @@ void ParticleSystem::Update() {
     if (!m_Playing && particleCount() == 0) PauseHook(kUpdateHook);
 }
 
-// Each list is walked straight through on its own: a trail holds hundreds of particles.
+// A trail holds hundreds of particles; most frames only their lifetimes run down, in one straight loop.
 void ParticleSystem::Simulate(float seconds) {
     if (particleCount() == 0) return;
+    const Vector3 fall = Pull() * seconds;
+    if (fall != Vector3(0.0f)) Fall(fall, seconds);
     int dying = 0;
     for (float& remaining : Living(m_Remaining)) {
         remaining -= seconds;
         dying += remaining <= 0.0f ? 1 : 0;
     }
     if (dying > 0) DropDead(dying);
-    const std::span<Vector3> positions = Living(m_Positions);
+    m_PositionsCurrent = false;
+}
+
+void ParticleSystem::Fall(Vector3 fall, float seconds) {
+    const std::span<const Vector3> positions = this->positions();
+    const std::span<Vector3> placed = Living(m_Placed);
+    const std::span<float> placedRemaining = Living(m_PlacedRemaining);
     const std::span<Vector3> velocities = Living(m_Velocities);
-    const Vector3 fall = Pull() * seconds;
-    // Most effects fly without gravity, and their velocities stay as they are.
-    if (fall != Vector3(0.0f)) {
-        for (Vector3& velocity : velocities) velocity += fall;
+    const std::span<const float> remaining = Living(m_Remaining);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        velocities[i] += fall;
+        placed[i] = positions[i] + velocities[i] * seconds;
+        placedRemaining[i] = remaining[i] - seconds;
     }
-    const std::span<float> along = Floats(positions);
-    const std::span<const float> speeds = Floats(velocities);
-    for (std::size_t i = 0; i < along.size(); ++i) along[i] += speeds[i] * seconds;
 }
 
 void ParticleSystem::DropDead(int dying) {
@@ -188,8 +207,10 @@ void ParticleSystem::EmitOverDistance() {
     EmitCarried(m_DistanceCarry, rateOverDistance * glm::length(transform().position() - m_LastPosition));
 }
 
+// The carry stays below one particle, so nothing owed means nothing to emit: most effects sit at a rate of 0.
 void ParticleSystem::EmitCarried(float& carry, float amount) {
-    carry += std::max(amount, 0.0f);
+    if (!(amount > 0.0f)) return;
+    carry += amount;
     const float whole = std::floor(carry);
     carry -= whole;
     Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));

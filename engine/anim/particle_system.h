@@ -79,7 +79,7 @@ public:
     int particleCount() const { return static_cast<int>(m_Remaining.size() - m_FirstLiving); }
 
     // The living particles, oldest first: entry i of each list belongs to particle i.
-    std::span<const Vector3> positions() const { return Living(m_Positions); }
+    std::span<const Vector3> positions() const;
     std::span<const Vector3> velocities() const { return Living(m_Velocities); }
     std::span<const float> sizes() const { return Living(m_Sizes); }
     std::span<const Color> colors() const { return Living(m_Colors); }
@@ -102,6 +102,10 @@ private:
     }
 
     void Simulate(float seconds);
+    // A pull bends the paths: each particle is placed anew where this frame's flight takes it.
+    void Fall(Vector3 fall, float seconds);
+    // Works the positions out from where the particles were placed and the lifetime they have spent since.
+    void Place() const;
     // Lets go of the `dying` particles whose lifetimes have run out.
     void DropDead(int dying);
     void CloseUpFrom(std::size_t from);
@@ -115,7 +119,12 @@ private:
     // Each particle is one index into these lists. Particles of one lifetime die oldest first, so the dead gather
     // at the front: they are passed over there, and cleared out only once they fill half the lists.
     std::size_t m_FirstLiving = 0;
-    std::vector<Vector3> m_Positions;
+    // Between the frames gravity pulls them particles fly straight, so they are not moved every frame: a position
+    // is worked out when asked for, from where the particle was placed and its remaining lifetime then.
+    std::vector<Vector3> m_Placed;
+    std::vector<float> m_PlacedRemaining;
+    mutable std::vector<Vector3> m_Positions;
+    mutable bool m_PositionsCurrent = true;
     std::vector<Vector3> m_Velocities;
     std::vector<float> m_Sizes;
     std::vector<Color> m_Colors;

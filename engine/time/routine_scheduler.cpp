@@ -145,6 +145,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
 void RoutineScheduler::Release(RoutineState& state) {
     if (state.ended) return;
     state.ended = true;
+    ++m_EndedCount;
     m_ById.erase(state.id);
     if (state.owner) ForgetOne(state.owner);
     // Destroying the frame also destroys the nested routines it holds; do it last, it may run destructors
@@ -158,8 +159,11 @@ void RoutineScheduler::ForgetOne(const Component* owner) {
     if (--live->second == 0) m_LiveByOwner.erase(live);
 }
 
+// Most phases end no routine, and then there is nothing to close up.
 void RoutineScheduler::Compact() {
+    if (m_EndedCount == 0) return;
     std::erase_if(m_Routines, [](const auto& state) { return state->ended; });
+    m_EndedCount = 0;
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle routine) {

@@ -65,6 +65,7 @@ private:
     // How many routines of each owner have not ended: most components own none, and destroying one asks.
     std::unordered_map<const Component*, std::size_t> m_LiveByOwner;
     std::uint64_t m_LastId = 0;
+    std::size_t m_EndedCount = 0;  // routines ended since the last Compact
     Phase m_Phase = Phase::None;
 };
 

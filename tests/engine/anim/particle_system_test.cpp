@@ -18,6 +18,21 @@ protected:
         system->startLifetime = {1.0f, 2.0f};
     }
 
+    // Particles start where the emitter is and fly along its +Z at `speed`.
+    void LaunchStraightAhead(float speed) {
+        system->shape.type = ParticleShapeType::Box;
+        system->shape.boxSize = Vectors::zero;
+        system->startSpeed = speed;
+    }
+    // One long-lived particle flying along world +X at 2 units a second.
+    void EmitAlongWorldX() {
+        LaunchStraightAhead(2.0f);
+        system->startLifetime = 10.0f;
+        system->transform().SetRotation(Euler(0, 90, 0));  // +Z of the emitter is world +X
+        system->simulationSpace = ParticleSimulationSpace::World;
+        system->Emit(1);
+    }
+
     testing::TestWorld world{{.frameSeconds = 0.1}};
     ParticleSystem* system = nullptr;
 };
@@ -88,10 +103,8 @@ TEST_F(ParticleSystemTest, AOneShotStopsAfterItsDurationAndItsLastParticle) {
 
 // Each particle below flies along +Z at its own speed, so its position and velocity name it.
 TEST_F(ParticleSystemTest, DeathsAmongTheLivingLeaveEachSurvivorWholeAndInOrder) {
-    system->shape.type = ParticleShapeType::Box;
-    system->shape.boxSize = Vectors::zero;
     for (int speed = 1; speed <= 6; ++speed) {
-        system->startSpeed = static_cast<float>(speed);
+        LaunchStraightAhead(static_cast<float>(speed));
         system->startLifetime = speed % 2 == 1 ? 0.15f : 10.0f;
         system->Emit(1);
     }
@@ -111,9 +124,7 @@ TEST_F(ParticleSystemTest, DeathsAmongTheLivingLeaveEachSurvivorWholeAndInOrder)
 
 // A trail of one lifetime loses its oldest particle every frame, for far longer than it holds particles.
 TEST_F(ParticleSystemTest, ATrailKeepsItsYoungestParticlesOldestFirst) {
-    system->shape.type = ParticleShapeType::Box;
-    system->shape.boxSize = Vectors::zero;
-    system->startSpeed = 1.0f;
+    LaunchStraightAhead(1.0f);
     system->startLifetime = 0.45f;
     system->rateOverTime = 10.0f;
     system->Play();
@@ -136,19 +147,27 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEveryKindOfEmission) {
 }
 
 TEST_F(ParticleSystemTest, GravityAndSpaceShapeTheFlight) {
-    system->shape.type = ParticleShapeType::Box;
-    system->shape.boxSize = Vectors::zero;
-    system->startSpeed = 2.0f;
     system->gravityModifier = 1.0f;
-    system->startLifetime = 10.0f;
-    system->transform().SetRotation(Euler(0, 90, 0));  // +Z of the emitter is world +X
-    system->simulationSpace = ParticleSimulationSpace::World;
-    system->Emit(1);
+    EmitAlongWorldX();
     world.Step(10);
     const Particle p = system->particle(0);
     EXPECT_NEAR(p.velocity.x, 2.0f, 1e-4f);
     EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
     EXPECT_NEAR(p.position.x, 2.0f, 1e-3f);
+}
+
+// Half a second straight on, half a second falling, half a second straight on at the speed the fall left.
+TEST_F(ParticleSystemTest, GravitySwitchedOnAndOffMidFlightBendsThePathOnlyWhileOn) {
+    EmitAlongWorldX();
+    world.Step(5);
+    system->gravityModifier = 1.0f;
+    world.Step(5);
+    system->gravityModifier = 0.0f;
+    world.Step(5);
+    const Particle p = system->particle(0);
+    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-4f);
+    EXPECT_NEAR(p.position.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(p.position.y, -0.0981f * 15.0f - 9.81f * 0.5f * 0.5f, 1e-4f);
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesFallTowardsTheWorldsDownSeenFromTheEmitter) {
