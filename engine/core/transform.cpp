@@ -85,7 +85,7 @@ void Transform::SetLocalRotation(Quaternion rotation) {
 void Transform::SetLocalScale(Vector3 scale) {
     m_LocalScale = scale;
     LocalChanged();
-    s_LatestScaleStamp = m_LocalStamp;
+    s_LatestScaleStamp = m_ScaleStamp = m_LocalStamp;
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {
@@ -173,7 +173,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_Object->m_Scene = parent ? nullptr : scene;
     SiblingList().push_back(std::move(self));
     LocalChanged();
-    s_LatestScaleStamp = m_LocalStamp;
+    s_LatestScaleStamp = m_ScaleStamp = m_LocalStamp;
 
     if (worldPositionStays) {
         SetPosition(worldPosition);

@@ -71,6 +71,9 @@ public:
     std::uint64_t localStamp() const { return m_LocalStamp; }
     // The stamp of the latest local scale or parent set on any transform: while it stays, no lossy scale changed.
     static std::uint64_t latestScaleStamp();
+    // The stamp of the latest local scale or parent set on this node: a lossy scale stays while no node from here
+    // up has one newer than a reading of latestScaleStamp.
+    std::uint64_t scaleStamp() const { return m_ScaleStamp; }
 
     Transform* parent() const { return m_Parent; }
     Object* parentObject() const;
@@ -110,6 +113,7 @@ private:
 
     std::uint64_t m_LocalStamp = 0;
     std::uint64_t m_WorldStamp = 0;
+    std::uint64_t m_ScaleStamp = 0;
     mutable bool m_Dirty = true;
     mutable bool m_InverseValid = false;  // m_WorldToLocal was taken from this pose; a change clears it
     mutable Matrix4 m_LocalToWorld{1.0f};

@@ -74,10 +74,11 @@ private:
     Vector3 m_PosePosition{0.0f};  // the pose last given to the simulation (in the body's frame for a compound part)
     Quaternion m_PoseRotation = kIdentityRotation;
     // What the transforms were when the step last looked, so an unmoved collider costs no pose or scale: the
-    // world stamp for a standalone pose and for the scale, the local stamps between a compound part and its body.
+    // world stamp for a standalone pose, the local stamps between a compound part and its body, and the latest
+    // scale stamp of all transforms for the scale.
     static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_PoseStamp = kNeverSeen;
-    std::uint64_t m_ScaleStamp = kNeverSeen;
+    std::uint64_t m_ScaleStamp = 0;
 };
 
 }  // namespace engine

@@ -163,7 +163,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::Attach(Collider& collider) {
     collider.m_ShapeScale = collider.absoluteScale();
-    collider.m_ScaleStamp = collider.transform().worldStamp();
+    collider.m_ScaleStamp = Transform::latestScaleStamp();
     collider.m_Layer = collider.object().layer();
     collider.m_Shape = collider.CreateShape(collider.m_ShapeScale);
     if (!collider.m_Shape) return;

@@ -59,21 +59,25 @@ Vector3 ScaleDownFrom(const Transform& top, const Transform& node) {
     return ScaleDownFrom(top, *node.parent()) * node.localScale();
 }
 
+// The stamp of the latest scale or parent set on `node` or above it.
+std::uint64_t LatestScaleSetAbove(const Transform& node) {
+    std::uint64_t latest = 0;
+    for (const Transform* at = &node; at; at = at->parent()) latest = std::max(latest, at->scaleStamp());
+    return latest;
+}
+
 }  // namespace
 
-// Scales are only worked out again after some transform's scale or parent was set: most steps set none.
+// Scales are only worked out again after a scale or parent was set on the collider's own branch since the step
+// last looked at it: most steps set none at all, and the few sets of the others (a booster pad's pulse) are on
+// branches of their own.
 bool PhysicsWorld::ShapeOutdated(Collider& collider, bool scalesMayHaveChanged) {
     if (collider.object().layer() != collider.m_Layer) return true;
-    if (!scalesMayHaveChanged) return false;
-    if (!collider.m_Standalone) {
-        const Transform& top = collider.m_Body ? collider.m_Body->transform() : collider.transform();
-        return glm::abs(ScaleDownFrom(top, collider.transform())) != collider.m_ShapeScale;
-    }
-    // A standalone collider's pose is refreshed for the step anyway: its stamp tells that nothing changed.
-    const std::uint64_t stamp = collider.transform().worldStamp();
-    if (stamp == collider.m_ScaleStamp) return false;
-    collider.m_ScaleStamp = stamp;
-    return collider.absoluteScale() != collider.m_ShapeScale;
+    if (!scalesMayHaveChanged || LatestScaleSetAbove(collider.transform()) <= collider.m_ScaleStamp) return false;
+    collider.m_ScaleStamp = Transform::latestScaleStamp();
+    if (collider.m_Standalone) return collider.absoluteScale() != collider.m_ShapeScale;
+    const Transform& top = collider.m_Body ? collider.m_Body->transform() : collider.transform();
+    return glm::abs(ScaleDownFrom(top, collider.transform())) != collider.m_ShapeScale;
 }
 
 // A part's pose in its body's frame depends only on the local poses between the two (its scale is checked with

@@ -58,6 +58,10 @@ TEST_F(QueriesTest, CollidersFollowMovesAndScalesMadeAboveThem) {
     world().Step();
     EXPECT_NEAR(distanceAhead({0.0f, 10.0f, 0.0f}), 11.0f, 1e-3f);
 
+    cart->transform().SetLocalScale(Vector3(0.5f));  // the body itself: the plate at 1 + 5, one unit deep
+    world().Step();
+    EXPECT_NEAR(distanceAhead({0.0f, 10.0f, 0.0f}), 5.5f, 1e-3f);
+
     Object* stage = Make("Stage", Vector3(0.0f, 0.0f, 20.0f));
     stage->transform().SetLocalScale(Vector3(3.0f));
     world().Step();
