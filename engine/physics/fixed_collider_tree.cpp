@@ -63,7 +63,6 @@ FixedColliderTree::Box FixedColliderTree::BoundsOf(const btCollisionObject& obje
 }
 
 FixedColliderTree::Box FixedColliderTree::RoomToMove(const Box& bounds, const btVector3& step) {
-    if (step.length2() > kLongestFollowedStep * kLongestFollowedStep) return bounds;
     const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
     Box room{bounds.least - margin, bounds.greatest + margin};
     for (int axis = 0; axis < 3; ++axis) {
@@ -89,8 +88,14 @@ void FixedColliderTree::Refresh(const btCollisionObject& object) {
     const btVector3 step = bounds.least - leaf.lastLeast;
     leaf.lastLeast = bounds.least;
     if (leaf.bounds.Contains(bounds)) return;
-    leaf.bounds = RoomToMove(bounds, step);
-    if (!m_FlatStale) Refit(found->second);
+    // One that jumped is laid out where it now stands; one that moves on grows its place in the layout.
+    const bool jumped = step.length2() > kLongestFollowedStep * kLongestFollowedStep;
+    leaf.bounds = jumped ? bounds : RoomToMove(bounds, step);
+    if (jumped) {
+        m_FlatStale = true;
+    } else if (!m_FlatStale) {
+        Refit(found->second);
+    }
 }
 
 // The leaf's node and the nodes above it take its new bounds; the layout stays as it is.
