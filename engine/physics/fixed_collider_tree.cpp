@@ -4,9 +4,8 @@
 #include <cassert>
 #include <numeric>
 
-#include <LinearMath/btAabbUtil2.h>
-
 #include "engine/physics/mesh_ray_walk.h"
+#include "engine/physics/ray_slabs.h"
 
 namespace engine {
 
@@ -64,7 +63,6 @@ FixedColliderTree::Box FixedColliderTree::BoundsOf(const btCollisionObject& obje
 }
 
 FixedColliderTree::Box FixedColliderTree::RoomToMove(const Box& bounds, const btVector3& step) {
-    if (step.length2() > kLongestFollowedStep * kLongestFollowedStep) return bounds;
     const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
     Box room{bounds.least - margin, bounds.greatest + margin};
     for (int axis = 0; axis < 3; ++axis) {
@@ -90,8 +88,14 @@ void FixedColliderTree::Refresh(const btCollisionObject& object) {
     const btVector3 step = bounds.least - leaf.lastLeast;
     leaf.lastLeast = bounds.least;
     if (leaf.bounds.Contains(bounds)) return;
-    leaf.bounds = RoomToMove(bounds, step);
-    if (!m_FlatStale) Refit(found->second);
+    // One that jumped is laid out where it now stands; one that moves on grows its place in the layout.
+    const bool jumped = step.length2() > kLongestFollowedStep * kLongestFollowedStep;
+    leaf.bounds = jumped ? bounds : RoomToMove(bounds, step);
+    if (jumped) {
+        m_FlatStale = true;
+    } else if (!m_FlatStale) {
+        Refit(found->second);
+    }
 }
 
 // The leaf's node and the nodes above it take its new bounds; the layout stays as it is.
@@ -207,24 +211,19 @@ void FixedColliderTree::RayTest(const btVector3& from, const btVector3& to,
         LayOut(m_Order.data(), m_Order.data() + m_Order.size(), -1);
         m_FlatStale = false;
     }
-    // The same slab test, with the same inverse direction and length, as the broadphase's ray test.
-    const btVector3 direction = (to - from).normalized();
-    const btVector3 inverse(direction[0] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[0],
-                            direction[1] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[1],
-                            direction[2] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / direction[2]);
-    unsigned int signs[3] = {inverse[0] < btScalar(0), inverse[1] < btScalar(0), inverse[2] < btScalar(0)};
-    const btScalar length = direction.dot(to - from);
+    const RaySlabs slabs(from, to);  // as the broadphase's own ray test sets them up
     RayVisitor visitor(from, to, callback);
-    for (std::size_t i = 0; i < m_Flat.size();) {
-        const FlatNode& node = m_Flat[i];
-        btScalar entry = 1;
-        if (!btRayAabb2(from, inverse, signs, node.bounds, entry, 0, length)) {
-            i += static_cast<std::size_t>(node.skip);
-            continue;
+    slabs.Dispatch([&]<int X, int Y, int Z>() {
+        for (std::size_t i = 0; i < m_Flat.size();) {
+            const FlatNode& node = m_Flat[i];
+            if (!slabs.Cross<X, Y, Z>(node.bounds)) {
+                i += static_cast<std::size_t>(node.skip);
+                continue;
+            }
+            if (node.leaf) visitor.Process(*node.leaf);
+            ++i;
         }
-        if (node.leaf) visitor.Process(*node.leaf);
-        ++i;
-    }
+    });
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ private:
 
     // The tree laid out in one array, each node before the nodes under it and with how many nodes to pass over
     // when the ray misses it: a ray then reads a few cache lines instead of chasing pointers. A leaf that grows
-    // is refitted in place; one that comes or goes has the tree laid out again.
+    // as it moves on is refitted in place; one that comes, goes or jumps has the tree laid out again.
     struct FlatNode {
         btVector3 bounds[2];
         int skip;                 // 1 and the nodes under it
@@ -54,7 +54,7 @@ private:
 
     std::vector<Leaf> m_Leaves;
     std::unordered_map<const btCollisionObject*, std::size_t> m_LeafIndex;
-    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after a leaf came or went
+    mutable std::vector<FlatNode> m_Flat;  // laid out again by the first ray after that
     mutable std::vector<std::size_t> m_FlatLeaves;  // where each leaf lies in it
     mutable std::vector<std::size_t> m_Order;
     mutable std::vector<btScalar> m_RightAreas;

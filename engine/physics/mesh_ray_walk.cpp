@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/physics/ray_slabs.h"
+
 namespace engine {
 
 namespace {
@@ -80,14 +82,7 @@ private:
 class TreeWalk {
 public:
     TreeWalk(const UnpackedMeshTree& mesh, const LocalSegment& segment, btTriangleRaycastCallback& triangles)
-        : m_Mesh(mesh), m_From(segment.from), m_Triangles(triangles) {
-        btVector3 direction = segment.to - segment.from;
-        direction.normalize();
-        m_Length = direction.dot(segment.to - segment.from);
-        for (int i = 0; i < 3; ++i) {
-            m_Inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
-            m_Signs[i] = m_Inverse[i] < btScalar(0);
-        }
+        : m_Mesh(mesh), m_Slabs(segment.from, segment.to), m_Triangles(triangles) {
         btVector3 low = segment.from, high = segment.from;
         low.setMin(segment.to);
         high.setMax(segment.to);
@@ -98,18 +93,11 @@ public:
         m_High = mesh.packed().unQuantize(packedHigh);
     }
 
-    // The walk for the axes the ray runs down: each node test then reads its corners at fixed places.
     void Walk() {
-        constexpr WalkFunction kWalks[8] = {&TreeWalk::WalkAlong<0, 0, 0>, &TreeWalk::WalkAlong<1, 0, 0>,
-                                            &TreeWalk::WalkAlong<0, 1, 0>, &TreeWalk::WalkAlong<1, 1, 0>,
-                                            &TreeWalk::WalkAlong<0, 0, 1>, &TreeWalk::WalkAlong<1, 0, 1>,
-                                            &TreeWalk::WalkAlong<0, 1, 1>, &TreeWalk::WalkAlong<1, 1, 1>};
-        (this->*kWalks[m_Signs[0] | m_Signs[1] << 1 | m_Signs[2] << 2])();
+        m_Slabs.Dispatch([this]<int X, int Y, int Z>() { WalkAlong<X, Y, Z>(); });
     }
 
 private:
-    using WalkFunction = void (TreeWalk::*)();
-
     template <int X, int Y, int Z>
     void WalkAlong() {
         const std::vector<Node>& nodes = m_Mesh.nodes();
@@ -126,26 +114,13 @@ private:
         }
     }
 
-    // Bullet's two tests, step for step: the box around the ray against the node's box, then the slab test of
-    // btRayAabb2 (from 0 to the ray's length), on the very same numbers.
+    // Bullet's two tests: the box around the ray against the node's box, then the ray against the box.
     template <int X, int Y, int Z>
     bool Crosses(const Node& node) const {
         for (int axis = 0; axis < 3; ++axis) {
             if (m_Low[axis] > node.corner[1][axis] || m_High[axis] < node.corner[0][axis]) return false;
         }
-        btScalar tmin = (node.corner[X][0] - m_From[0]) * m_Inverse[0];
-        btScalar tmax = (node.corner[1 - X][0] - m_From[0]) * m_Inverse[0];
-        const btScalar tymin = (node.corner[Y][1] - m_From[1]) * m_Inverse[1];
-        const btScalar tymax = (node.corner[1 - Y][1] - m_From[1]) * m_Inverse[1];
-        if (tmin > tymax || tymin > tmax) return false;
-        if (tymin > tmin) tmin = tymin;
-        if (tymax < tmax) tmax = tymax;
-        const btScalar tzmin = (node.corner[Z][2] - m_From[2]) * m_Inverse[2];
-        const btScalar tzmax = (node.corner[1 - Z][2] - m_From[2]) * m_Inverse[2];
-        if (tmin > tzmax || tzmin > tmax) return false;
-        if (tzmin > tmin) tmin = tzmin;
-        if (tzmax < tmax) tmax = tzmax;
-        return tmin < m_Length && tmax > btScalar(0);
+        return m_Slabs.Cross<X, Y, Z>(node.corner);
     }
 
     // Only one-part meshes are unpacked, so a leaf's value is its triangle and its part is 0.
@@ -156,9 +131,8 @@ private:
     }
 
     const UnpackedMeshTree& m_Mesh;
-    btVector3 m_From, m_Inverse, m_Low, m_High;
-    unsigned int m_Signs[3] = {0, 0, 0};
-    btScalar m_Length = 0;
+    RaySlabs m_Slabs;
+    btVector3 m_Low, m_High;
     btTriangleRaycastCallback& m_Triangles;
 };
 

@@ -159,9 +159,14 @@ TEST_F(QueriesTest, RaysPastEveryMovingColliderSeeTheFixedOnesAsTheyNowStand) {
 }
 
 // A collider without a body that keeps moving and turning (a booster pad riding the tube) is found where it
-// stands at every step, never where it stood or where it is heading; and so is one that jumps far.
+// stands at every step, never where it stood or where it is heading, also after others beside it went; and so
+// is one that jumps far.
 TEST_F(QueriesTest, AFixedColliderMovingEveryStepIsFoundWhereItNowStands) {
-    for (int i = 0; i < 6; ++i) AddBox(Make("Post", Vector3(4.0f * static_cast<float>(i), 10.0f, 5.0f)), Vectors::one);
+    std::vector<Object*> posts;
+    for (int i = 0; i < 6; ++i) {
+        posts.push_back(Make("Post", Vector3(4.0f * static_cast<float>(i), 10.0f, 5.0f)));
+        AddBox(posts.back(), Vectors::one);
+    }
     Object* pad = Make("Pad", Vector3(0.0f, 0.0f, 5.0f));
     AddBox(pad, Vectors::one);
     world().Step();
@@ -175,6 +180,7 @@ TEST_F(QueriesTest, AFixedColliderMovingEveryStepIsFoundWhereItNowStands) {
         pad->transform().SetPositionAndRotation({x, 0.0f, 5.0f}, turn);
         Physics::SyncTransforms();
         SCOPED_TRACE(step);
+        if (step % 20 == 0) posts[static_cast<std::size_t>(step / 20)]->SetActive(false);
         EXPECT_NEAR(distanceAhead(x), 4.5f, 1e-3f);
         EXPECT_EQ(distanceAhead(x - 1.0f), -1.0f);
         EXPECT_EQ(distanceAhead(x + 1.0f), -1.0f);
