@@ -119,8 +119,7 @@ TriggerParts::Part::Part(const btCollisionShape& shape, Collider& collider, unsi
 }
 
 // Posed where it is kept, at its first need: a part spans several cache lines, and is never copied.
-void TriggerParts::Part::Pose() {
-    if (posed) return;
+void TriggerParts::Part::WorkOutPose() {
     posed = true;
     if (child) {
         pose.mult(*place, *child);

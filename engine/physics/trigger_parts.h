@@ -28,8 +28,11 @@ public:
         Part(const btCollisionShape& shape, Collider& collider, unsigned layer, unsigned meeting,
              const btTransform& place, const btTransform* child);
 
-        // Where it stands, its world boxes and whether they are worked out yet.
-        void Pose();
+        // Where it stands and its world boxes, worked out at its first need in a step.
+        void Pose() {
+            if (!posed) WorkOutPose();
+        }
+        void WorkOutPose();
 
         const btCollisionShape* shape;
         Collider* collider;
