@@ -50,13 +50,6 @@ void TriggerParts::NoteTouched(const Collider& convex, const Collider& mesh, con
     m_Touched.insert_or_assign(&convex, Touched{&mesh, triangle});
 }
 
-TriggerParts::PairParts TriggerParts::Of(const btCollisionObject& a, const btCollisionObject& b,
-                                         const PhysicsWorld& world) {
-    // Each object keeps its parts in a buffer of its own, which stays put when the list of objects grows.
-    const std::span<Part> partsA = WorkOut(a, world).parts;
-    return {partsA, WorkOut(b, world).parts};
-}
-
 TriggerParts::ObjectParts& TriggerParts::WorkOut(const btCollisionObject& object, const PhysicsWorld& world) {
     const auto place = static_cast<std::size_t>(object.getWorldArrayIndex());
     if (place >= m_Objects.size()) m_Objects.resize(place + 1);

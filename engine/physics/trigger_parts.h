@@ -2,10 +2,9 @@
 // What the trigger pairs' tests keep. The parts of the collision objects in the current step's pairs: each
 // object's own shape, or each child of a body's compound, where it stands in the world, with its world box, worked
 // out once an object a step however many pairs it is in (a bot's sensor mount meets every racer beside it), and
-// what else is known of it kept from step to step. The
-// parts of a compound of several are posed only once a pair needs them: a bot's sensors lie all around it, and a
-// racer beside it is plainly clear of most of them. And, between steps, the triangle of a mesh each convex
-// collider last touched.
+// the rest of what is known of a part kept from step to step. The parts of a compound of several are posed only
+// once a pair needs them: a bot's sensors lie all around it, and a racer beside it is plainly clear of most of
+// them. And, between steps, the triangle of a mesh each convex collider last touched.
 
 #include <array>
 #include <span>
@@ -55,9 +54,9 @@ public:
     // Before each step's narrowphase: objects may have moved, left or joined since.
     void StartStep();
     // A collider leaving the simulation or rebuilt: the triangles it touched, or that touched it, go with it (a new
-    // build of a mesh may put other triangles where the old ones were), and the parts made of it.
+    // build of a mesh may put other triangles where the old ones were), and every object's parts are made again.
     void Forget(const Collider& collider);
-    // The layers that meet one another changed.
+    // The layers that meet one another changed: every object's parts are made again.
     void ForgetLayers();
 
     struct PairParts {
@@ -66,7 +65,11 @@ public:
     // Both sides' parts, valid until the next step: a lone part posed, the parts of a compound of several not
     // necessarily. Objects are told apart by their places in the collision world, which stay put while the step's
     // narrowphase runs (it adds and removes no objects).
-    PairParts Of(const btCollisionObject& a, const btCollisionObject& b, const PhysicsWorld& world);
+    PairParts Of(const btCollisionObject& a, const btCollisionObject& b, const PhysicsWorld& world) {
+        // Each object keeps its parts in a buffer of its own, which stays put when the list of objects grows.
+        const std::span<Part> partsA = PartsOf(a, world);
+        return {partsA, PartsOf(b, world)};
+    }
 
     // The triangle of `mesh` that `convex` touched when last asked, in the mesh's own space; one a convex collider.
     const Triangle* LastTouched(const Collider& convex, const Collider& mesh) const;
@@ -87,6 +90,12 @@ private:
         std::vector<Part> parts;
     };
 
+    // Most calls find the object's parts already worked out this step.
+    std::span<Part> PartsOf(const btCollisionObject& object, const PhysicsWorld& world) {
+        const auto place = static_cast<std::size_t>(object.getWorldArrayIndex());
+        if (place < m_Objects.size() && m_Objects[place].step == m_Step) return m_Objects[place].parts;
+        return WorkOut(object, world).parts;
+    }
     ObjectParts& WorkOut(const btCollisionObject& object, const PhysicsWorld& world);
     bool StillFits(const ObjectParts& entry, const btCollisionObject& object) const;
     void Make(ObjectParts& entry, const btCollisionObject& object, const PhysicsWorld& world) const;
