@@ -54,7 +54,6 @@ TriggerParts::ObjectParts& TriggerParts::WorkOut(const btCollisionObject& object
     const auto place = static_cast<std::size_t>(object.getWorldArrayIndex());
     if (place >= m_Objects.size()) m_Objects.resize(place + 1);
     ObjectParts& entry = m_Objects[place];
-    if (entry.step == m_Step) return entry;
     entry.step = m_Step;
     if (StillFits(entry, object)) {
         for (Part& part : entry.parts) part.posed = false;
@@ -111,7 +110,7 @@ TriggerParts::Part::Part(const btCollisionShape& shape, Collider& collider, unsi
     }
 }
 
-// Posed where it is kept, at its first need: a part spans several cache lines, and is never copied.
+// Posed where it is kept, at its first need in a step: a part spans several cache lines.
 void TriggerParts::Part::WorkOutPose() {
     posed = true;
     if (child) {

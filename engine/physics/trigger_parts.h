@@ -90,7 +90,7 @@ private:
         std::vector<Part> parts;
     };
 
-    // Most calls find the object's parts already worked out this step.
+    // Most calls find the object's parts already worked out this step; the rest work them out.
     std::span<Part> PartsOf(const btCollisionObject& object, const PhysicsWorld& world) {
         const auto place = static_cast<std::size_t>(object.getWorldArrayIndex());
         if (place < m_Objects.size() && m_Objects[place].step == m_Step) return m_Objects[place].parts;
