@@ -298,6 +298,7 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
 }
 
 void PhysicsWorld::RefilterAll() {
+    m_Bullet->triggerParts.ForgetLayers();
     for (Rigidbody* body : m_Bodies) Configure(*body);
     for (Collider* collider : m_Colliders) {
         if (!collider->m_Standalone) continue;

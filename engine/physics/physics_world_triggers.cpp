@@ -35,45 +35,39 @@ using Part = TriggerParts::Part;
 bool IsSphere(const btCollisionShape& shape) { return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
 bool IsBox(const btCollisionShape& shape) { return shape.getShapeType() == BOX_SHAPE_PROXYTYPE; }
 float RadiusOf(const btCollisionShape& sphere) { return static_cast<const btSphereShape&>(sphere).getRadius(); }
-btVector3 HalfExtentsOf(const btCollisionShape& box) {
-    return static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
-}
 
-bool BoxMeetsSphere(const btCollisionShape& box, const btTransform& boxPose, const btCollisionShape& sphere,
-                    const btTransform& spherePose) {
-    const btVector3 center = boxPose.invXform(spherePose.getOrigin());
-    const btVector3 extents = HalfExtentsOf(box);
+bool BoxMeetsSphere(const Part& box, const Part& sphere) {
+    const btVector3 center = box.pose.invXform(sphere.pose.getOrigin());
+    const btVector3& extents = box.halfExtents;
     btVector3 nearest = center;
     nearest.setMax(-extents);
     nearest.setMin(extents);
-    const float reach = RadiusOf(sphere) + kTouchDistance;
+    const float reach = sphere.radius + kTouchDistance;
     return (center - nearest).length2() < reach * reach;
 }
 
 // Separating axes of two boxes: their six face normals and the nine crossings of their edges, each widened by
-// the contact offset.
-bool BoxesMeet(const btCollisionShape& boxA, const btTransform& poseA, const btCollisionShape& boxB,
-               const btTransform& poseB) {
+// the contact offset. The crossings of B's axes with each of A's are only worked out once A's face there has not
+// already set them apart.
+bool BoxesMeet(const Part& boxA, const Part& boxB) {
     constexpr float kParallel = 1e-6f;  // keeps near-parallel edges' crossings from reading as axes
-    const btVector3 a = HalfExtentsOf(boxA);
-    const btVector3 b = HalfExtentsOf(boxB);
-    const btMatrix3x3& axesA = poseA.getBasis();
-    const btMatrix3x3& axesB = poseB.getBasis();
+    const btVector3& a = boxA.halfExtents;
+    const btVector3& b = boxB.halfExtents;
+    const btMatrix3x3& axesA = boxA.pose.getBasis();
+    const btMatrix3x3& axesB = boxB.pose.getBasis();
+    const auto apart = [](btScalar distance, btScalar reachA, btScalar reachB) {
+        return std::abs(distance) > reachA + reachB + kTouchDistance;
+    };
+    const btVector3 offset = boxB.pose.getOrigin() - boxA.pose.getOrigin();
     btScalar r[3][3];
     btScalar absR[3][3];
+    btScalar t[3];
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             r[i][j] = axesA.getColumn(i).dot(axesB.getColumn(j));
             absR[i][j] = std::abs(r[i][j]) + kParallel;
         }
-    }
-    const btVector3 offset = poseB.getOrigin() - poseA.getOrigin();
-    const btScalar t[3] = {offset.dot(axesA.getColumn(0)), offset.dot(axesA.getColumn(1)),
-                           offset.dot(axesA.getColumn(2))};
-    const auto apart = [](btScalar distance, btScalar reachA, btScalar reachB) {
-        return std::abs(distance) > reachA + reachB + kTouchDistance;
-    };
-    for (int i = 0; i < 3; ++i) {
+        t[i] = offset.dot(axesA.getColumn(i));
         if (apart(t[i], a[i], b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2])) return false;
     }
     for (int j = 0; j < 3; ++j) {
@@ -166,7 +160,7 @@ bool SearchTree(const UnpackedMeshTree& tree, const btVector3& scaling, const bt
     return false;
 }
 
-// The first triangle within the box that `touches` accepts.
+// The first triangle within the box that `touches` accepts, by Bullet's own walk: for a mesh with no unpacked tree.
 template <typename Touches>
 class FirstTouchedTriangle final : public btTriangleCallback {
 public:
@@ -213,7 +207,7 @@ bool ConvexTouchesMesh(const Part& convex, const Part& mesh, TriggerParts& parts
     if (IsSphere(convexShape)) {
         // A sphere needs only its centre in the mesh's space: the origin of its pose there, worked out alone.
         const btVector3 origin = toMesh(convex.pose.getOrigin());
-        const btScalar radius = RadiusOf(convexShape);
+        const btScalar radius = convex.radius;
         const btVector3 extent(radius, radius, radius);
         const btVector3 min = origin - extent - reach;
         const btVector3 max = origin + extent + reach;
@@ -246,9 +240,9 @@ bool PartsTouch(const Part& a, const Part& b, TriggerParts& parts) {
     if (a.shape->isConcave()) return b.shape->isConvex() && ConvexTouchesMesh(b, a, parts);
     if (b.shape->isConcave()) return a.shape->isConvex() && ConvexTouchesMesh(a, b, parts);
     if (!a.shape->isConvex() || !b.shape->isConvex()) return false;
-    if (IsBox(*a.shape) && IsBox(*b.shape)) return BoxesMeet(*a.shape, a.pose, *b.shape, b.pose);
-    if (IsBox(*a.shape) && IsSphere(*b.shape)) return BoxMeetsSphere(*a.shape, a.pose, *b.shape, b.pose);
-    if (IsSphere(*a.shape) && IsBox(*b.shape)) return BoxMeetsSphere(*b.shape, b.pose, *a.shape, a.pose);
+    if (IsBox(*a.shape) && IsBox(*b.shape)) return BoxesMeet(a, b);
+    if (IsBox(*a.shape) && IsSphere(*b.shape)) return BoxMeetsSphere(a, b);
+    if (IsSphere(*a.shape) && IsBox(*b.shape)) return BoxMeetsSphere(b, a);
     return ConvexGap(*static_cast<const btConvexShape*>(a.shape), a.pose, *static_cast<const btConvexShape*>(b.shape),
                      b.pose) < kTouchDistance;
 }

@@ -31,15 +31,15 @@ void BoxOf(const btCollisionShape& shape, const btTransform& pose, btVector3& mi
 
 }  // namespace
 
-void TriggerParts::StartStep() {
-    m_Parts.clear();
-    ++m_Step;
-}
+void TriggerParts::StartStep() { ++m_Step; }
 
 void TriggerParts::Forget(const Collider& collider) {
     std::erase_if(m_Touched,
                   [&](const auto& entry) { return entry.first == &collider || entry.second.mesh == &collider; });
+    ++m_Generation;
 }
+
+void TriggerParts::ForgetLayers() { ++m_Generation; }
 
 const TriggerParts::Triangle* TriggerParts::LastTouched(const Collider& convex, const Collider& mesh) const {
     const auto found = m_Touched.find(&convex);
@@ -50,48 +50,47 @@ void TriggerParts::NoteTouched(const Collider& convex, const Collider& mesh, con
     m_Touched.insert_or_assign(&convex, Touched{&mesh, triangle});
 }
 
-TriggerParts::PairParts TriggerParts::Of(const btCollisionObject& a, const btCollisionObject& b,
-                                         const PhysicsWorld& world) {
-    // Working out one side may move the other's parts in memory: both first, then their places.
-    const int placeA = a.getWorldArrayIndex();
-    WorkOut(a, world);
-    const Span& spanB = WorkOut(b, world);
-    return {Parts(m_Spans[static_cast<std::size_t>(placeA)]), Parts(spanB)};
-}
-
-TriggerParts::Span& TriggerParts::WorkOut(const btCollisionObject& object, const PhysicsWorld& world) {
+TriggerParts::ObjectParts& TriggerParts::WorkOut(const btCollisionObject& object, const PhysicsWorld& world) {
     const auto place = static_cast<std::size_t>(object.getWorldArrayIndex());
-    if (place >= m_Spans.size()) m_Spans.resize(place + 1);
-    Span& span = m_Spans[place];
-    if (span.step != m_Step) {
-        span.step = m_Step;
-        span.begin = static_cast<int>(m_Parts.size());
-        const btCollisionShape& shape = *object.getCollisionShape();
-        const btTransform& pose = object.getWorldTransform();
-        if (shape.isCompound()) {
-            const auto& compound = static_cast<const btCompoundShape&>(shape);
-            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-                Add(*compound.getChildShape(i), pose, &compound.getChildTransform(i), world);
-            }
-        } else {
-            Add(shape, pose, nullptr, world);
-        }
-        span.count = static_cast<int>(m_Parts.size()) - span.begin;
-        if (span.count == 1) m_Parts.back().Pose();  // a lone part: every pair it is in needs it
+    if (place >= m_Objects.size()) m_Objects.resize(place + 1);
+    ObjectParts& entry = m_Objects[place];
+    entry.step = m_Step;
+    if (StillFits(entry, object)) {
+        for (Part& part : entry.parts) part.posed = false;
+    } else {
+        Make(entry, object, world);
     }
-    return span;
+    if (entry.parts.size() == 1) entry.parts.front().Pose();  // a lone part: every pair it is in needs it
+    return entry;
 }
 
-std::span<TriggerParts::Part> TriggerParts::Parts(const Span& span) {
-    return {m_Parts.data() + span.begin, static_cast<std::size_t>(span.count)};
+// A body's compound keeps its children in place but for one joining or leaving; a leaving one is forgotten.
+bool TriggerParts::StillFits(const ObjectParts& entry, const btCollisionObject& object) const {
+    if (entry.generation != m_Generation || entry.object != &object) return false;
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (entry.shape != shape) return false;
+    return !shape->isCompound() || static_cast<const btCompoundShape*>(shape)->getNumChildShapes() == entry.children;
 }
 
-void TriggerParts::Add(const btCollisionShape& shape, const btTransform& place, const btTransform* child,
-                       const PhysicsWorld& world) {
-    auto* collider = static_cast<Collider*>(shape.getUserPointer());
-    if (!collider) return;
-    const unsigned layer = 1u << collider->m_Layer;
-    m_Parts.emplace_back(shape, *collider, layer, world.LayersMeeting(layer), place, child);
+void TriggerParts::Make(ObjectParts& entry, const btCollisionObject& object, const PhysicsWorld& world) const {
+    entry.generation = m_Generation;
+    entry.object = &object;
+    entry.shape = object.getCollisionShape();
+    entry.parts.clear();
+    const btTransform& place = object.getWorldTransform();
+    const auto add = [&](const btCollisionShape& shape, const btTransform* child) {
+        auto* collider = static_cast<Collider*>(shape.getUserPointer());
+        if (!collider) return;
+        const unsigned layer = 1u << collider->m_Layer;
+        entry.parts.emplace_back(shape, *collider, layer, world.LayersMeeting(layer), place, child);
+    };
+    if (!entry.shape->isCompound()) {
+        add(*entry.shape, nullptr);
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(*entry.shape);
+    entry.children = compound.getNumChildShapes();
+    for (int i = 0; i < entry.children; ++i) add(*compound.getChildShape(i), &compound.getChildTransform(i));
 }
 
 TriggerParts::Part::Part(const btCollisionShape& shape, Collider& collider, unsigned layer, unsigned meeting,
@@ -111,9 +110,8 @@ TriggerParts::Part::Part(const btCollisionShape& shape, Collider& collider, unsi
     }
 }
 
-// Posed where it is kept, at its first need: a part spans several cache lines, and is never copied.
-void TriggerParts::Part::Pose() {
-    if (posed) return;
+// Posed where it is kept, at its first need in a step: a part spans several cache lines.
+void TriggerParts::Part::WorkOutPose() {
     posed = true;
     if (child) {
         pose.mult(*place, *child);

@@ -425,6 +425,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SensorReachCase{"boxJustOffTheTurnedBack", false, true, Vectors::back, 0.015f}),
     test_names::ByName());
 
+// The parts of a sensing body, all over one ball, as the body changes between steps: a part's layer stops meeting
+// the ball's, a part joins, a part is rebuilt off the ball.
+TEST_F(ContactsTest, ASensingBodysPartsFollowItsChangesBetweenSteps) {
+    Object* sensors = Make("Sensors", Vectors::zero);
+    auto* body = sensors->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetSensesOnly(true);
+    const auto part = [&](const char* name, int layer) {
+        Object* object = Object::Create(name, sensors);
+        object->SetLayer(layer);
+        return AddBox(object, Vector3(2.0f), true);
+    };
+    BoxCollider* left = part("Left", 8);
+    part("Right", 9);
+    Object* ball = Make("Ball", Vectors::zero);
+    ball->SetLayer(10);
+    AddSphere(ball, 0.5f, true);
+    AddBody(ball, true);
+    auto* log = ball->AddComponent<ContactLog>();
+    world().Step();
+    EXPECT_THAT(log->events, ElementsAre("TriggerEnter Left", "TriggerEnter Right"));
+
+    log->events.clear();
+    Physics::IgnoreLayerCollision(9, 10);
+    world().Step();
+    EXPECT_THAT(log->events, ElementsAre("TriggerExit Right"));
+
+    log->events.clear();
+    part("Middle", 8);
+    world().Step();
+    EXPECT_THAT(log->events, ElementsAre("TriggerEnter Middle"));
+
+    log->events.clear();
+    left->SetCenter(Vector3(3.0f, 0.0f, 0.0f));
+    world().Step();
+    EXPECT_THAT(log->events, ElementsAre("TriggerExit Left"));
+}
+
 // Two trigger parts of one sensing body hear a static trigger and a falling ball each on their own, and the ball
 // falls through them untouched.
 TEST_F(ContactsTest, SensingBodysTriggersReportPartByPartAndPushNothing) {
