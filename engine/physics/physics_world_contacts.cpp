@@ -97,7 +97,9 @@ void PhysicsWorld::MergeSameKeys() {
         for (auto& [key, place] : m_FoundOrder) key = m_Found[place].key;
     } else {
         m_FoundOrder.clear();
-        for (std::size_t place = 0; place < m_Found.size(); ++place) m_FoundOrder.emplace_back(m_Found[place].key, place);
+        for (std::size_t place = 0; place < m_Found.size(); ++place) {
+            m_FoundOrder.emplace_back(m_Found[place].key, place);
+        }
     }
     if (!std::is_sorted(m_FoundOrder.begin(), m_FoundOrder.end())) std::sort(m_FoundOrder.begin(), m_FoundOrder.end());
     m_Gathered.clear();
