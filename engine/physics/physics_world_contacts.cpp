@@ -84,8 +84,8 @@ PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::vector<TouchingPair>& touch
     aFirst = a.m_Serial < b.m_Serial;
     Collider& first = aFirst ? a : b;
     Collider& second = aFirst ? b : a;
-    return touching.emplace_back(TouchingPair{
-        {first.m_Serial, second.m_Serial}, &first, &second, a.m_IsTrigger || b.m_IsTrigger, {}});
+    return touching.emplace_back(PairKey{first.m_Serial, second.m_Serial}, &first, &second,
+                                 a.m_IsTrigger || b.m_IsTrigger);
 }
 
 // m_Found sorted by key into m_Gathered, the touches of one pair made one, their contacts in the order they were
