@@ -116,16 +116,22 @@ int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorPar
 
 // Game code names parameters with the same literals frame after frame, so a small cache by the name's address
 // spares most lookups the hash. The cached parameter's name is still compared, so text from a reused buffer finds
-// what it says.
+// what it says. Each address has two slots to choose from: with one, names used together whose addresses met in a
+// slot (which the binary's layout decides) kept pushing each other out.
 int Animator::FindParameter(std::string_view name) const {
-    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
-    const std::size_t slot = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
-    const int cached = m_NameCache[slot];
-    if (cached != AnimatorGraph::kNone && m_Graph->parameters()[static_cast<std::size_t>(cached)].name == name) {
-        return cached;
-    }
+    const std::uint64_t hash = reinterpret_cast<std::uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
+    const std::size_t first = static_cast<std::size_t>(hash >> 61);
+    const std::size_t second = static_cast<std::size_t>(hash >> 58) % kNameCacheSlots;
+    const auto holds = [&](std::size_t slot) {
+        const int cached = m_NameCache[slot];
+        return cached != AnimatorGraph::kNone && m_Graph->parameters()[static_cast<std::size_t>(cached)].name == name;
+    };
+    if (holds(first)) return m_NameCache[first];
+    if (holds(second)) return m_NameCache[second];
     const int found = m_Graph->FindParameter(name);
-    if (found != AnimatorGraph::kNone) m_NameCache[slot] = found;
+    if (found == AnimatorGraph::kNone) return found;
+    const bool firstTaken = m_NameCache[first] != AnimatorGraph::kNone;
+    m_NameCache[firstTaken && m_NameCache[second] == AnimatorGraph::kNone ? second : first] = found;
     return found;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -52,17 +51,6 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     assert(layer1 >= 0 && layer1 < 32 && layer2 >= 0 && layer2 < 32);
     return (m_CollidingLayers[layer1] & (1u << layer2)) == 0;
-}
-
-bool PhysicsWorld::LayersCollide(unsigned layers1, unsigned layers2) const {
-    return (LayersMeeting(layers1) & layers2) != 0;
-}
-
-// Asked for every overlapping pair of parts every step, so it visits only the layers present.
-unsigned PhysicsWorld::LayersMeeting(unsigned layers) const {
-    unsigned meeting = 0;
-    for (unsigned rest = layers; rest != 0; rest &= rest - 1) meeting |= m_CollidingLayers[std::countr_zero(rest)];
-    return meeting;
 }
 
 void PhysicsWorld::Add(Collider& collider) {

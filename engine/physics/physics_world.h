@@ -8,6 +8,7 @@
 // collider's object and of its body's object, enabled or not, while the object is active. A collider that leaves
 // (disabled, deactivated, destroyed) takes its pairs with it: neither side hears an exit.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,9 +48,14 @@ public:
     void SetGravity(Vector3 gravity);
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
-    bool LayersCollide(unsigned layers1, unsigned layers2) const;
-    // Every layer that meets at least one of `layers`.
-    unsigned LayersMeeting(unsigned layers) const;
+    bool LayersCollide(unsigned layers1, unsigned layers2) const { return (LayersMeeting(layers1) & layers2) != 0; }
+    // Every layer that meets at least one of `layers`. Asked for every touch and every overlapping pair of parts
+    // every step, so it is inline and visits only the layers present.
+    unsigned LayersMeeting(unsigned layers) const {
+        unsigned meeting = 0;
+        for (unsigned rest = layers; rest != 0; rest &= rest - 1) meeting |= m_CollidingLayers[std::countr_zero(rest)];
+        return meeting;
+    }
 
     // `hit` may be null when only the yes or no matters.
     bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,

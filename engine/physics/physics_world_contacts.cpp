@@ -84,17 +84,24 @@ PhysicsWorld::TouchingPair& PhysicsWorld::Touch(std::vector<TouchingPair>& touch
     aFirst = a.m_Serial < b.m_Serial;
     Collider& first = aFirst ? a : b;
     Collider& second = aFirst ? b : a;
-    return touching.emplace_back(TouchingPair{
-        {first.m_Serial, second.m_Serial}, &first, &second, a.m_IsTrigger || b.m_IsTrigger, {}});
+    return touching.emplace_back(PairKey{first.m_Serial, second.m_Serial}, &first, &second,
+                                 a.m_IsTrigger || b.m_IsTrigger);
 }
 
 // m_Found sorted by key into m_Gathered, the touches of one pair made one, their contacts in the order they were
 // found. The places are sorted rather than the pairs, which are large to move; a place breaks ties, so found order
-// is kept.
+// is kept. The touches mostly come in the order they came in the step before, so while their count holds, the
+// last step's order is tried first: the sort is needed only when it no longer holds.
 void PhysicsWorld::MergeSameKeys() {
-    m_FoundOrder.clear();
-    for (std::size_t place = 0; place < m_Found.size(); ++place) m_FoundOrder.emplace_back(m_Found[place].key, place);
-    std::sort(m_FoundOrder.begin(), m_FoundOrder.end());
+    if (m_FoundOrder.size() == m_Found.size()) {
+        for (auto& [key, place] : m_FoundOrder) key = m_Found[place].key;
+    } else {
+        m_FoundOrder.clear();
+        for (std::size_t place = 0; place < m_Found.size(); ++place) {
+            m_FoundOrder.emplace_back(m_Found[place].key, place);
+        }
+    }
+    if (!std::is_sorted(m_FoundOrder.begin(), m_FoundOrder.end())) std::sort(m_FoundOrder.begin(), m_FoundOrder.end());
     m_Gathered.clear();
     for (const auto& [key, place] : m_FoundOrder) {
         TouchingPair& pair = m_Found[place];

@@ -16,7 +16,7 @@ class PeerRef {
 public:
     Interface* get() {
         // The handle resolves only while the very component it was made from lives, so the interface taken from
-        // it then still holds: a cross cast on every read was a good share of a race's contacts and frames.
+        // it then still holds; peers are read per contact and per frame, too often to repeat the cross cast.
         if (m_Component) return m_Peer;
         const engine::World* world = engine::World::TryCurrent();
         if (!world) return nullptr;

@@ -51,6 +51,28 @@ TEST_F(ContactsTest, FallingSphereEntersStaysOnTheBoxAndExitsWhenLifted) {
                 ElementsAre("CollisionEnter Ball", "CollisionStay Ball", "CollisionExit Ball"));
 }
 
+// A resting box touches at its corners: every point of the pair comes in its one collision, none in another.
+TEST_F(ContactsTest, ABoxRestingFlatHearsAllItsCornersInOneCollision) {
+    Object* floor = Make("Floor", Vectors::zero);
+    AddBox(floor, Vector3(10.0f, 1.0f, 10.0f));
+    Object* crate = Make("Crate", Vector3(0.0f, 1.5f, 0.0f));
+    AddBox(crate, Vector3(1.0f, 1.0f, 1.0f));
+    AddBody(crate);
+    auto* crateLog = crate->AddComponent<ContactLog>();
+
+    world().Step(60);
+    crateLog->events.clear();
+    crateLog->collisions.clear();
+    world().Step(1);
+    ASSERT_THAT(crateLog->events, ElementsAre("CollisionStay Floor"));
+    const Collision& resting = crateLog->collisions.front();
+    ASSERT_GE(resting.contactCount(), 3);
+    for (int i = 0; i < resting.contactCount(); ++i) {
+        ExpectNear(resting.GetContact(i).normal, Vectors::up, 0.05f);
+        EXPECT_NEAR(resting.GetContact(i).point.y, 0.5f, 0.05f);
+    }
+}
+
 struct KinematicPassCase {
     const char* name;
     bool moverIsTrigger;
