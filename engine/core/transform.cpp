@@ -28,6 +28,15 @@ Matrix4 LocalMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
                    Vector4(turn[2] * scale.z, 0.0f), Vector4(position, 1.0f));
 }
 
+// parent * local for two pose matrices, whose last rows are (0, 0, 0, 1): the terms that row adds to the general
+// product are exact zeros, so leaving them out changes no entry but the sign of a zero.
+Matrix4 ComposePoses(const Matrix4& parent, const Matrix4& local) {
+    const Vector3 x(parent[0]), y(parent[1]), z(parent[2]);
+    auto turned = [&](const Vector4& column) { return x * column.x + y * column.y + z * column.z; };
+    return Matrix4(Vector4(turned(local[0]), 0.0f), Vector4(turned(local[1]), 0.0f), Vector4(turned(local[2]), 0.0f),
+                   Vector4(turned(local[3]) + Vector3(parent[3]), 1.0f));
+}
+
 }  // namespace
 
 Transform::~Transform() = default;
@@ -59,12 +68,17 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     LocalChanged();
 }
 
+// Under a parent at the origin the products with its pose change nothing but the sign of an exact zero, so they are
+// left out; the normalising stays, as it changes the last bit.
 Vector3 Transform::LocalPositionOf(Vector3 worldPosition) const {
-    return m_Parent ? m_Parent->InverseTransformPoint(worldPosition) : worldPosition;
+    if (!m_Parent || ParentIsAtOrigin()) return worldPosition;
+    return m_Parent->InverseTransformPoint(worldPosition);
 }
 
 Quaternion Transform::LocalRotationOf(Quaternion worldRotation) const {
-    return m_Parent ? glm::normalize(glm::inverse(m_Parent->rotation()) * worldRotation) : worldRotation;
+    if (!m_Parent) return worldRotation;
+    if (ParentIsAtOrigin()) return glm::normalize(worldRotation);
+    return glm::normalize(glm::inverse(m_Parent->rotation()) * worldRotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -246,19 +260,28 @@ void Transform::MarkDirty() {
     for (const auto& child : m_Children) child->transform().MarkDirty();
 }
 
+// A racer's parts hang from a root at the origin: their world pose is their local one, as LocalPositionOf says.
 void Transform::RefreshWorld() const {
     if (!m_Dirty) return;
     const Matrix4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    if (m_Parent) {
-        m_LocalToWorld = m_Parent->localToWorldMatrix() * local;
-        m_WorldRotation = glm::normalize(m_Parent->rotation() * m_LocalRotation);
+    const bool parentAtOrigin = !m_Parent || ParentIsAtOrigin();
+    if (!parentAtOrigin) {
+        m_LocalToWorld = ComposePoses(m_Parent->m_LocalToWorld, local);
+        m_WorldRotation = glm::normalize(m_Parent->m_WorldRotation * m_LocalRotation);
         m_LossyScale = m_Parent->m_LossyScale * m_LocalScale;
     } else {
         m_LocalToWorld = local;
-        m_WorldRotation = m_LocalRotation;
+        m_WorldRotation = m_Parent ? glm::normalize(m_LocalRotation) : m_LocalRotation;
         m_LossyScale = m_LocalScale;
     }
+    m_AtOrigin = parentAtOrigin && m_LocalPosition == Vectors::zero && m_LocalRotation == kIdentityRotation &&
+                 m_LocalScale == Vectors::one;
     m_Dirty = false;
+}
+
+bool Transform::ParentIsAtOrigin() const {
+    m_Parent->RefreshWorld();
+    return m_Parent->m_AtOrigin;
 }
 
 std::vector<std::unique_ptr<Object>>& Transform::SiblingList() const {

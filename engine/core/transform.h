@@ -101,6 +101,7 @@ private:
     Vector3 LocalPositionOf(Vector3 worldPosition) const;
     Quaternion LocalRotationOf(Quaternion worldRotation) const;
     void RefreshWorld() const;
+    bool ParentIsAtOrigin() const;
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
     Object* m_Object;
@@ -116,6 +117,7 @@ private:
     std::uint64_t m_ScaleStamp = 0;
     mutable bool m_Dirty = true;
     mutable bool m_InverseValid = false;  // m_WorldToLocal was taken from this pose; a change clears it
+    mutable bool m_AtOrigin = false;      // the world pose is the identity, as read at the last refresh
     mutable Matrix4 m_LocalToWorld{1.0f};
     mutable Matrix4 m_WorldToLocal{1.0f};
     mutable Quaternion m_WorldRotation = kIdentityRotation;

@@ -100,13 +100,15 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     if (forwardLength < 1e-9f) return kIdentityRotation;
     const Vector3 f = forward / forwardLength;
     Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) {
+    float rLength = glm::length(r);
+    if (rLength < 1e-6f) {
         // Looking straight along `up`: keep +X as the right-hand side, as a pitch of the identity would, so the
         // rotation does not flip when forward reaches the vertical.
         r = Vectors::right - f * glm::dot(f, Vectors::right);
         if (glm::length(r) < 1e-6f) r = glm::cross(Vectors::up, f);
+        rLength = glm::length(r);
     }
-    r = glm::normalize(r);
+    r *= 1.0f / rLength;  // glm::normalize, with the length already at hand
     const Vector3 u = glm::cross(f, r);
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }

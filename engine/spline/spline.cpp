@@ -105,7 +105,8 @@ SplinePose Spline::EvaluatePose(double percent) const {
     pose.position = Vector3(toWorld * Vector4(local.position, 1.0f));
     // Through the full matrix rather than the rotation alone, so that a squashed object bends its frames too.
     const Vector3 forward = turn * local.forward;
-    pose.forward = glm::length(forward) > 1e-9f ? glm::normalize(forward) : transform().forward();
+    const float length = glm::length(forward);  // the length glm::normalize divides by
+    pose.forward = length > 1e-9f ? forward * (1.0f / length) : transform().forward();
     pose.rotation = LookRotation(pose.forward, turn * local.up);
     return pose;
 }

@@ -186,9 +186,11 @@ void ApplyRoll(std::vector<CurveSample>& samples, const std::vector<float>& roll
     }
 }
 
+// glm::normalize multiplies by the inverse of this same length: worked out once, it serves the test as well.
 Vector3 NormalisedLerp(Vector3 a, Vector3 b, float t) {
     const Vector3 mixed = a + (b - a) * t;
-    return IsDirection(mixed) ? glm::normalize(mixed) : a;
+    const float length = glm::length(mixed);
+    return length > 1e-6f ? mixed * (1.0f / length) : a;
 }
 
 }  // namespace

@@ -297,6 +297,32 @@ TEST_F(LifecycleTest, WorldReadsFollowAChangeAboveAfterBeingRead) {
     EXPECT_TRUE(near(child.localPosition(), {5, 0, 0}));
 }
 
+// Parts under a root at the origin take their world pose as their local one; once anything above moves, turns or
+// scales, a part one level further down must see it even though its own parent's local pose is the identity.
+TEST_F(LifecycleTest, PartsUnderARootAtTheOriginFollowItOnceItMoves) {
+    auto near = [](Vector3 a, Vector3 b) { return glm::length(a - b) < 1e-5f; };
+    Object* root = Object::Create("root");
+    Object* mount = Object::Create("mount", root);
+    Transform& part = Object::Create("part", mount)->transform();
+    part.SetPositionAndRotation({0, 0, 5}, Euler(0, 0, 30));
+    EXPECT_TRUE(near(part.localPosition(), {0, 0, 5}));
+    EXPECT_TRUE(near(part.position(), {0, 0, 5}));
+
+    root->transform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(near(part.position(), {10, 0, 5}));
+    part.SetPosition({0, 0, 0});
+    EXPECT_TRUE(near(part.localPosition(), {-10, 0, 0}));
+
+    root->transform().SetPosition({0, 0, 0});
+    root->transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(part.position(), {-20, 0, 0}));
+    root->transform().SetLocalScale({1, 1, 1});
+    root->transform().SetRotation(Euler(0, 90, 0));
+    EXPECT_TRUE(near(part.position(), {0, 0, 10}));
+    part.SetRotation(Euler(0, 90, 0));
+    EXPECT_NEAR(Angle(part.localRotation(), kIdentityRotation), 0.0f, 0.01f);
+}
+
 // Angles are kept between reads of an unmoved pose; a turn of the node itself, set before its first read, or two
 // levels up must reach them.
 TEST_F(LifecycleTest, AnglesReadFollowATurnAtOrAboveTheNode) {
