@@ -82,6 +82,13 @@ def play_until_finished(binary, data_dir, log):
     return game.wait()
 
 
+def log_tail(stderr, lines=60):
+    """The log's last lines without the ticket view's once-a-second refresh, which would fill a plain tail and hide
+    which screen the game stood on."""
+    kept = [line for line in stderr.splitlines() if "TicketReward isReady" not in line]
+    return "\n".join(kept[-lines:])
+
+
 def check_saved_results(data_dir, calls):
     # The game is stopped at any moment: a race may be saved won and not yet reported.
     won = sum(1 for call, _ in calls if call == "FinishLevel")
@@ -102,13 +109,13 @@ def check_races(binary):
         exit_code = play_until_finished(binary, data_dir, log)
         log.seek(0)
         stderr = log.read()
-        assert exit_code == 0, f"exit {exit_code}: {stderr[-4000:]}"
+        assert exit_code == 0, f"exit {exit_code}: {log_tail(stderr)}"
         calls = level_calls(os.path.join(data_dir, "channel_events.jsonl"))
         expected = []
         for race in range(1, RACES + 1):
             expected += [("StartLevel", f"level_{race}"), ("FinishLevel", f"level_{race}")]
         assert without_failed_attempts(calls)[:len(expected)] == expected, \
-            f"level calls: {calls}\nlog tail: {stderr[-2000:]}"
+            f"level calls: {calls}\nlog tail: {log_tail(stderr)}"
         assert stderr.count(CHEST_CLAIMED) >= 1, "the fifth race's chest is claimed"
         gems = int(stored(data_dir, "Gems"))
         assert gems > 0, f"the won races' coins are saved: Gems is {gems}"
