@@ -55,9 +55,9 @@ void HumanoidController::Surf() {
 
 void HumanoidController::RollAnimation(float rot) {
     if (!RollAnimationEnabled) return;
-    Set("right", rot >= kLeanRoll);
-    Set("left", rot <= -kLeanRoll);
-    Set("center", rot > -kLeanRoll && rot < kLeanRoll);
+    Set(m_Right, rot >= kLeanRoll);
+    Set(m_Left, rot <= -kLeanRoll);
+    Set(m_Center, rot > -kLeanRoll && rot < kLeanRoll);
 }
 
 void HumanoidController::BoostAnimation() {
@@ -91,6 +91,10 @@ void HumanoidController::SetOldFallingAnim() {
 
 void HumanoidController::Set(std::string_view name, bool value) {
     if (animator) animator->SetBool(name, value);
+}
+
+void HumanoidController::Set(engine::Animator::ParameterId& id, bool value) {
+    if (animator) animator->SetBool(id, value);
 }
 
 void HumanoidController::SetAll(std::initializer_list<std::string_view> names, bool value) {

@@ -46,5 +46,11 @@ public:
 
 private:
     void Set(std::string_view name, bool value);
+    void Set(engine::Animator::ParameterId& id, bool value);
     void SetAll(std::initializer_list<std::string_view> names, bool value);
+
+    // The lean flags are set every frame.
+    engine::Animator::ParameterId m_Right{"right"};
+    engine::Animator::ParameterId m_Left{"left"};
+    engine::Animator::ParameterId m_Center{"center"};
 };
