@@ -55,9 +55,11 @@ void HumanoidController::Surf() {
 
 void HumanoidController::RollAnimation(float rot) {
     if (!RollAnimationEnabled) return;
-    Set(m_Right, rot >= kLeanRoll);
-    Set(m_Left, rot <= -kLeanRoll);
-    Set(m_Center, rot > -kLeanRoll && rot < kLeanRoll);
+    engine::Animator* figure = animator.get();  // one look for the three flags: this runs every frame
+    if (!figure) return;
+    figure->SetBool(m_Right, rot >= kLeanRoll);
+    figure->SetBool(m_Left, rot <= -kLeanRoll);
+    figure->SetBool(m_Center, rot > -kLeanRoll && rot < kLeanRoll);
 }
 
 void HumanoidController::BoostAnimation() {
@@ -91,10 +93,6 @@ void HumanoidController::SetOldFallingAnim() {
 
 void HumanoidController::Set(std::string_view name, bool value) {
     if (animator) animator->SetBool(name, value);
-}
-
-void HumanoidController::Set(engine::Animator::ParameterId& id, bool value) {
-    if (animator) animator->SetBool(id, value);
 }
 
 void HumanoidController::SetAll(std::initializer_list<std::string_view> names, bool value) {

@@ -46,7 +46,6 @@ public:
 
 private:
     void Set(std::string_view name, bool value);
-    void Set(engine::Animator::ParameterId& id, bool value);
     void SetAll(std::initializer_list<std::string_view> names, bool value);
 
     // The lean flags are set every frame.
