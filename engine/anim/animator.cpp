@@ -69,8 +69,6 @@ void Animator::ResetParameters() {
 
 void Animator::SetBool(std::string_view name, bool value) { SetFlag(name, value); }
 
-void Animator::SetBool(ParameterId& id, bool value) { SetFlagAt(Flag(id), value); }
-
 bool Animator::GetBool(std::string_view name) const {
     const int i = Parameter(name, kFlagTypes);
     return i != AnimatorGraph::kNone && m_Values[i].flag;
@@ -102,13 +100,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetFlag(std::string_view name, bool value) { SetFlagAt(Parameter(name, kFlagTypes), value); }
 
-void Animator::SetFlagAt(int i, bool value) {
-    if (i == AnimatorGraph::kNone) return;
-    m_Changes += m_Values[i].flag != value;
-    m_Values[i].flag = value;
-}
-
-int Animator::Flag(ParameterId& id) {
+int Animator::ResolveFlag(ParameterId& id) {
     if (id.m_Graph != m_Graph) {
         id.m_Graph = m_Graph;
         const int found = m_Graph->FindParameter(id.m_Name);

@@ -56,7 +56,7 @@ public:
     // A name the controller does not have, or of another type, is logged as a warning and changes nothing.
     // Bools and triggers are both flags: either setter works on either.
     void SetBool(std::string_view name, bool value);
-    void SetBool(ParameterId& id, bool value);
+    void SetBool(ParameterId& id, bool value) { SetFlagAt(Flag(id), value); }
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
@@ -101,12 +101,19 @@ private:
     bool Holds(const AnimatorGraph::Transition& transition) const;
     bool Holds(const AnimatorGraph::Condition& condition) const;
     void SetFlag(std::string_view name, bool value);
-    void SetFlagAt(int parameter, bool value);  // nothing for kNone
+    void SetFlagAt(int parameter, bool value) {  // nothing for kNone
+        if (parameter == AnimatorGraph::kNone) return;
+        m_Changes += m_Values[parameter].flag != value;
+        m_Values[parameter].flag = value;
+    }
     // The parameter's index when it exists and is one of the given types; otherwise a warning and kNone.
     int Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const;
     int FindParameter(std::string_view name) const;
     // The flag's index for `id` in this animator's graph, or kNone (warned of each time, as by name).
-    int Flag(ParameterId& id);
+    int Flag(ParameterId& id) {
+        return id.m_Graph == m_Graph && id.m_Index != AnimatorGraph::kNone ? id.m_Index : ResolveFlag(id);
+    }
+    int ResolveFlag(ParameterId& id);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::shared_ptr<const AnimatorGraph> m_Graph = AnimatorGraph::Of(nullptr);
