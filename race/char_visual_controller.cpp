@@ -52,8 +52,11 @@ void CharVisualController::CharacterAnimationSurf() {
     if (humanoidController) humanoidController->Surf();
 }
 
+// Every racer leans every frame: each handle is looked up once.
 void CharVisualController::RollAnimation() {
-    if (humanoidController && charController) humanoidController->RollAnimation(charController->GetCurrentRot());
+    HumanoidController* figure = humanoidController.get();
+    const CharController* racer = charController.get();
+    if (figure && racer) figure->RollAnimation(racer->GetCurrentRot());
 }
 
 void CharVisualController::BoostAnimation() {

@@ -55,9 +55,11 @@ void HumanoidController::Surf() {
 
 void HumanoidController::RollAnimation(float rot) {
     if (!RollAnimationEnabled) return;
-    Set("right", rot >= kLeanRoll);
-    Set("left", rot <= -kLeanRoll);
-    Set("center", rot > -kLeanRoll && rot < kLeanRoll);
+    engine::Animator* figure = animator.get();  // one look for the three flags: this runs every frame
+    if (!figure) return;
+    figure->SetBool(m_Right, rot >= kLeanRoll);
+    figure->SetBool(m_Left, rot <= -kLeanRoll);
+    figure->SetBool(m_Center, rot > -kLeanRoll && rot < kLeanRoll);
 }
 
 void HumanoidController::BoostAnimation() {

@@ -47,4 +47,9 @@ public:
 private:
     void Set(std::string_view name, bool value);
     void SetAll(std::initializer_list<std::string_view> names, bool value);
+
+    // The lean flags are set every frame.
+    engine::Animator::ParameterId m_Right{"right"};
+    engine::Animator::ParameterId m_Left{"left"};
+    engine::Animator::ParameterId m_Center{"center"};
 };

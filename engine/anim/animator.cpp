@@ -16,6 +16,12 @@ namespace {
 // One frame delivers the events of at most this many passes of a looping state.
 constexpr int kMaxPassesPerStep = 64;
 
+// Bools and triggers are both flags.
+constexpr std::initializer_list<AnimatorParameterType> kFlagTypes{AnimatorParameterType::Bool,
+                                                                  AnimatorParameterType::Trigger};
+
+bool IsFlag(AnimatorParameterType type) { return std::ranges::find(kFlagTypes, type) != kFlagTypes.end(); }
+
 std::string_view TypeName(AnimatorParameterType type) {
     switch (type) {
         case AnimatorParameterType::Bool: return "bool";
@@ -64,7 +70,7 @@ void Animator::ResetParameters() {
 void Animator::SetBool(std::string_view name, bool value) { SetFlag(name, value); }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
+    const int i = Parameter(name, kFlagTypes);
     return i != AnimatorGraph::kNone && m_Values[i].flag;
 }
 
@@ -92,12 +98,16 @@ float Animator::GetFloat(std::string_view name) const {
     return i == AnimatorGraph::kNone ? 0.0f : m_Values[i].number;
 }
 
-void Animator::SetFlag(std::string_view name, bool value) {
-    if (const int i = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger});
-        i != AnimatorGraph::kNone) {
-        m_Changes += m_Values[i].flag != value;
-        m_Values[i].flag = value;
+void Animator::SetFlag(std::string_view name, bool value) { SetFlagAt(Parameter(name, kFlagTypes), value); }
+
+int Animator::ResolveFlag(ParameterId& id) {
+    if (id.m_Graph != m_Graph) {
+        id.m_Graph = m_Graph;
+        const int found = m_Graph->FindParameter(id.m_Name);
+        const bool isFlag = found != AnimatorGraph::kNone && IsFlag(m_Graph->parameters()[found].type);
+        id.m_Index = isFlag ? found : AnimatorGraph::kNone;
     }
+    return id.m_Index != AnimatorGraph::kNone ? id.m_Index : Parameter(id.m_Name, kFlagTypes);
 }
 
 int Animator::Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,21 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
 public:
+    // A parameter named once, for code that sets it every frame: it finds its index in the first graph it is
+    // used with and again only when the animator's controller changes. It keeps that graph alive, so a newer graph
+    // made at the same address can never pass for it.
+    class ParameterId {
+    public:
+        explicit ParameterId(std::string_view name) : m_Name(name) {}
+        const std::string& name() const { return m_Name; }
+
+    private:
+        friend class Animator;
+        std::string m_Name;
+        std::shared_ptr<const AnimatorGraph> m_Graph;
+        int m_Index = AnimatorGraph::kNone;
+    };
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -40,6 +56,7 @@ public:
     // A name the controller does not have, or of another type, is logged as a warning and changes nothing.
     // Bools and triggers are both flags: either setter works on either.
     void SetBool(std::string_view name, bool value);
+    void SetBool(ParameterId& id, bool value) { SetFlagAt(Flag(id), value); }
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
@@ -84,9 +101,19 @@ private:
     bool Holds(const AnimatorGraph::Transition& transition) const;
     bool Holds(const AnimatorGraph::Condition& condition) const;
     void SetFlag(std::string_view name, bool value);
+    void SetFlagAt(int parameter, bool value) {  // nothing for kNone
+        if (parameter == AnimatorGraph::kNone) return;
+        m_Changes += m_Values[parameter].flag != value;
+        m_Values[parameter].flag = value;
+    }
     // The parameter's index when it exists and is one of the given types; otherwise a warning and kNone.
     int Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> types) const;
     int FindParameter(std::string_view name) const;
+    // The flag's index for `id` in this animator's graph, or kNone (warned of each time, as by name).
+    int Flag(ParameterId& id) {
+        return id.m_Graph == m_Graph && id.m_Index != AnimatorGraph::kNone ? id.m_Index : ResolveFlag(id);
+    }
+    int ResolveFlag(ParameterId& id);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::shared_ptr<const AnimatorGraph> m_Graph = AnimatorGraph::Of(nullptr);

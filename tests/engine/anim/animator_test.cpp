@@ -285,6 +285,40 @@ TEST_F(AnimatorTest, ANameFromAReusedBufferFindsWhatItNowSays) {
     EXPECT_EQ(world.log().Count(LogLevel::Warning, ""), 0);
 }
 
+// A kept id sets what its name does, finds its flag again in a new controller that lays its parameters out
+// otherwise, and for a name the controller lacks (or gives another type) warns and changes nothing, every time.
+TEST_F(AnimatorTest, AKeptParameterIdFollowsTheControllerItIsUsedWith) {
+    Animator::ParameterId fall{"fall"};
+    Animator::ParameterId jump{"jump"};
+    animator->SetBool(fall, true);
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("fall"));
+    animator->SetBool(fall, false);
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("idle"));
+
+    auto reordered = RacerController();
+    reordered->parameters = {{"speed", Type::Float, 0.5f}, {"jump", Type::Trigger}, {"fall", Type::Bool}};
+    animator->SetController(reordered);
+    animator->SetBool(fall, true);
+    EXPECT_TRUE(animator->GetBool("fall"));
+    EXPECT_FALSE(animator->GetBool("jump"));
+    animator->SetBool(jump, true);
+    world.Step();
+    EXPECT_TRUE(animator->IsInState("jump"));
+
+    auto lacking = RacerController();
+    lacking->parameters = {{"fall", Type::Float}, {"speed", Type::Float, 0.5f}};
+    animator->SetController(lacking);
+    for (int i = 0; i < 2; ++i) {
+        animator->SetBool(fall, true);
+        animator->SetBool(jump, true);
+    }
+    EXPECT_FLOAT_EQ(animator->GetFloat("fall"), 0.0f);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning, "parameter 'fall' is a float"), 2);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning, "no parameter 'jump'"), 2);
+}
+
 TEST_F(AnimatorTest, AReceiverMayReplaceTheControllerMidStep) {
     animator->object().AddComponent<Swapper>();
     world.Step(5);
