@@ -17,6 +17,7 @@
 
 #include "engine/math/math.h"
 #include "engine/math/vector_math.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/mesh_ray_walk.h"
 #include "engine/render/procedural_mesh.h"
 
@@ -27,8 +28,6 @@ constexpr float kRadius = 4.0f;
 constexpr int kSides = 16;
 constexpr int kFrames = 12;
 constexpr float kFrameSpacing = 2.0f;
-
-btVector3 Bt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
 
 // A bent tube, as the track's pieces are swept: its triangles lie at every slant.
 MeshPtr BentTube() {
@@ -124,8 +123,8 @@ std::vector<Segment> Segments(const Mesh& mesh) {
 void ExpectBulletsHits(const TubeObject& tube, const std::vector<Segment>& segments) {
     int hits = 0;
     for (const Segment& segment : segments) {
-        const btVector3 from = tube.object().getWorldTransform() * Bt(segment.from);
-        const btVector3 to = tube.object().getWorldTransform() * Bt(segment.to);
+        const btVector3 from = tube.object().getWorldTransform() * ToBullet(segment.from);
+        const btVector3 to = tube.object().getWorldTransform() * ToBullet(segment.to);
         NearestHit bullet(from, to), walked(from, to);
         btTransform start, end;
         start.setIdentity();
